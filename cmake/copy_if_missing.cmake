@@ -1,0 +1,5 @@
+# Copies SRC to DST unless DST exists: the city files beside the program are
+# the user's to change, and a rebuild must not overwrite what they added.
+if(NOT EXISTS "${DST}")
+    file(COPY_FILE "${SRC}" "${DST}")
+endif()

@@ -1,0 +1,50 @@
+#pragma once
+
+// Composing the data line of a place, as both writers of city files do.
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace crepusk {
+
+// Splits a display name at its first comma: the name is the text before it,
+// the state or country everything after it, unchanged. A text without comma
+// is the name alone with an empty state.
+std::pair<std::string, std::string> splitDisplayName(std::string_view displayName);
+
+// Zero-fills a degrees or minutes text to width: a text of one character up to
+// width - 1 characters shorter gets "0"s in front until it is width long.
+// Empty texts and texts of width or more characters stay as they are.
+std::string zeroFill(std::string_view text, std::size_t width);
+
+// A place as the location dialog holds it, in UTF-8, the degree and minute
+// texts already zero-filled.
+struct CityRecord {
+    std::string name;
+    std::string region;  // state or country, as split off (leading blank kept)
+    std::string latDir, latDeg, latMin;
+    std::string longDir, longDeg, longMin;
+    std::string zoneCode;
+    bool autoDst = false;
+};
+
+struct ComposeResult {
+    std::string line;   // Windows-1252 bytes, without line end; empty on error
+    std::string field;  // on error: the field to correct, e.g. "Latitude degrees"
+    std::string error;  // on error: a sentence for the user; empty on success
+    bool ok() const { return error.empty(); }
+};
+
+// Composes the data line of a record:
+//   name TAB region TAB latDir latDeg " " latMin " " longDir longDeg " "
+//   longMin " " zoneCode " " Y|N " " TAB "XXX" TAB "D"
+// A line is composed only when it reads back to the same fields. Refused,
+// with the field named: an empty name or one that starts with "*"; a name or
+// region holding TAB, CR or LF; a degrees or minutes text that is empty, not
+// all digits or longer than its width (2, 2, 3, 2); a latitude direction
+// other than "N" or "S", a longitude direction other than "E" or "W"; a zone
+// code that is not three characters; a character Windows-1252 cannot hold.
+ComposeResult composeDataLine(const CityRecord& record);
+
+}  // namespace crepusk

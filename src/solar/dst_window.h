@@ -1,0 +1,28 @@
+#pragma once
+
+// The United States daylight-saving window of a year: from its first day up
+// to, not including, its end day. The rule in force in the date's year is used:
+//   from 2007:    second Sunday of March .. first Sunday of November
+//   1987 to 2006: first Sunday of April  .. last Sunday of October
+//   before 1987:  last Sunday of April   .. last Sunday of October
+
+#include "solar/civil_date.h"
+
+namespace crepusk {
+
+struct DstWindow {
+    CivilDate start;  // first day in daylight saving
+    CivilDate end;    // first day after it
+    friend bool operator==(const DstWindow&, const DstWindow&) = default;
+};
+
+// The window of the year of date.
+DstWindow FindDSTDates(CivilDate date);
+
+// True when start <= date < end.
+bool inDstWindow(const DstWindow& window, CivilDate date);
+
+// The window of date's year tested against date.
+bool isUsDaylightSaving(CivilDate date);
+
+}  // namespace crepusk

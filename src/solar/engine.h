@@ -1,0 +1,83 @@
+#pragma once
+
+// Sunrise and sunset engine: the almanac method for the official zenith of
+// 90 degrees 50 minutes, carried out in radians with rounded constants.
+// Pure functions: no state, no I/O, no exceptions.
+//
+// Sign conventions: west longitude and north latitude are positive, a
+// leading "-" marks east or south. Zone offsets are east positive.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "solar/civil_date.h"
+
+namespace crepusk {
+
+// Converts a packed degrees.minutes number (D.MMSS: whole degrees or hours,
+// two decimals of minutes, further decimals of seconds; the sign belongs to
+// the whole value) to decimal degrees or hours. A tolerance of 0.00005 is
+// added before the value is taken apart, so whole minutes come out half a
+// second above the exact value: 40.45 gives 40.7501389, -3.3 gives -3.5001389.
+double DegMinToDecimal(double packed);
+
+// Reads a decimal number from the start of a text: an optional "+" or "-",
+// digits, at most one decimal point. Reading stops at the first character that
+// cannot continue the number; a text without digits ("", ".", "-.", "W")
+// reads as 0. Never fails.
+double readLeadingNumber(std::string_view text);
+
+// The two texts shown for a day: each is a 12-hour clock time such as "6:30a"
+// or "5:47p", or "none" when the sun does not cross the zenith that day.
+struct RiseSetTexts {
+    std::string sunrise;
+    std::string sunset;
+};
+
+// Computes the local clock times of sunrise and sunset.
+//   longitude, latitude: texts of the form [-]D.MM, read by readLeadingNumber.
+//   zoneOffset: packed hours.minutes offset of standard time from UT (-5,
+//               -3.3 for -3:30, 0.44 for +0:44).
+//   dstFlag:    -1 when daylight saving is in force, 0 otherwise; it enters
+//               the arithmetic as that number.
+//   date:       only its day of the year is used.
+// Any input gives two texts: out-of-range coordinates are computed through,
+// and no input leads to undefined behaviour.
+RiseSetTexts RiseSetTimes(std::string_view longitude, std::string_view latitude,
+                          double zoneOffset, std::int16_t dstFlag, CivilDate date);
+
+// The inputs of both events, as worked out before the first event.
+struct EnginePreparation {
+    double z = 0;       // zone offset in decimal hours
+    double zr = 0;      // zone correction in radians
+    double phi = 0;     // latitude in radians
+    double lambda = 0;  // longitude in radians, west positive
+    int n = 1;          // day of the year
+};
+
+// Every working value of one event, for tests and for tracing a result.
+struct EventTrace {
+    double t = 0, M = 0, L = 0;
+    int q = 0;
+    double RA = 0, sinDecl = 0, decl = 0, c = 0;
+    bool hasEvent = false;  // false when |c| > 1 (or c is not a number)
+    double H = 0, T = 0, UT = 0, local = 0, hours = 0;
+    int h = 0;
+    double f = 0;
+    int m = 0;
+    double packed = 0;  // h + m / 100; 0 when there is no event
+    std::string text;   // "h:mma/p", or "none"
+};
+
+EnginePreparation prepareEngine(std::string_view longitude, std::string_view latitude,
+                                double zoneOffset, std::int16_t dstFlag, CivilDate date);
+
+// Computes rising (rising = true) or setting from a preparation.
+EventTrace computeEvent(const EnginePreparation& prep, bool rising);
+
+// Formats a packed hours.minutes value (0 <= packed < 25) on the 12-hour
+// clock, "h:mma/p"; hours of 24 or more run into the next day.
+std::string formatPackedTime(double packed);
+
+}  // namespace crepusk
