@@ -18,7 +18,7 @@ namespace crepusk {
 inline constexpr std::size_t kMaxCities = 2000;
 
 struct CityCatalogue {
-    std::vector<CityEntry> entries;  // data lines in file order, at most maxEntries
+    std::vector<CityEntry> entries;    // data lines in file order, at most maxEntries
     std::size_t skippedDataLines = 0;  // data lines beyond maxEntries, not kept
 };
 
@@ -41,7 +41,9 @@ std::string defaultFileBytes(std::string_view line);
 
 // The path of the file in dir whose name equals name ignoring ASCII case:
 // dir/name itself when it exists, else the first match in name order; nothing
-// when there is none or dir cannot be read.
+// when there is none or dir cannot be read. Only regular files (or links to
+// them) count, and a name that is empty, "." or "..", or holds "/" or "\",
+// gives nothing. Never throws.
 std::optional<std::filesystem::path> findCityFile(const std::filesystem::path& dir,
                                                   std::string_view name);
 

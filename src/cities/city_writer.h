@@ -44,7 +44,10 @@ struct ComposeResult {
 // region holding TAB, CR or LF; a degrees or minutes text that is empty, not
 // all digits or longer than its width (2, 2, 3, 2); a latitude direction
 // other than "N" or "S", a longitude direction other than "E" or "W"; a zone
-// code that is not three characters; a character Windows-1252 cannot hold.
+// code that is not three characters or holds TAB, CR or LF; a state or
+// country longer than 29972 characters (its line would be cut when read); a
+// character Windows-1252 cannot hold, or text that is not valid UTF-8.
+// Degree and minute texts shorter than their width are zero-filled.
 ComposeResult composeDataLine(const CityRecord& record);
 
 }  // namespace crepusk

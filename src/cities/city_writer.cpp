@@ -1,0 +1,149 @@
+#include "cities/city_writer.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "cities/city_line.h"
+#include "cities/code_page.h"
+
+namespace crepusk {
+namespace {
+
+// A composed data part: 21 fixed columns, TAB, "XXX", TAB, "D".
+constexpr std::size_t kDataPartLength = 27;
+
+// The longest state or country whose line still reads back whole: the text
+// after the name's TAB (state, TAB, data part) is read up to kMaxPartLength.
+constexpr std::size_t kMaxRegionLength = kMaxPartLength - 1 - kDataPartLength;
+
+std::size_t utf8Length(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+bool allDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool holdsLineBreakOrTab(std::string_view text) {
+    return text.find_first_of("\t\r\n") != std::string_view::npos;
+}
+
+ComposeResult refuse(std::string field, std::string error) {
+    return ComposeResult{{}, std::move(field), std::move(error)};
+}
+
+// Encodes a text of the record, or gives the refusal that names the
+// character it cannot hold.
+std::optional<std::string> encode(std::string_view text, const std::string& field,
+                                  ComposeResult& refusal) {
+    std::string bad;
+    std::optional<std::string> bytes = utf8ToCp1252(text, &bad);
+    if (!bytes) {
+        refusal = refuse(field, field + " holds " + bad + ", which a city file cannot store.");
+    }
+    return bytes;
+}
+
+// A degrees or minutes text is one digit up to width digits.
+std::optional<ComposeResult> checkNumber(const std::string& field, std::string_view text,
+                                         std::size_t width) {
+    if (text.empty() || text.size() > width || !allDigits(text)) {
+        const std::string rule = width == 3 ? "one to three digits" : "one or two digits";
+        return refuse(field, field + " must be " + rule + ".");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> splitDisplayName(std::string_view displayName) {
+    const std::size_t comma = displayName.find(',');
+    if (comma == std::string_view::npos) {
+        return {std::string(displayName), {}};
+    }
+    return {std::string(displayName.substr(0, comma)), std::string(displayName.substr(comma + 1))};
+}
+
+std::string zeroFill(std::string_view text, std::size_t width) {
+    const std::size_t length = utf8Length(text);
+    if (length == 0 || length >= width) {
+        return std::string(text);
+    }
+    return std::string(width - length, '0') + std::string(text);
+}
+
+ComposeResult composeDataLine(const CityRecord& record) {
+    ComposeResult refusal;
+
+    const std::string nameField = "City name";
+    if (record.name.find_first_not_of(' ') == std::string::npos) {
+        return refuse(nameField, "City name is empty.");
+    }
+    if (record.name.front() == '*') {
+        return refuse(nameField, "City name must not begin with \"*\".");
+    }
+    if (holdsLineBreakOrTab(record.name)) {
+        return refuse(nameField, "City name must not hold a TAB or a line break.");
+    }
+    const std::optional<std::string> name = encode(record.name, nameField, refusal);
+    if (!name) {
+        return refusal;
+    }
+
+    const std::string regionField = "State or country";
+    if (holdsLineBreakOrTab(record.region)) {
+        return refuse(regionField, "State or country must not hold a TAB or a line break.");
+    }
+    const std::optional<std::string> region = encode(record.region, regionField, refusal);
+    if (!region) {
+        return refusal;
+    }
+    if (region->size() > kMaxRegionLength) {
+        return refuse(regionField, "State or country is longer than " +
+                                       std::to_string(kMaxRegionLength) + " characters.");
+    }
+
+    if (record.latDir != "N" && record.latDir != "S") {
+        return refuse("Latitude direction", "Latitude direction must be \"N\" or \"S\".");
+    }
+    if (auto bad = checkNumber("Latitude degrees", record.latDeg, 2)) {
+        return *bad;
+    }
+    if (auto bad = checkNumber("Latitude minutes", record.latMin, 2)) {
+        return *bad;
+    }
+    if (record.longDir != "E" && record.longDir != "W") {
+        return refuse("Longitude direction", "Longitude direction must be \"E\" or \"W\".");
+    }
+    if (auto bad = checkNumber("Longitude degrees", record.longDeg, 3)) {
+        return *bad;
+    }
+    if (auto bad = checkNumber("Longitude minutes", record.longMin, 2)) {
+        return *bad;
+    }
+
+    const std::string zoneField = "Time zone";
+    if (holdsLineBreakOrTab(record.zoneCode)) {
+        return refuse(zoneField, "Time zone code must not hold a TAB or a line break.");
+    }
+    const std::optional<std::string> zone = encode(record.zoneCode, zoneField, refusal);
+    if (!zone) {
+        return refusal;
+    }
+    if (zone->size() != 3) {
+        return refuse(zoneField, "Time zone code must be three characters.");
+    }
+
+    std::string line = *name + '\t' + *region + '\t';
+    line += record.latDir + zeroFill(record.latDeg, 2) + ' ' + zeroFill(record.latMin, 2) + ' ';
+    line += record.longDir + zeroFill(record.longDeg, 3) + ' ' + zeroFill(record.longMin, 2) + ' ';
+    line += *zone + ' ' + (record.autoDst ? 'Y' : 'N') + ' ';
+    line += "\tXXX\tD";
+    return ComposeResult{std::move(line), {}, {}};
+}
+
+}  // namespace crepusk

@@ -1,0 +1,202 @@
+#include "cities/city_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "cities/city_file.h"
+#include "cities/city_line.h"
+#include "cities/code_page.h"
+#include "city_printers.h"
+
+namespace crepusk {
+namespace {
+
+CityRecord recordFor(std::string_view displayName) {
+    CityRecord record;
+    std::tie(record.name, record.region) = splitDisplayName(displayName);
+    record.latDir = "N";
+    record.latDeg = "39";
+    record.latMin = "44";
+    record.longDir = "W";
+    record.longDeg = "104";
+    record.longMin = "59";
+    record.zoneCode = "MST";
+    record.autoDst = true;
+    return record;
+}
+
+TEST(CityWriter, SplitsADisplayNameAtItsFirstComma) {
+    using Split = std::pair<std::string, std::string>;
+    EXPECT_EQ(splitDisplayName("Denver, CO"), Split("Denver", " CO"));
+    EXPECT_EQ(splitDisplayName("Paris, Ile, France"), Split("Paris", " Ile, France"));
+    EXPECT_EQ(splitDisplayName(" Lima ,PE "), Split(" Lima ", "PE "));
+    EXPECT_EQ(splitDisplayName("Lima"), Split("Lima", ""));
+    EXPECT_EQ(splitDisplayName(",PE"), Split("", "PE"));
+    EXPECT_EQ(splitDisplayName(""), Split("", ""));
+}
+
+TEST(CityWriter, ZeroFillsToWidth) {
+    struct Case {
+        std::string_view text;
+        std::size_t width;
+        std::string_view filled;
+    };
+    const Case cases[] = {
+        {"5", 2, "05"},      {"42", 2, "42"},          {"", 2, ""},       {"123", 2, "123"},
+        {"5", 3, "005"},     {"74", 3, "074"},         {"104", 3, "104"}, {"", 3, ""},
+        {"1234", 3, "1234"}, {"\u00E9", 2, "0\u00E9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " to width " + std::to_string(c.width));
+        EXPECT_EQ(zeroFill(c.text, c.width), c.filled);
+    }
+}
+
+TEST(CityWriter, ComposesTheLineOfAPlace) {
+    CityRecord record = recordFor("Newtown, ST");
+    record.latDeg = "5";
+    record.latMin = "7";
+    record.longDeg = "74";
+    record.longMin = "3";
+    const ComposeResult result = composeDataLine(record);
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.line, "Newtown\t ST\tN05 07 W074 03 MST Y \tXXX\tD");
+    EXPECT_TRUE(result.field.empty());
+
+    record.autoDst = false;
+    record.latDir = "S";
+    record.longDir = "E";
+    EXPECT_EQ(composeDataLine(record).line, "Newtown\t ST\tS05 07 E074 03 MST N \tXXX\tD");
+}
+
+TEST(CityWriter, ComposedLinesReadBackToTheSameFields) {
+    struct Case {
+        std::string name;
+        CityRecord record;
+        std::string displayName;
+    };
+    CityRecord filled = recordFor("Newtown, ST");
+    filled.latDeg = "5";
+    filled.latMin = "0";
+    filled.longDeg = "7";
+    filled.longMin = "42";
+    CityRecord southEast = recordFor("Hobart, TAS");
+    southEast.latDir = "S";
+    southEast.longDir = "E";
+    southEast.zoneCode = "E10";
+    southEast.autoDst = false;
+    const std::string longRegion(29972, 'r');
+    const std::vector<Case> cases = {
+        {"worked example", recordFor("Denver, CO"), "Denver, CO"},
+        {"odd spacing around the comma", recordFor("  Denver   ,   CO  "), "Denver, CO"},
+        {"no comma", recordFor("Lima"), "Lima"},
+        {"blank state", recordFor("Lima,   "), "Lima"},
+        {"second comma stays in the state", recordFor("Paris, Ile, FR"), "Paris, Ile, FR"},
+        {"zero-filled texts", filled, "Newtown, ST"},
+        {"south and east, no flag", southEast, "Hobart, TAS"},
+        {"Windows-1252 letters", recordFor("Z\u00FCrich, \u0160vica \u20AC"),
+         "Z\u00FCrich, \u0160vica \u20AC"},
+        {"blank before a star", recordFor(" *Star, X"), "*Star, X"},
+        {"longest state", recordFor("Long," + longRegion), "Long, " + longRegion},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ComposeResult result = composeDataLine(c.record);
+        ASSERT_TRUE(result.ok()) << result.field << ": " << result.error;
+
+        const CityCatalogue catalogue = parseCityFile(bytesToAppend("", result.line));
+        ASSERT_EQ(catalogue.entries.size(), 1u);
+        const CityEntry& entry = catalogue.entries[0];
+        EXPECT_EQ(cp1252ToUtf8(entry.displayName), c.displayName);
+
+        const CityFields fields = readFixedColumns(entry.dataPart);
+        const CityFields expected{c.record.latDir,
+                                  zeroFill(c.record.latDeg, 2),
+                                  zeroFill(c.record.latMin, 2),
+                                  c.record.longDir,
+                                  zeroFill(c.record.longDeg, 3),
+                                  zeroFill(c.record.longMin, 2),
+                                  c.record.zoneCode,
+                                  c.record.autoDst};
+        EXPECT_EQ(fields, expected);
+        EXPECT_EQ(entry.dataPart.substr(21), "\tXXX\tD");
+    }
+    // The worked example's data part, column for column.
+    const ComposeResult denver = composeDataLine(recordFor("Denver, CO"));
+    EXPECT_EQ(splitDataLine(denver.line).dataPart, "N39 44 W104 59 MST Y \tXXX\tD");
+}
+
+TEST(CityWriter, RefusesWhatWouldNotReadBackAndNamesTheField) {
+    struct Case {
+        std::string name;
+        std::string CityRecord::*member;
+        std::string value;
+        std::string field;
+        std::string errorNames;  // a text the error must hold besides the field
+    };
+    const std::vector<Case> cases = {
+        {"empty name", &CityRecord::name, "", "City name", ""},
+        {"blank name", &CityRecord::name, "   ", "City name", ""},
+        {"name read as a comment", &CityRecord::name, "*Town", "City name", "*"},
+        {"TAB in name", &CityRecord::name, "A\tB", "City name", "TAB"},
+        {"CR in name", &CityRecord::name, "A\rB", "City name", ""},
+        {"LF in name", &CityRecord::name, "A\nB", "City name", ""},
+        {"name outside the code page", &CityRecord::name, "R\u012Bga", "City name",
+         "\"\u012B\" (U+012B)"},
+        {"name not UTF-8", &CityRecord::name, "Lima\xFF", "City name", "0xFF"},
+        {"TAB in state", &CityRecord::region, " C\tO", "State or country", "TAB"},
+        {"CR in state", &CityRecord::region, " CO\r", "State or country", ""},
+        {"LF in state", &CityRecord::region, "\n", "State or country", ""},
+        {"state outside the code page", &CityRecord::region, " \u0141\u00F3d\u017A",
+         "State or country", "\"\u0141\" (U+0141)"},
+        {"state cut when read", &CityRecord::region, std::string(29973, 's'), "State or country",
+         "29972"},
+        {"latitude direction lower case", &CityRecord::latDir, "n", "Latitude direction",
+         "\"N\" or \"S\""},
+        {"latitude direction E", &CityRecord::latDir, "E", "Latitude direction", ""},
+        {"latitude direction empty", &CityRecord::latDir, "", "Latitude direction", ""},
+        {"latitude direction two letters", &CityRecord::latDir, "NS", "Latitude direction", ""},
+        {"latitude degrees empty", &CityRecord::latDeg, "", "Latitude degrees", ""},
+        {"latitude degrees too long", &CityRecord::latDeg, "123", "Latitude degrees", ""},
+        {"latitude degrees sign", &CityRecord::latDeg, "+5", "Latitude degrees", ""},
+        {"latitude minutes blank", &CityRecord::latMin, "4 ", "Latitude minutes", ""},
+        {"latitude minutes non-ASCII digit", &CityRecord::latMin, "\u0664", "Latitude minutes", ""},
+        {"longitude direction S", &CityRecord::longDir, "S", "Longitude direction",
+         "\"E\" or \"W\""},
+        {"longitude direction lower case", &CityRecord::longDir, "w", "Longitude direction", ""},
+        {"longitude degrees too long", &CityRecord::longDeg, "1040", "Longitude degrees", "three"},
+        {"longitude degrees letter", &CityRecord::longDeg, "1O4", "Longitude degrees", ""},
+        {"longitude minutes empty", &CityRecord::longMin, "", "Longitude minutes", ""},
+        {"longitude minutes negative", &CityRecord::longMin, "-1", "Longitude minutes", ""},
+        {"zone code short", &CityRecord::zoneCode, "MS", "Time zone", "three"},
+        {"zone code long", &CityRecord::zoneCode, "MSTX", "Time zone", "three"},
+        {"zone code empty", &CityRecord::zoneCode, "", "Time zone", ""},
+        {"zone code line break", &CityRecord::zoneCode, "M\nT", "Time zone", ""},
+        {"zone code outside the code page", &CityRecord::zoneCode, "M\u0101T", "Time zone",
+         "U+0101"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CityRecord record = recordFor("Denver, CO");
+        record.*c.member = c.value;
+        const ComposeResult result = composeDataLine(record);
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.line.empty());
+        EXPECT_EQ(result.field, c.field);
+        EXPECT_NE(result.error.find(c.field), std::string::npos) << result.error;
+        EXPECT_NE(result.error.find(c.errorNames), std::string::npos) << result.error;
+    }
+
+    // With several faults, the first field in the dialog's order is named.
+    CityRecord record = recordFor("Denver, CO");
+    record.latDeg = std::string("x");
+    record.zoneCode.clear();
+    EXPECT_EQ(composeDataLine(record).field, "Latitude degrees");
+}
+
+}  // namespace
+}  // namespace crepusk

@@ -1,0 +1,149 @@
+// Checks the city files that ship beside the program, read as the program
+// reads them: every entry must give a usable place.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "cities/city_file.h"
+#include "cities/city_line.h"
+#include "solar/zone_table.h"
+
+namespace crepusk {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readShipped(const char* name) {
+    std::ifstream in(fs::path(CREPUSK_SHIPPED_DATA) / name, std::ios::binary);
+    if (!in) {
+        ADD_FAILURE() << "cannot open shipped file " << name;
+        return {};
+    }
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The offset of the first CR or LF that is not part of a CR LF, or of the end
+// when the last line has no line end; npos when every line ends with CR LF.
+std::size_t firstBadLineEnd(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const bool crLf = bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+        if (crLf) {
+            ++i;
+        } else if (bytes[i] == '\r' || bytes[i] == '\n') {
+            return i;
+        }
+    }
+    return bytes.ends_with("\r\n") ? std::string_view::npos : bytes.size();
+}
+
+bool isDigits(std::string_view text, std::size_t width) {
+    return text.size() == width &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int numberOf(std::string_view digits) {
+    int value = 0;
+    for (const char c : digits) {
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The first fault of an entry, or the empty text when it is a usable place.
+std::string faultOf(const CityEntry& entry) {
+    const std::size_t comma = entry.displayName.find(", ");
+    if (comma == std::string::npos || comma == 0 || comma + 2 == entry.displayName.size()) {
+        return "display name is not \"name, region\"";
+    }
+    const std::string_view data = entry.dataPart;
+    if (data.size() < 21) {
+        return "data part shorter than its fixed columns";
+    }
+    for (const std::size_t blank : {3u, 6u, 11u, 14u, 18u, 20u}) {
+        if (data[blank] != ' ') {
+            return "no blank in column " + std::to_string(blank + 1);
+        }
+    }
+    if (data.substr(21) != "\tXXX\tD") {
+        return "tail is not TAB XXX TAB D";
+    }
+    const CityFields f = readFixedColumns(data);
+    if (f.latDir != "N" && f.latDir != "S") {
+        return "latitude direction " + f.latDir;
+    }
+    if (f.longDir != "E" && f.longDir != "W") {
+        return "longitude direction " + f.longDir;
+    }
+    if (!isDigits(f.latDeg, 2) || !isDigits(f.latMin, 2) || !isDigits(f.longDeg, 3) ||
+        !isDigits(f.longMin, 2)) {
+        return "degrees or minutes not zero-filled digits";
+    }
+    const int latMin = numberOf(f.latMin);
+    const int longMin = numberOf(f.longMin);
+    if (latMin >= 60 || longMin >= 60) {
+        return "minutes of 60 or more";
+    }
+    if (numberOf(f.latDeg) * 60 + latMin > 90 * 60) {
+        return "latitude beyond 90 degrees";
+    }
+    if (numberOf(f.longDeg) * 60 + longMin > 180 * 60) {
+        return "longitude beyond 180 degrees";
+    }
+    if (zoneNumberOfCode(f.zoneCode) <= 0) {
+        return "zone code " + f.zoneCode + " not in the zone table";
+    }
+    if (data[19] != 'Y' && data[19] != 'N') {
+        return std::string("daylight-saving flag ") + data[19];
+    }
+    return {};
+}
+
+TEST(ShippedCatalogue, FullFileHoldsOnlyUsablePlaces) {
+    const std::string bytes = readShipped("CITIES.TXT");
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_FALSE(bytes.starts_with("\xEF\xBB\xBF")) << "byte-order mark";
+    EXPECT_TRUE(isCommentLine(bytes)) << "the file should open with its description";
+    EXPECT_EQ(firstBadLineEnd(bytes), std::string_view::npos);
+
+    const CityCatalogue catalogue = parseCityFile(bytes);
+    EXPECT_EQ(catalogue.skippedDataLines, 0u) << "more entries than the list holds";
+    EXPECT_GT(catalogue.entries.size(), 1u);
+
+    std::set<std::string> names;
+    for (const CityEntry& entry : catalogue.entries) {
+        EXPECT_EQ(faultOf(entry), "") << entry.displayName << " | " << entry.dataPart;
+        EXPECT_TRUE(names.insert(entry.displayName).second)
+            << "display name twice: " << entry.displayName;
+    }
+}
+
+TEST(ShippedCatalogue, DefaultFileIsTheHeaderAndDenverAsInTheCatalogue) {
+    const std::string bytes = readShipped("city.txt");
+    EXPECT_EQ(firstBadLineEnd(bytes), std::string_view::npos);
+    EXPECT_TRUE(bytes.starts_with(std::string(headerBlock()) + "\r\n"));
+
+    const CityCatalogue defaults = parseCityFile(bytes);
+    ASSERT_EQ(defaults.entries.size(), 1u);
+    const CityEntry& denver = defaults.entries.front();
+    EXPECT_EQ(denver.displayName, "Denver, CO");
+    EXPECT_EQ(faultOf(denver), "");
+
+    // The catalogue is made from the time zone database, so its Denver line
+    // vouches for the coordinates, zone and flag of the default file.
+    const CityCatalogue full = parseCityFile(readShipped("CITIES.TXT"));
+    const auto inFull = std::find_if(
+        full.entries.begin(), full.entries.end(),
+        [](const CityEntry& entry) { return entry.displayName == "Denver, United States"; });
+    ASSERT_NE(inFull, full.entries.end());
+    EXPECT_EQ(denver.dataPart, inFull->dataPart);
+}
+
+}  // namespace
+}  // namespace crepusk
