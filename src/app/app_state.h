@@ -1,0 +1,43 @@
+#pragma once
+
+// The values that the windows share for the whole run. One AppState is owned
+// by the Crepusk application object and handed to its windows; everything runs
+// on the user-interface thread.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "solar/dst_window.h"
+
+namespace crepusk {
+
+struct AppState {
+    // The day whose times are shown; written at start-up and by the calendar.
+    QDate SelDate;
+
+    // Daylight saving in force; follows the DSTCk box, whose handler alone writes it.
+    bool DSTOn = false;
+    // The current city follows the United States rule; set when a city is applied.
+    bool AutoDST = false;
+    // Fields are being filled by code: field handlers skip their recomputation.
+    bool Loading = false;
+
+    // Display name of the current city.
+    QString CurCity;
+
+    // The loaded catalogue, indexed from 1; slot 0 stays empty.
+    QStringList CityNames{QString()};
+    QStringList CityData{QString()};
+    int CityCount = 0;
+
+    // The zone table once filled (slot 0 empty, entries 1..TZCount).
+    QStringList TZNames;
+    int TZCount = 0;
+
+    // The daylight-saving window last worked out; unset until a city is applied.
+    std::optional<DstWindow> dstWindow;
+};
+
+}  // namespace crepusk

@@ -1,0 +1,27 @@
+#pragma once
+
+// The calculation driver and the daylight-saving check.
+
+#include <QDate>
+#include <QString>
+
+namespace crepusk {
+
+class Crepusk;
+
+// Reads the place from the location dialog, DSTOn and SelDate, runs the engine
+// once and shows the sunset in the main window, CurCity beneath it and both
+// times in the dialog's label. A one-character minutes text means minutes and
+// is read as "0" + text.
+void ShowTimes(Crepusk& app);
+
+// The label text of the dialog: "Sunrise: 6:30a  Sunset: 5:47p".
+QString sunriseSunsetText(const QString& sunrise, const QString& sunset);
+
+// Sets the DSTCk box to whether date lies in the daylight-saving window, with
+// Loading raised while it does (the box's handler flips DSTOn). With no window
+// worked out yet the box is cleared; a window of another year than date's is
+// worked out again for date's year first.
+void CheckDST(Crepusk& app, const QDate& date);
+
+}  // namespace crepusk

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace crepusk {
+
+// The folder that holds the city files. Run from a folder the user may write
+// (the build folder, an unpacked copy) it is the program's own folder. Installed
+// where the user may not write, it is the user's data folder, which starts on
+// first use as a copy of the city files shipped beside the program (or in the
+// installed data folder).
+QString cityFolder(const QString& programFolder);
+
+}  // namespace crepusk

@@ -1,0 +1,90 @@
+#include "app/crepusk.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "app/main_window.h"
+#include "cities/catalogue.h"
+#include "ui/about_box.h"
+#include "ui/location_form.h"
+
+namespace crepusk {
+
+namespace {
+
+void showMessage(QWidget* parent, const QString& text) {
+    QMessageBox::information(parent, "Crepusk", text, QMessageBox::Ok);
+}
+
+}  // namespace
+
+Crepusk::Crepusk(QString cityFolder, QObject* parent)
+    : QObject(parent), m_cityFolder(std::move(cityFolder)), m_notifier(showMessage) {
+    m_aboutOpener = [](QWidget* owner) -> QWidget* { return AboutBox::open(owner); };
+}
+
+Crepusk::~Crepusk() {
+    delete m_locationForm;
+    m_mainWindow.reset();
+}
+
+QString Crepusk::versionCaption() {
+    return QString("Crepusk %1.%2%3")
+        .arg(CREPUSK_VERSION_MAJOR)
+        .arg(CREPUSK_VERSION_MINOR)
+        .arg(CREPUSK_VERSION_PATCH);
+}
+
+void Crepusk::start() {
+    m_mainWindow = std::make_unique<MainWindow>(*this);
+    // The About box outlives the main window; the program ends with the last window.
+    connect(m_mainWindow.get(), &MainWindow::closed, this, &Crepusk::quitWhenNoWindowIsLeft,
+            Qt::QueuedConnection);
+    m_state.SelDate = QDate::currentDate();
+    locationForm();
+    LoadCityList(*this);
+}
+
+LocationForm* Crepusk::locationForm() {
+    if (!m_locationForm) {
+        // A new dialog starts with DSTCk unticked, so DSTOn starts false with it.
+        m_state.DSTOn = false;
+        m_locationForm = new LocationForm(*this, m_mainWindow.get());
+    }
+    return m_locationForm;
+}
+
+LocationForm* Crepusk::existingLocationForm() const { return m_locationForm.data(); }
+
+void Crepusk::discardLocationForm() {
+    if (!m_locationForm) return;
+    LocationForm* form = m_locationForm;
+    m_locationForm = nullptr;
+    form->hide();
+    // The dialog may be discarded from inside one of its own handlers.
+    form->deleteLater();
+}
+
+void Crepusk::notify(const QString& text) {
+    QWidget* parent = m_locationForm && m_locationForm->isVisible()
+                          ? static_cast<QWidget*>(m_locationForm)
+                          : m_mainWindow.get();
+    if (m_notifier) m_notifier(parent, text);
+}
+
+void Crepusk::openAbout() {
+    if (!m_aboutOpener) return;
+    if (QWidget* about = m_aboutOpener(m_mainWindow.get())) {
+        connect(about, &QObject::destroyed, this, &Crepusk::quitWhenNoWindowIsLeft,
+                Qt::QueuedConnection);
+    }
+}
+
+void Crepusk::quitWhenNoWindowIsLeft() {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) return;
+    }
+    QCoreApplication::quit();
+}
+
+}  // namespace crepusk

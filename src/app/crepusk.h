@@ -1,0 +1,85 @@
+#pragma once
+
+// Crepusk: the application object.
+//
+// Design map:
+//   Crepusk (this)     owns AppState, the main window frmCal and the lifetime of
+//                      the location dialog LocationForm (discarded when a city
+//                      file cannot be opened, created afresh on its next use).
+//   MainWindow         frmCal: calendar, result boxes, Change Location, About.
+//   LocationForm       the place: city list, coordinates, zone, date, DST boxes.
+//   calcs.h            ShowTimes (the one recomputation) and CheckDST.
+//   cities/catalogue.h LoadCityList, Load List, CityList Click, ApplyCity,
+//                      Add to List and Save for Default.
+//   cities/city_store.h reading and writing the city files.
+//   solar/, cities/    the core without Qt: engine, DST window, zone table,
+//                      city file format.
+// Everything runs on the user-interface thread; a change made by code raises
+// the same handler as the user's change, nested inside the changing call.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "app/app_state.h"
+
+class QWidget;
+
+namespace crepusk {
+
+class MainWindow;
+class LocationForm;
+class AboutBox;
+
+class Crepusk : public QObject {
+    Q_OBJECT
+public:
+    // Shows a modal message; replaced in tests so that nothing blocks.
+    using Notifier = std::function<void(QWidget* parent, const QString& text)>;
+    // Opens the About box and returns it; the default builds the real one.
+    using AboutOpener = std::function<QWidget*(QWidget* parent)>;
+
+    // cityFolder holds the city files and the help file.
+    explicit Crepusk(QString cityFolder, QObject* parent = nullptr);
+    ~Crepusk() override;
+
+    void setNotifier(Notifier notifier) { m_notifier = std::move(notifier); }
+    void setAboutOpener(AboutOpener opener) { m_aboutOpener = std::move(opener); }
+
+    // Start-up: SelDate, the hidden dialog, the city list, then the main window
+    // is ready to show (the caller shows it).
+    void start();
+
+    AppState& state() { return m_state; }
+    const QString& cityFolder() const { return m_cityFolder; }
+    MainWindow* mainWindow() const { return m_mainWindow.get(); }
+
+    // The location dialog, created afresh (hidden, with its initial contents)
+    // when it does not exist.
+    LocationForm* locationForm();
+    // The dialog when it exists, else nullptr; creates nothing.
+    LocationForm* existingLocationForm() const;
+    // Closes and discards the dialog with everything it holds.
+    void discardLocationForm();
+
+    void notify(const QString& text);
+    void openAbout();
+
+    // The caption the dialog writes into the main window: "Crepusk 2.08".
+    static QString versionCaption();
+
+    // Ends the program when no window is shown any more.
+    void quitWhenNoWindowIsLeft();
+
+private:
+    AppState m_state;
+    QString m_cityFolder;
+    std::unique_ptr<MainWindow> m_mainWindow;
+    QPointer<LocationForm> m_locationForm;
+    Notifier m_notifier;
+    AboutOpener m_aboutOpener;
+};
+
+}  // namespace crepusk

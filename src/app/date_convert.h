@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDate>
+
+#include "solar/civil_date.h"
+
+namespace crepusk {
+
+// An invalid QDate becomes 1 January of year 1, so the core never sees month 0.
+inline CivilDate toCivil(const QDate& date) {
+    if (!date.isValid()) return CivilDate{};
+    return {date.year(), date.month(), date.day()};
+}
+
+inline QDate toQDate(const CivilDate& date) { return QDate(date.year, date.month, date.day); }
+
+}  // namespace crepusk

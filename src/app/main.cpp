@@ -1,0 +1,39 @@
+// Crepusk: sunrise and sunset times for a place and day.
+
+#include <QApplication>
+#include <QIcon>
+#include <cstdio>
+
+#include "app/city_folder.h"
+#include "app/crepusk.h"
+#include "app/main_window.h"
+
+namespace {
+
+// Without a display the toolkit would only fail with its own error.
+bool displayMissing() {
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+           qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (displayMissing()) {
+        std::fprintf(stderr,
+                     "crepusk: no display was found (DISPLAY and WAYLAND_DISPLAY are unset).\n"
+                     "Run it on a desktop, or under a virtual display: xvfb-run -a %s\n",
+                     argc > 0 ? argv[0] : "crepusk");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("crepusk");
+    QApplication::setWindowIcon(QIcon(":/icons/crepusk-256.png"));
+    // The About box may stay open after the main window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    crepusk::Crepusk crepusk(crepusk::cityFolder(QCoreApplication::applicationDirPath()));
+    crepusk.start();
+    crepusk.mainWindow()->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,116 @@
+#include "app/main_window.h"
+
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QUrl>
+
+#include "app/calcs.h"
+#include "app/crepusk.h"
+#include "ui/fonts.h"
+#include "ui/location_form.h"
+#include "ui/twips.h"
+#include "ui/wrapping_button.h"
+
+namespace crepusk {
+
+namespace {
+
+QLineEdit* resultBox(QWidget* parent, const char* name, const QString& accessibleName,
+                     const QRect& rect, const QColor& colour, double pointSize) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    box->setGeometry(rect);
+    box->setAlignment(Qt::AlignCenter);
+    box->setReadOnly(true);
+    box->setFont(resultFont(pointSize));
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Text, colour);
+    box->setPalette(pal);
+    return box;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Crepusk& app) : m_app(app) {
+    setObjectName("frmCal");
+    setWindowTitle("Crepusk");
+    setWindowIcon(QIcon(":/icons/crepusk-32.png"));
+    resize(twipsToPixels(4590), twipsToPixels(4305));
+
+    m_selCal = new QCalendarWidget(this);
+    m_selCal->setObjectName("selCal");
+    m_selCal->setAccessibleName("Calendar");
+    m_selCal->setGeometry(twipsRect(0, 0, 4575, 3255));
+    connect(m_selCal, &QCalendarWidget::selectionChanged, this,
+            &MainWindow::onSelCalSelectionChanged);
+
+    m_txtCrepusk = resultBox(this, "txtCrepusk", "Sunset time", twipsRect(1200, 3240, 1695, 525),
+                             QColor(255, 0, 0), 15.75);
+
+    m_cmdLocation = new WrappingButton("Change Location", WrappingButton::Wrap::AtBlanks, this);
+    m_cmdLocation->setObjectName("cmdLocation");
+    m_cmdLocation->setGeometry(twipsRect(3240, 3240, 1215, 495));
+    connect(m_cmdLocation, &QPushButton::clicked, this, &MainWindow::onCmdLocationClick);
+
+    m_txtLocation = resultBox(this, "txtLocation", "Current city", twipsRect(120, 3840, 4335, 375),
+                              QColor(0, 0, 255), 9.75);
+
+    m_cmdAbout = new QPushButton(this);
+    m_cmdAbout->setObjectName("cmdAbout");
+    m_cmdAbout->setAccessibleName("About");
+    m_cmdAbout->setToolTip("Goto About");
+    m_cmdAbout->setGeometry(twipsRect(120, 3240, 495, 495));
+    m_cmdAbout->setIcon(windowIcon());
+    m_cmdAbout->setIconSize(QSize(24, 24));
+    QPalette pal = m_cmdAbout->palette();
+    pal.setColor(QPalette::Button, QColor(128, 128, 128));
+    m_cmdAbout->setPalette(pal);
+    m_cmdAbout->setAutoFillBackground(true);
+    connect(m_cmdAbout, &QPushButton::clicked, this, &MainWindow::onCmdAboutClick);
+
+    QWidget::setTabOrder(m_selCal, m_txtCrepusk);
+    QWidget::setTabOrder(m_txtCrepusk, m_cmdLocation);
+    QWidget::setTabOrder(m_cmdLocation, m_txtLocation);
+    QWidget::setTabOrder(m_txtLocation, m_cmdAbout);
+
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    help->setContext(Qt::ApplicationShortcut);
+    connect(help, &QShortcut::activated, this, &MainWindow::onHelpKey);
+}
+
+void MainWindow::onSelCalSelectionChanged() {
+    AppState& state = m_app.state();
+    state.SelDate = m_selCal->selectedDate();
+    CheckDST(m_app, state.SelDate);
+    ShowTimes(m_app);
+}
+
+void MainWindow::onCmdLocationClick() {
+    LocationForm* form = m_app.locationForm();
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
+void MainWindow::onCmdAboutClick() { m_app.openAbout(); }
+
+void MainWindow::onHelpKey() {
+    const QString helpFile = QDir(QCoreApplication::applicationDirPath()).filePath("Crepusk.hlp");
+    if (QFileInfo::exists(helpFile)) QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    m_app.discardLocationForm();
+    event->accept();
+    emit closed();
+}
+
+}  // namespace crepusk

@@ -1,0 +1,86 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+
+#include "app/calcs.h"
+#include "app/crepusk.h"
+#include "app/date_convert.h"
+#include "cities/catalogue.h"
+#include "cities/catalogue_text.h"
+#include "cities/city_line.h"
+#include "solar/dst_window.h"
+#include "solar/zone_table.h"
+#include "ui/location_form.h"
+#include "ui/simple_combo.h"
+
+namespace crepusk {
+
+void CityListClick(Crepusk& app) {
+    AppState& state = app.state();
+    SimpleCombo* list = app.locationForm()->cityList();
+    const int slot = list->currentRow() + 1;
+    state.CurCity = slot >= 0 && slot < state.CityNames.size() ? state.CityNames.at(slot) : QString();
+    list->setText(state.CurCity);
+    ApplyCity(app);
+}
+
+void ApplyCity(Crepusk& app) {
+    AppState& state = app.state();
+    LocationForm* form = app.locationForm();
+
+    int n = form->cityList()->currentRow() + 1;
+    if (n <= 0) n = 1;
+    const QString record = n <= state.CityCount ? state.CityData.at(n) : QString();
+    const CityFields fields = readFixedColumns(toCityBytes(record));
+
+    state.Loading = true;
+
+    if (fields.autoDst) {
+        form->dstAutoCk()->setChecked(true);
+        state.AutoDST = true;
+        CheckDST(app, state.SelDate);
+    } else {
+        form->dstAutoCk()->setChecked(false);
+        state.AutoDST = false;
+    }
+
+    form->latDir()->setText(fromCityBytes(fields.latDir));
+    form->latDeg()->setText(fromCityBytes(fields.latDeg));
+    form->latSec()->setText(fromCityBytes(fields.latMin));
+    form->longDir()->setText(fromCityBytes(fields.longDir));
+    form->longDeg()->setText(fromCityBytes(fields.longDeg));
+    form->longSec()->setText(fromCityBytes(fields.longMin));
+
+    state.CurCity = form->cityList()->text();
+    form->tbNow()->setText(QLocale().toString(state.SelDate, QLocale::ShortFormat));
+
+    // The window of SelDate's own year, from the date value itself.
+    state.dstWindow = FindDSTDates(toCivil(state.SelDate));
+
+    // A dialog created afresh has an empty zone list even with the table filled.
+    if (state.TZCount == 0 || form->tzList()->count() == 0) FillTimeZones(app);
+    const int zone = zoneNumberOfCode(fields.zoneCode);
+    form->tzList()->setCurrentIndex(zone > 0 ? zone - 1 : 0);
+
+    if (state.AutoDST || form->dstCk()->isChecked()) CheckDST(app, state.SelDate);
+
+    state.Loading = false;
+    ShowTimes(app);
+}
+
+void FillTimeZones(Crepusk& app) {
+    AppState& state = app.state();
+    QComboBox* list = app.locationForm()->tzList();
+    state.TZNames = QStringList{QString()};
+    for (std::string_view entry : zoneEntries()) {
+        state.TZNames.append(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+    }
+    while (state.TZNames.size() < 46) state.TZNames.append(QString());
+    state.TZCount = kZoneCount;
+    for (int k = 1; k <= state.TZCount; ++k) {
+        if (!state.TZNames.at(k).isEmpty()) list->addItem(state.TZNames.at(k));
+    }
+}
+
+}  // namespace crepusk

@@ -1,0 +1,146 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+
+#include "app/calcs.h"
+#include "app/crepusk.h"
+#include "cities/catalogue.h"
+#include "cities/catalogue_text.h"
+#include "cities/city_store.h"
+#include "ui/location_form.h"
+#include "ui/simple_combo.h"
+
+namespace crepusk {
+
+namespace {
+
+const QString kFullFile = "CITIES.TXT";
+const QString kDefaultFile = "city.txt";
+const QString kCannotOpen = "CITIES.TXT could not be opened.";
+
+// Shows the busy pointer while a file is read.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { restore(); }
+    void restore() {
+        if (m_active) QApplication::restoreOverrideCursor();
+        m_active = false;
+    }
+
+private:
+    bool m_active = true;
+};
+
+CityFileRead readFromFolder(const QString& folder, const QString& name) {
+    const std::optional<QString> path = findCityFilePath(folder, name);
+    if (!path) return {};
+    return readCityFile(*path);
+}
+
+// Replaces the catalogue and the list's entries with what was read. With
+// currentCity given, returns the 1-based position of its last occurrence, or 0.
+int fillCatalogue(Crepusk& app, const CityCatalogue& catalogue, const QString* currentCity) {
+    AppState& state = app.state();
+    SimpleCombo* list = app.locationForm()->cityList();
+    state.CityNames = QStringList{QString()};
+    state.CityData = QStringList{QString()};
+    state.CityCount = 0;
+    list->clear();
+    int remembered = 0;
+    for (const CityEntry& entry : catalogue.entries) {
+        const QString name = fromCityBytes(entry.displayName);
+        ++state.CityCount;
+        list->addItem(name);
+        state.CityNames.append(name);
+        state.CityData.append(fromCityBytes(entry.dataPart));
+        if (currentCity && name == *currentCity) remembered = list->count();
+    }
+    return remembered;
+}
+
+// Tells the user what a load left out or could not read.
+void reportLoadProblems(Crepusk& app, const QString& fileName, const CityFileRead& read) {
+    if (!read.readError.isEmpty()) {
+        app.notify(QString("Reading %1 failed part-way (%2). The cities read before the "
+                           "failure are listed.")
+                       .arg(fileName, read.readError));
+    }
+    const std::size_t skipped = read.catalogue.skippedDataLines;
+    if (skipped > 0) {
+        app.notify(QString("%1 holds more than %2 cities. The first %2 are listed; %3 "
+                           "more lines were left out.")
+                       .arg(fileName)
+                       .arg(kMaxCities)
+                       .arg(skipped));
+    }
+}
+
+void cannotOpen(Crepusk& app, BusyPointer& busy) {
+    busy.restore();
+    app.notify(kCannotOpen);
+    app.discardLocationForm();
+}
+
+void centreOnScreen(QWidget* dialog) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    const double left = (area.width() - dialog->frameGeometry().width()) / 2.0;
+    const double top = (area.height() - dialog->frameGeometry().height()) / 2.0;
+    dialog->move(area.left() + static_cast<int>(left), area.top() + static_cast<int>(top));
+}
+
+}  // namespace
+
+void LoadCityList(Crepusk& app) {
+    BusyPointer busy;
+    QString fileName = kDefaultFile;
+    CityFileRead read = readFromFolder(app.cityFolder(), kDefaultFile);
+    if (!read.opened) {
+        fileName = kFullFile;
+        read = readFromFolder(app.cityFolder(), kFullFile);
+    }
+    if (!read.opened) {
+        cannotOpen(app, busy);
+        return;
+    }
+    LocationForm* form = app.locationForm();
+    fillCatalogue(app, read.catalogue, nullptr);
+    busy.restore();
+    if (app.state().CityCount > 0) form->cityList()->selectRow(0);
+    centreOnScreen(form);
+    if (app.state().CityCount > 0) ApplyCity(app);
+    reportLoadProblems(app, fileName, read);
+}
+
+void cmdLoadClick(Crepusk& app) {
+    BusyPointer busy;
+    const CityFileRead read = readFromFolder(app.cityFolder(), kFullFile);
+    if (!read.opened) {
+        cannotOpen(app, busy);
+        return;
+    }
+    AppState& state = app.state();
+    const QString current = state.CurCity;
+    const int remembered = fillCatalogue(app, read.catalogue, &current);
+    busy.restore();
+    if (state.CityCount > 0) {
+        CityListClick(app);
+        if (state.AutoDST || app.locationForm()->dstCk()->isChecked()) {
+            CheckDST(app, state.SelDate);
+        }
+        SimpleCombo* list = app.locationForm()->cityList();
+        list->selectRow(0);
+        if (remembered != 0) {
+            list->selectRow(remembered - 1);
+        } else {
+            ShowTimes(app);
+        }
+    }
+    reportLoadProblems(app, kFullFile, read);
+}
+
+}  // namespace crepusk

@@ -1,0 +1,104 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+
+#include "app/calcs.h"
+#include "app/crepusk.h"
+#include "cities/catalogue.h"
+#include "cities/city_store.h"
+#include "cities/city_writer.h"
+#include "solar/zone_table.h"
+#include "ui/location_form.h"
+#include "ui/simple_combo.h"
+
+namespace crepusk {
+
+namespace {
+
+const QString kFullFile = "CITIES.TXT";
+const QString kDefaultFile = "City.txt";
+
+struct FilledTexts {
+    QString latDeg, latSec, longDeg, longSec;
+};
+
+QString filled(const QLineEdit* box, std::size_t width) {
+    return QString::fromStdString(zeroFill(box->text().toStdString(), width));
+}
+
+FilledTexts zeroFilledTexts(const LocationForm* form) {
+    return {filled(form->latDeg(), 2), filled(form->latSec(), 2), filled(form->longDeg(), 3),
+            filled(form->longSec(), 2)};
+}
+
+ComposeResult composeCurrentPlace(const LocationForm* form, const FilledTexts& texts,
+                                  bool autoDst) {
+    auto [name, region] = splitDisplayName(form->cityList()->text().toStdString());
+    CityRecord record;
+    record.name = std::move(name);
+    record.region = std::move(region);
+    record.latDir = form->latDir()->text().toStdString();
+    record.latDeg = texts.latDeg.toStdString();
+    record.latMin = texts.latSec.toStdString();
+    record.longDir = form->longDir()->text().toStdString();
+    record.longDeg = texts.longDeg.toStdString();
+    record.longMin = texts.longSec.toStdString();
+    record.zoneCode = zoneCodeOf(form->tzList()->currentText().toStdString());
+    record.autoDst = autoDst;
+    return composeDataLine(record);
+}
+
+void refuse(Crepusk& app, const ComposeResult& result) {
+    app.notify(QString::fromStdString(result.error) +
+               QString("\n\nCorrect the %1 and try again; nothing was written.")
+                   .arg(QString::fromStdString(result.field).toLower()));
+}
+
+void writeBack(QLineEdit* box, const QString& text) {
+    if (box->text() != text) box->setText(text);
+}
+
+}  // namespace
+
+void cmdAddClick(Crepusk& app) {
+    LocationForm* form = app.locationForm();
+    const FilledTexts texts = zeroFilledTexts(form);
+    const ComposeResult line = composeCurrentPlace(form, texts, form->dstAutoCk()->isChecked());
+    if (!line.ok()) {
+        refuse(app, line);
+        return;
+    }
+    // The boxes show the filled texts from now on; each change recomputes.
+    writeBack(form->latDeg(), texts.latDeg);
+    writeBack(form->latSec(), texts.latSec);
+    writeBack(form->longDeg(), texts.longDeg);
+    writeBack(form->longSec(), texts.longSec);
+
+    const QString path =
+        findCityFilePath(app.cityFolder(), kFullFile).value_or(QDir(app.cityFolder()).filePath(kFullFile));
+    const QString error = appendCityLine(path, line.line);
+    if (!error.isEmpty()) app.notify(error + "\nNothing in the file was changed.");
+}
+
+void cmdSaveClick(Crepusk& app) {
+    LocationForm* form = app.locationForm();
+    const bool flag = form->dstCk()->isChecked() || form->dstAutoCk()->isChecked();
+    const ComposeResult line = composeCurrentPlace(form, zeroFilledTexts(form), flag);
+    if (!line.ok()) {
+        refuse(app, line);
+        return;
+    }
+    const QString path = findCityFilePath(app.cityFolder(), "city.txt")
+                             .value_or(QDir(app.cityFolder()).filePath(kDefaultFile));
+    const QString error = replaceCityFile(path, defaultFileBytes(line.line));
+    if (!error.isEmpty()) {
+        app.notify(error + "\nThe default city was not changed.");
+        return;
+    }
+    ApplyCity(app);
+    ShowTimes(app);
+    app.locationForm()->hide();
+}
+
+}  // namespace crepusk

@@ -1,0 +1,19 @@
+#pragma once
+
+// Fonts of the windows: the named font where it is installed, else the
+// closest one the system has.
+
+#include <QFont>
+#include <QStringList>
+
+namespace crepusk {
+
+QFont namedFont(const QStringList& families, double pointSize, bool bold);
+
+// The location dialog's font, in bold or regular weight.
+QFont dialogFont(bool bold);
+
+// The main window's result boxes' font.
+QFont resultFont(double pointSize);
+
+}  // namespace crepusk

@@ -1,0 +1,280 @@
+#include "ui/location_form.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+
+#include "app/calcs.h"
+#include "app/crepusk.h"
+#include "app/main_window.h"
+#include "cities/catalogue.h"
+#include "ui/fonts.h"
+#include "ui/key_rules.h"
+#include "ui/simple_combo.h"
+#include "ui/twips.h"
+#include "ui/wrapping_button.h"
+
+namespace crepusk {
+
+namespace {
+
+const QColor kLightGrey(192, 192, 192);
+
+QLabel* addLabel(QWidget* parent, const QString& text, const QRect& rect, bool bold) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(rect);
+    label->setFont(dialogFont(bold));
+    return label;
+}
+
+}  // namespace
+
+LocationForm::LocationForm(Crepusk& app, QWidget* parent) : QDialog(parent), m_app(app) {
+    setObjectName("LocationForm");
+    setWindowTitle("Dove Div Uvuz & Izi & Viviv");
+    // Fixed border and no close button: Return, Cancel and Save for Default leave it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(false);
+    setFixedSize(twipsToPixels(5025), twipsToPixels(6510));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kLightGrey);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(dialogFont(true));
+
+    buildControls();
+    setTabOrder();
+
+    // The dialog's load step writes the version caption into the main window.
+    if (QWidget* main = parentWidget()) main->setWindowTitle(Crepusk::versionCaption());
+}
+
+QLineEdit* LocationForm::addFramedEdit(int frameIndex, const QRect& frameRect,
+                                       const QPoint& editAt, int width, const char* name,
+                                       const QString& accessibleName) {
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QString("Frame3D1_%1").arg(frameIndex));
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setGeometry(frameRect);
+    frame->setAutoFillBackground(true);
+    QPalette framePal = frame->palette();
+    framePal.setColor(QPalette::Window, palette().color(QPalette::Base));
+    frame->setPalette(framePal);
+
+    auto* edit = new QLineEdit(frame);
+    edit->setObjectName(name);
+    edit->setAccessibleName(accessibleName);
+    edit->setFrame(false);
+    edit->setGeometry(QRect(editAt, QSize(width, twipsToPixels(210))));
+    edit->setTextMargins(0, 0, 0, 0);
+    QPalette editPal = edit->palette();
+    editPal.setColor(QPalette::Base, kLightGrey);
+    editPal.setColor(QPalette::Text, Qt::black);
+    edit->setPalette(editPal);
+    return edit;
+}
+
+void LocationForm::buildControls() {
+    m_cityList = new SimpleCombo(this);
+    m_cityList->setObjectName("CityList");
+    m_cityList->setGeometry(twipsRect(480, 210, 3855, 2325));
+    m_cityList->lineEdit()->setAccessibleName("City");
+    m_cityList->listWidget()->setAccessibleName("City list");
+    QPalette listPal = m_cityList->palette();
+    listPal.setColor(QPalette::Base, kLightGrey);
+    listPal.setColor(QPalette::Text, Qt::black);
+    m_cityList->lineEdit()->setPalette(listPal);
+    m_cityList->listWidget()->setPalette(listPal);
+    connect(m_cityList, &SimpleCombo::picked, this, &LocationForm::onCityListClick);
+
+    m_cmdAdd = new WrappingButton(" Add  to  List", WrappingButton::Wrap::Anywhere, this);
+    m_cmdAdd->setObjectName("cmdAdd");
+    m_cmdAdd->setGeometry(twipsRect(120, 240, 255, 2655));
+    m_cmdAdd->setAutoDefault(false);
+    connect(m_cmdAdd, &QPushButton::clicked, this, &LocationForm::onCmdAddClick);
+
+    m_cmdLoad = new WrappingButton("Load    L i s t", WrappingButton::Wrap::Anywhere, this);
+    m_cmdLoad->setObjectName("cmdLoad");
+    m_cmdLoad->setGeometry(twipsRect(4440, 240, 255, 2610));
+    m_cmdLoad->setAutoDefault(false);
+    connect(m_cmdLoad, &QPushButton::clicked, this, &LocationForm::onCmdLoadClick);
+
+    addLabel(this, "Longitude", twipsRect(480, 2820, 975, 255), true)->setObjectName("Label1_0");
+    m_longDeg = addFramedEdit(0, twipsRect(1920, 2670, 495, 420), {3, 10}, twipsToPixels(405),
+                              "LongDeg", "Longitude degrees");
+    addLabel(this, "°", twipsRect(2460, 2820, 120, 255), false)->setObjectName("Label1_3");
+    m_longSec = addFramedEdit(1, twipsRect(2880, 2670, 495, 420), {2, 10}, twipsToPixels(405),
+                              "LongSec", "Longitude minutes");
+    addLabel(this, "'", twipsRect(3420, 2820, 120, 255), false)->setObjectName("Label1_5");
+    m_longDir = addFramedEdit(2, twipsRect(3840, 2670, 495, 420), {2, 10}, twipsToPixels(405),
+                              "LongDir", "Longitude direction");
+
+    addLabel(this, "Latitude", twipsRect(480, 3240, 975, 255), true)->setObjectName("Label1_1");
+    m_latDeg = addFramedEdit(3, twipsRect(1920, 3090, 495, 420), {2, 10}, twipsToPixels(405),
+                             "LatDeg", "Latitude degrees");
+    addLabel(this, "°", twipsRect(2460, 3210, 120, 255), false)->setObjectName("Label1_4");
+    m_latSec = addFramedEdit(4, twipsRect(2880, 3090, 495, 420), {2, 10}, twipsToPixels(405),
+                             "LatSec", "Latitude minutes");
+    addLabel(this, "'", twipsRect(3420, 3210, 120, 255), false)->setObjectName("Label1_6");
+    m_latDir = addFramedEdit(5, twipsRect(3840, 3090, 495, 420), {2, 10}, twipsToPixels(405),
+                             "LatDir", "Latitude direction");
+
+    const struct {
+        QLineEdit* edit;
+        int maxLength;
+        KeyRule rule;
+    } coordinates[] = {
+        {m_longDeg, 3, KeyRule::Digits},   {m_longSec, 2, KeyRule::Digits},
+        {m_longDir, 1, KeyRule::EastWest}, {m_latDeg, 2, KeyRule::Digits},
+        {m_latSec, 2, KeyRule::Digits},    {m_latDir, 1, KeyRule::NorthSouth},
+    };
+    for (const auto& c : coordinates) {
+        c.edit->setMaxLength(c.maxLength);
+        c.edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        c.edit->setText("99");
+        installKeyRule(c.edit, c.rule);
+        connect(c.edit, &QLineEdit::textChanged, this, &LocationForm::onCoordinateChange);
+    }
+
+    addLabel(this, "Time Zone", twipsRect(720, 3660, 975, 255), true)->setObjectName("Label1_2");
+    m_tzList = new QComboBox(this);
+    m_tzList->setObjectName("TZList");
+    m_tzList->setAccessibleName("Time zone");
+    m_tzList->setGeometry(twipsRect(480, 3870, 3615, 315));
+    m_tzList->setEditable(false);
+    connect(m_tzList, &QComboBox::currentIndexChanged, this, &LocationForm::onTZListClick);
+
+    m_dstAutoCk = new QCheckBox("Daylight Savings Auto Calulate", this);
+    m_dstAutoCk->setObjectName("DSTAutoCk");
+    m_dstAutoCk->setGeometry(twipsRect(480, 4320, 3615, 255));
+
+    m_dstCk = new QCheckBox("Daylight Savings Time", this);
+    m_dstCk->setObjectName("DSTCk");
+    m_dstCk->setGeometry(twipsRect(480, 4560, 2655, 255));
+    connect(m_dstCk, &QCheckBox::toggled, this, &LocationForm::onDSTCkClick);
+
+    addLabel(this, "Date", twipsRect(480, 5070, 495, 255), true)->setObjectName("Label1_7");
+    m_tbNow = addFramedEdit(6, twipsRect(1200, 4920, 1335, 420), {0, 8}, twipsToPixels(1275),
+                            "tbNow", "Date");
+    m_tbNow->setMaxLength(12);
+    m_tbNow->setAlignment(Qt::AlignCenter);
+    m_tbNow->setText("09/17/99");
+    installKeyRule(m_tbNow, KeyRule::Date);
+    m_tbNow->installEventFilter(this);
+    connect(m_tbNow, &QLineEdit::textChanged, this, &LocationForm::onTbNowChange);
+
+    m_sunriseSunset = addLabel(this, "Sunrise: 4:14am Sunset: 6:55p",
+                               twipsRect(2400, 5520, 2415, 255), false);
+    m_sunriseSunset->setObjectName("SunriseSunset");
+    m_sunriseSunset->setAlignment(Qt::AlignCenter);
+
+    m_cmdSave = new QPushButton("Save for Default", this);
+    m_cmdSave->setObjectName("cmdSave");
+    m_cmdSave->setGeometry(twipsRect(120, 5970, 1695, 330));
+    m_cmdSave->setFont(namedFont({"Arial", "Liberation Sans", "DejaVu Sans"}, 8.25, true));
+    m_cmdSave->setAutoDefault(false);
+    connect(m_cmdSave, &QPushButton::clicked, this, &LocationForm::onCmdSaveClick);
+
+    m_command3 = new QPushButton("Cancel", this);
+    m_command3->setObjectName("Command3");
+    m_command3->setGeometry(twipsRect(2040, 5970, 1170, 330));
+    m_command3->setAutoDefault(false);
+    connect(m_command3, &QPushButton::clicked, this, &LocationForm::onCommand3Click);
+
+    m_command1 = new QPushButton("Return", this);
+    m_command1->setObjectName("Command1");
+    m_command1->setGeometry(twipsRect(3600, 5970, 1170, 330));
+    m_command1->setDefault(true);
+    connect(m_command1, &QPushButton::clicked, this, &LocationForm::onCommand1Click);
+}
+
+void LocationForm::setTabOrder() {
+    QWidget* order[] = {m_cityList->lineEdit(),
+                        m_cityList->listWidget(),
+                        m_longDeg,
+                        m_longSec,
+                        m_longDir,
+                        m_latDeg,
+                        m_latSec,
+                        m_latDir,
+                        m_command1,
+                        m_command3,
+                        m_tzList,
+                        m_tbNow,
+                        m_dstCk,
+                        m_dstAutoCk,
+                        m_cmdSave,
+                        m_cmdLoad,
+                        m_cmdAdd};
+    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+bool LocationForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_tbNow && event->type() == QEvent::FocusOut) onTbNowLostFocus();
+    return QDialog::eventFilter(watched, event);
+}
+
+void LocationForm::closeEvent(QCloseEvent* event) {
+    // A window manager's close acts as Cancel: the dialog is only hidden.
+    event->ignore();
+    onCommand3Click();
+}
+
+void LocationForm::reject() { onCommand3Click(); }
+
+void LocationForm::onCoordinateChange() {
+    if (!m_app.state().Loading) ShowTimes(m_app);
+}
+
+void LocationForm::onTZListClick() {
+    if (!m_app.state().Loading) ShowTimes(m_app);
+}
+
+void LocationForm::onTbNowChange() {
+    AppState& state = m_app.state();
+    if (state.AutoDST) CheckDST(m_app, state.SelDate);
+    if (state.Loading) return;
+    if (m_tbNow->text().isEmpty()) return;
+    ShowTimes(m_app);
+}
+
+void LocationForm::onTbNowLostFocus() {
+    const QLocale locale;
+    const QDate date = locale.toDate(m_tbNow->text(), QLocale::ShortFormat);
+    if (date.isValid()) {
+        const QString rewritten = locale.toString(date, QLocale::ShortFormat);
+        if (rewritten != m_tbNow->text()) m_tbNow->setText(rewritten);
+    }
+    ShowTimes(m_app);
+}
+
+void LocationForm::onDSTCkClick() {
+    AppState& state = m_app.state();
+    state.DSTOn = !state.DSTOn;
+    if (!state.Loading) ShowTimes(m_app);
+}
+
+void LocationForm::onCommand1Click() {
+    AppState& state = m_app.state();
+    state.CurCity = m_cityList->text();
+    if (MainWindow* main = m_app.mainWindow()) main->txtLocation()->setText(state.CurCity);
+    hide();
+}
+
+void LocationForm::onCommand3Click() { hide(); }
+
+void LocationForm::onCityListClick() { CityListClick(m_app); }
+
+void LocationForm::onCmdLoadClick() { cmdLoadClick(m_app); }
+
+void LocationForm::onCmdAddClick() { cmdAddClick(m_app); }
+
+void LocationForm::onCmdSaveClick() { cmdSaveClick(m_app); }
+
+}  // namespace crepusk

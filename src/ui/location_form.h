@@ -1,0 +1,85 @@
+#pragma once
+
+// LocationForm: the location dialog. It holds the current place (city list,
+// coordinates, zone, date box, daylight-saving boxes) and is the one store of
+// the current coordinates and zone. Every edit recomputes at once through
+// ShowTimes unless Loading is raised. Modeless; Return, Cancel and Save for
+// Default only hide it.
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace crepusk {
+
+class Crepusk;
+class SimpleCombo;
+
+class LocationForm : public QDialog {
+    Q_OBJECT
+public:
+    LocationForm(Crepusk& app, QWidget* parent);
+
+    SimpleCombo* cityList() const { return m_cityList; }
+    QLineEdit* longDeg() const { return m_longDeg; }
+    QLineEdit* longSec() const { return m_longSec; }
+    QLineEdit* longDir() const { return m_longDir; }
+    QLineEdit* latDeg() const { return m_latDeg; }
+    QLineEdit* latSec() const { return m_latSec; }
+    QLineEdit* latDir() const { return m_latDir; }
+    QComboBox* tzList() const { return m_tzList; }
+    QLineEdit* tbNow() const { return m_tbNow; }
+    QCheckBox* dstCk() const { return m_dstCk; }
+    QCheckBox* dstAutoCk() const { return m_dstAutoCk; }
+    QLabel* sunriseSunset() const { return m_sunriseSunset; }
+
+    // Return and Cancel, also reached with Enter and Esc.
+    void onCommand1Click();
+    void onCommand3Click();
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    QLineEdit* addFramedEdit(int frameIndex, const QRect& frame, const QPoint& editAt, int width,
+                             const char* name, const QString& accessibleName);
+    void setTabOrder();
+
+    void onCoordinateChange();
+    void onTZListClick();
+    void onTbNowChange();
+    void onTbNowLostFocus();
+    void onDSTCkClick();
+    void onCityListClick();
+    void onCmdLoadClick();
+    void onCmdAddClick();
+    void onCmdSaveClick();
+
+    Crepusk& m_app;
+    SimpleCombo* m_cityList = nullptr;
+    QPushButton* m_cmdAdd = nullptr;
+    QPushButton* m_cmdLoad = nullptr;
+    QLineEdit* m_longDeg = nullptr;
+    QLineEdit* m_longSec = nullptr;
+    QLineEdit* m_longDir = nullptr;
+    QLineEdit* m_latDeg = nullptr;
+    QLineEdit* m_latSec = nullptr;
+    QLineEdit* m_latDir = nullptr;
+    QComboBox* m_tzList = nullptr;
+    QCheckBox* m_dstAutoCk = nullptr;
+    QCheckBox* m_dstCk = nullptr;
+    QLineEdit* m_tbNow = nullptr;
+    QLabel* m_sunriseSunset = nullptr;
+    QPushButton* m_cmdSave = nullptr;
+    QPushButton* m_command3 = nullptr;
+    QPushButton* m_command1 = nullptr;
+};
+
+}  // namespace crepusk
