@@ -93,13 +93,13 @@ void LocationForm::buildControls() {
     m_cityList->listWidget()->setPalette(listPal);
     connect(m_cityList, &SimpleCombo::picked, this, &LocationForm::onCityListClick);
 
-    m_cmdAdd = new WrappingButton(" Add  to  List", WrappingButton::Wrap::Anywhere, this);
+    m_cmdAdd = new WrappingButton(" Add  to  List", WrappingButton::Wrap::Upright, this);
     m_cmdAdd->setObjectName("cmdAdd");
     m_cmdAdd->setGeometry(twipsRect(120, 240, 255, 2655));
     m_cmdAdd->setAutoDefault(false);
     connect(m_cmdAdd, &QPushButton::clicked, this, &LocationForm::onCmdAddClick);
 
-    m_cmdLoad = new WrappingButton("Load    L i s t", WrappingButton::Wrap::Anywhere, this);
+    m_cmdLoad = new WrappingButton("Load    L i s t", WrappingButton::Wrap::Upright, this);
     m_cmdLoad->setObjectName("cmdLoad");
     m_cmdLoad->setGeometry(twipsRect(4440, 240, 255, 2610));
     m_cmdLoad->setAutoDefault(false);

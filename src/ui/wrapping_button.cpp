@@ -15,12 +15,28 @@ void WrappingButton::paintEvent(QPaintEvent* /*event*/) {
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
 
-    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic |
-                      (m_wrap == Wrap::Anywhere ? Qt::TextWrapAnywhere : Qt::TextWordWrap);
+    const bool upright = m_wrap == Wrap::Upright;
+    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | (upright ? 0 : Qt::TextWordWrap);
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                    QPalette::ButtonText));
-    painter.drawText(area, flags, text());
+    painter.drawText(area.adjusted(-4, 0, 4, 0), flags, upright ? uprightText() : text());
+}
+
+QString WrappingButton::uprightText() const {
+    const QString caption = text().trimmed();
+    QStringList lines;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) != u' ') {
+            lines.append(caption.at(i));
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < caption.size() && caption.at(i + run) == u' ') ++run;
+        if (run > 1) lines.append(QString());
+        i += run - 1;
+    }
+    return lines.join(u'\n');
 }
 
 }  // namespace crepusk

@@ -1,8 +1,9 @@
 #pragma once
 
-// A push button that wraps its caption over several lines when the button is
-// too narrow for it: at blanks, or anywhere for the narrow upright buttons.
-// The caption stays the button's text, so it is also its accessible name.
+// A push button that shows its caption over several lines: wrapped at blanks,
+// or, for the narrow upright buttons, one character a line with a gap where
+// the caption has a run of blanks. The caption stays the button's text, so it
+// is also its accessible name.
 
 #include <QPushButton>
 
@@ -11,13 +12,16 @@ namespace crepusk {
 class WrappingButton : public QPushButton {
     Q_OBJECT
 public:
-    enum class Wrap { AtBlanks, Anywhere };
+    enum class Wrap { AtBlanks, Upright };
     WrappingButton(const QString& caption, Wrap wrap, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The caption one character a line; a run of two or more blanks is one empty line.
+    QString uprightText() const;
+
     Wrap m_wrap;
 };
 
