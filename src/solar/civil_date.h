@@ -3,6 +3,14 @@
 // A calendar day of the proleptic Gregorian calendar, without time of day.
 // The core works on these so that it needs no date library; the windows
 // convert to and from QDate at their edge.
+//
+// Years are counted as QDate counts them: there is no year 0, year -1 is the
+// year before year 1 (so -1, -5, -9 ... are leap years). Year 0 is read as
+// year -1. Every int year is accepted without overflow.
+//
+// A month outside 1..12 is clamped into that range, and a day outside the
+// month is clamped to its first or last day, so every function gives a
+// defined result for any CivilDate.
 
 #include <compare>
 

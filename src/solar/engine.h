@@ -44,8 +44,8 @@ struct RiseSetTexts {
 //   date:       only its day of the year is used.
 // Any input gives two texts: out-of-range coordinates are computed through,
 // and no input leads to undefined behaviour.
-RiseSetTexts RiseSetTimes(std::string_view longitude, std::string_view latitude,
-                          double zoneOffset, std::int16_t dstFlag, CivilDate date);
+RiseSetTexts RiseSetTimes(std::string_view longitude, std::string_view latitude, double zoneOffset,
+                          std::int16_t dstFlag, CivilDate date);
 
 // The inputs of both events, as worked out before the first event.
 struct EnginePreparation {
@@ -61,7 +61,9 @@ struct EventTrace {
     double t = 0, M = 0, L = 0;
     int q = 0;
     double RA = 0, sinDecl = 0, decl = 0, c = 0;
-    bool hasEvent = false;  // false when |c| > 1 (or c is not a number)
+    // false when |c| > 1 or c is not a number (the sun does not cross the
+    // zenith), and when a non-finite input leaves the clock time undefined
+    bool hasEvent = false;
     double H = 0, T = 0, UT = 0, local = 0, hours = 0;
     int h = 0;
     double f = 0;
@@ -76,8 +78,17 @@ EnginePreparation prepareEngine(std::string_view longitude, std::string_view lat
 // Computes rising (rising = true) or setting from a preparation.
 EventTrace computeEvent(const EnginePreparation& prep, bool rising);
 
+// The hour angle of setting, in radians, for the cosine c of the local hour
+// angle: 1.5708 - atan(c / sqrt(1 - c * c)). At c = 1 and c = -1, where the
+// quotient is undefined, the limits 1.5708 - 1.5708 (0) and 1.5708 + 1.5708
+// are used. Not a number when |c| > 1 or c is not a number.
+double hourAngleOf(double c);
+
 // Formats a packed hours.minutes value (0 <= packed < 25) on the 12-hour
-// clock, "h:mma/p"; hours of 24 or more run into the next day.
+// clock, "h:mma/p": the whole part is the hour, the first two decimals
+// (rounded to the nearest whole number) the minutes. Minutes of 60 or more
+// carry into the hour, and hours outside 0..23 wrap around the day, so 24.00
+// gives "12:00a". A value that is not finite gives "none".
 std::string formatPackedTime(double packed);
 
 }  // namespace crepusk

@@ -1,0 +1,69 @@
+#include "solar/civil_date.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace crepusk {
+
+namespace {
+
+constexpr std::array<int, 12> kMonthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// The astronomical year number: 1 BCE (year -1, or 0) is 0, 2 BCE is -1.
+std::int64_t astronomicalYear(int year) {
+    return year < 0 ? std::int64_t{year} + 1 : std::int64_t{year};
+}
+
+bool isAstronomicalLeapYear(std::int64_t year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+int clampedMonth(int month) {
+    return std::clamp(month, 1, 12);
+}
+
+// Days from 1 January 1970 to the given day of the proleptic Gregorian
+// calendar (astronomical year, month 1..12, day 1..31).
+std::int64_t daysFromEpoch(std::int64_t year, int month, int day) {
+    year -= month <= 2 ? 1 : 0;
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const std::int64_t yearOfEra = year - era * 400;                           // 0..399
+    const int shiftedMonth = month > 2 ? month - 3 : month + 9;                // March = 0
+    const std::int64_t dayOfEraYear = (153 * shiftedMonth + 2) / 5 + day - 1;  // 0..365
+    const std::int64_t dayOfEra =
+        yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfEraYear;  // 0..146096
+    return era * 146097 + dayOfEra - 719468;
+}
+
+}  // namespace
+
+bool isLeapYear(int year) {
+    return isAstronomicalLeapYear(astronomicalYear(year));
+}
+
+int daysInMonth(int year, int month) {
+    const int m = clampedMonth(month);
+    return m == 2 && isLeapYear(year) ? 29 : kMonthLengths[static_cast<std::size_t>(m - 1)];
+}
+
+int dayOfYear(CivilDate date) {
+    const int month = clampedMonth(date.month);
+    const int day = std::clamp(date.day, 1, daysInMonth(date.year, month));
+    int before = 0;
+    for (int m = 1; m < month; ++m) {
+        before += daysInMonth(date.year, m);
+    }
+    return before + day;
+}
+
+int weekday(CivilDate date) {
+    const int month = clampedMonth(date.month);
+    const int day = std::clamp(date.day, 1, daysInMonth(date.year, month));
+    const std::int64_t days = daysFromEpoch(astronomicalYear(date.year), month, day);
+    // 1 January 1970 was a Thursday, weekday 5 counted from Sunday as 1.
+    const std::int64_t fromSunday = ((days + 4) % 7 + 7) % 7;
+    return static_cast<int>(fromSunday) + 1;
+}
+
+}  // namespace crepusk
