@@ -75,10 +75,10 @@ void cmdAddClick(Crepusk& app) {
     writeBack(form->longDeg(), texts.longDeg);
     writeBack(form->longSec(), texts.longSec);
 
-    const QString path =
-        findCityFilePath(app.cityFolder(), kFullFile).value_or(QDir(app.cityFolder()).filePath(kFullFile));
+    const QString path = findCityFilePath(app.cityFolder(), kFullFile)
+                             .value_or(QDir(app.cityFolder()).filePath(kFullFile));
     const QString error = appendCityLine(path, line.line);
-    if (!error.isEmpty()) app.notify(error + "\nNothing in the file was changed.");
+    if (!error.isEmpty()) app.notify(error + "\nThe cities already in the file are kept.");
 }
 
 void cmdSaveClick(Crepusk& app) {

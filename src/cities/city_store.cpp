@@ -9,8 +9,22 @@ namespace crepusk {
 namespace {
 
 QString failure(const QString& path, const QString& reason) {
-    return QString("Could not write the city file \"%1\": %2.").arg(QDir::toNativeSeparators(path),
-                                                                      reason);
+    return QString("Could not write the city file \"%1\": %2.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Writes all of bytes, or stops at the first write that fails. The file is
+// unbuffered, so a short write is seen here and not later by a close that
+// nobody checks; the write after a short one gives the system's reason.
+bool writeAll(QFileDevice& file, std::string_view bytes) {
+    qint64 done = 0;
+    const auto size = static_cast<qint64>(bytes.size());
+    while (done < size) {
+        const qint64 written = file.write(bytes.data() + done, size - done);
+        if (written <= 0) return false;
+        done += written;
+    }
+    return true;
 }
 
 }  // namespace
@@ -35,7 +49,9 @@ CityFileRead readCityFile(const QString& path) {
 
 QString appendCityLine(const QString& path, const std::string& line) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) return failure(path, file.errorString());
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        return failure(path, file.errorString());
+    }
     QByteArray lastBytes;
     if (file.size() > 0) {
         if (!file.seek(file.size() - 1)) return failure(path, file.errorString());
@@ -45,11 +61,12 @@ QString appendCityLine(const QString& path, const std::string& line) {
         std::string_view(lastBytes.constData(), static_cast<std::size_t>(lastBytes.size())), line);
     const qint64 oldSize = file.size();
     if (!file.seek(oldSize)) return failure(path, file.errorString());
-    const qint64 written = file.write(tail.data(), static_cast<qint64>(tail.size()));
-    if (written != static_cast<qint64>(tail.size()) || !file.flush()) {
+    if (!writeAll(file, tail)) {
         // A part-written line would corrupt the file: cut it off again.
         const QString reason = file.errorString();
-        file.resize(oldSize);
+        if (!file.resize(oldSize)) {
+            return failure(path, reason) + " The part of the line written could not be removed.";
+        }
         return failure(path, reason);
     }
     file.close();
@@ -59,9 +76,12 @@ QString appendCityLine(const QString& path, const std::string& line) {
 
 QString replaceCityFile(const QString& path, const std::string& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return failure(path, file.errorString());
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-        static_cast<qint64>(bytes.size())) {
+    // Unbuffered: a buffered write that fails only when commit() flushes it
+    // would still replace the old file with the part written.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return failure(path, file.errorString());
+    }
+    if (!writeAll(file, bytes)) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return failure(path, reason);
