@@ -17,9 +17,13 @@ namespace crepusk {
 namespace {
 
 // A minutes text of one character means minutes: "5" is read as 05.
-QString minutesText(const QString& text) { return text.size() == 1 ? "0" + text : text; }
+QString minutesText(const QString& text) {
+    return text.size() == 1 ? "0" + text : text;
+}
 
-std::string utf8(const QString& text) { return text.toStdString(); }
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
 
 }  // namespace
 

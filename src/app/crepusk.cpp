@@ -54,13 +54,17 @@ LocationForm* Crepusk::locationForm() {
     return m_locationForm;
 }
 
-LocationForm* Crepusk::existingLocationForm() const { return m_locationForm.data(); }
+LocationForm* Crepusk::existingLocationForm() const {
+    return m_locationForm.data();
+}
 
 void Crepusk::discardLocationForm() {
     if (!m_locationForm) return;
     LocationForm* form = m_locationForm;
-    m_locationForm = nullptr;
+    // Hidden while still current: a focused box's leave handler runs here and
+    // must find this dialog, not create a new one.
     form->hide();
+    m_locationForm = nullptr;
     // The dialog may be discarded from inside one of its own handlers.
     form->deleteLater();
 }

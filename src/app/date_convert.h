@@ -12,6 +12,8 @@ inline CivilDate toCivil(const QDate& date) {
     return {date.year(), date.month(), date.day()};
 }
 
-inline QDate toQDate(const CivilDate& date) { return QDate(date.year, date.month, date.day); }
+inline QDate toQDate(const CivilDate& date) {
+    return QDate(date.year, date.month, date.day);
+}
 
 }  // namespace crepusk

@@ -100,7 +100,9 @@ void MainWindow::onCmdLocationClick() {
     form->activateWindow();
 }
 
-void MainWindow::onCmdAboutClick() { m_app.openAbout(); }
+void MainWindow::onCmdAboutClick() {
+    m_app.openAbout();
+}
 
 void MainWindow::onHelpKey() {
     const QString helpFile = QDir(QCoreApplication::applicationDirPath()).filePath("Crepusk.hlp");

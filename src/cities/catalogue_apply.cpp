@@ -20,7 +20,8 @@ void CityListClick(Crepusk& app) {
     AppState& state = app.state();
     SimpleCombo* list = app.locationForm()->cityList();
     const int slot = list->currentRow() + 1;
-    state.CurCity = slot >= 0 && slot < state.CityNames.size() ? state.CityNames.at(slot) : QString();
+    state.CurCity =
+        slot >= 0 && slot < state.CityNames.size() ? state.CityNames.at(slot) : QString();
     list->setText(state.CurCity);
     ApplyCity(app);
 }

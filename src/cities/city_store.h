@@ -15,9 +15,9 @@ namespace crepusk {
 std::optional<QString> findCityFilePath(const QString& folder, const QString& name);
 
 struct CityFileRead {
-    bool opened = false;    // false: the file could not be opened at all
+    bool opened = false;  // false: the file could not be opened at all
     CityCatalogue catalogue;
-    QString readError;      // set when reading failed after the file was opened
+    QString readError;  // set when reading failed after the file was opened
 };
 
 // Reads and parses a city file, keeping at most kMaxCities entries.

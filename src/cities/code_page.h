@@ -19,8 +19,7 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // byte in the code page, or the text is not valid UTF-8; badCharacter (when
 // given) then receives a description of the first such character, for
 // example "\"ā\" (U+0101)".
-std::optional<std::string> utf8ToCp1252(std::string_view utf8,
-                                        std::string* badCharacter = nullptr);
+std::optional<std::string> utf8ToCp1252(std::string_view utf8, std::string* badCharacter = nullptr);
 
 // Splits text into lines without their line ends. A line ends with CR LF, LF
 // or a lone CR; a last line without a line end is still a line; a line end at

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -9,57 +10,93 @@ namespace crepusk {
 
 namespace {
 
-bool isControl(QChar c) { return c.unicode() < 32; }
+bool isControl(QChar c) {
+    return c.unicode() < 32;
+}
 
 QChar upper(QChar c) {
     const QString u = QString(c).toUpper();
     return u.size() == 1 ? u.at(0) : c;
 }
 
-// Filters the key presses of one line edit and selects its text on focus.
+// Filters the characters typed into one line edit, by key or through an input
+// method, and selects its text on focus.
 class KeyRuleFilter : public QObject {
 public:
     KeyRuleFilter(QLineEdit* edit, KeyRule rule) : QObject(edit), m_edit(edit), m_rule(rule) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != m_edit) return false;
-        if (event->type() == QEvent::FocusIn) {
-            m_edit->setSelection(0, 30000);
-            return false;
+        if (watched != m_edit || m_forwarding) return false;
+        switch (event->type()) {
+            case QEvent::FocusIn:
+                m_edit->setSelection(0, 30000);
+                return false;
+            case QEvent::KeyPress:
+                return filterKey(static_cast<QKeyEvent*>(event));
+            case QEvent::InputMethod:
+                return filterInputMethod(static_cast<QInputMethodEvent*>(event));
+            default:
+                return false;
         }
-        if (event->type() != QEvent::KeyPress || m_forwarding) return false;
-        auto* key = static_cast<QKeyEvent*>(event);
+    }
+
+private:
+    // True when the key was replaced or discarded.
+    bool filterKey(QKeyEvent* key) {
         switch (key->key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
             case Qt::Key_Escape:
             case Qt::Key_Tab:
             case Qt::Key_Backtab:
+            // Delete edits and types nothing, though some systems send it
+            // with the DEL character (127) as its text.
+            case Qt::Key_Delete:
                 return false;
             default:
                 break;
         }
         const QString typed = key->text();
-        if (typed.isEmpty()) return false;  // cursor keys, Delete: no character typed
+        if (typed.isEmpty()) return false;  // cursor keys: no character typed
 
+        const QString accepted = applyRule(typed);
+        if (accepted == typed) return false;
+        if (!accepted.isEmpty()) {
+            QKeyEvent replaced(QEvent::KeyPress, key->key(), key->modifiers(), accepted,
+                               key->isAutoRepeat(), key->count());
+            forward(&replaced);
+        }
+        return true;
+    }
+
+    // Text that an input method commits is typed as well; its preedit text
+    // is left as it is, since it enters nothing.
+    bool filterInputMethod(QInputMethodEvent* event) {
+        const QString committed = event->commitString();
+        const QString accepted = applyRule(committed);
+        if (accepted == committed) return false;
+        QInputMethodEvent replaced(event->preeditString(), event->attributes());
+        replaced.setCommitString(accepted, event->replacementStart(), event->replacementLength());
+        forward(&replaced);
+        return true;
+    }
+
+    QString applyRule(const QString& typed) const {
         QString accepted;
         for (QChar c : typed) {
             const QChar out = applyKeyRule(m_rule, c);
             if (!out.isNull()) accepted.append(out);
         }
-        if (accepted == typed) return false;
-        if (!accepted.isEmpty()) {
-            QKeyEvent replaced(QEvent::KeyPress, key->key(), key->modifiers(), accepted,
-                               key->isAutoRepeat(), key->count());
-            m_forwarding = true;
-            QCoreApplication::sendEvent(m_edit, &replaced);
-            m_forwarding = false;
-        }
-        return true;
+        return accepted;
     }
 
-private:
+    void forward(QEvent* event) {
+        m_forwarding = true;
+        QCoreApplication::sendEvent(m_edit, event);
+        m_forwarding = false;
+    }
+
     QLineEdit* m_edit;
     KeyRule m_rule;
     bool m_forwarding = false;
@@ -77,8 +114,8 @@ QChar applyKeyRule(KeyRule rule, QChar typed) {
         case KeyRule::EastWest:
         case KeyRule::NorthSouth: {
             const QChar c = upper(typed);
-            const bool ok = rule == KeyRule::EastWest ? (c == u'E' || c == u'W')
-                                                      : (c == u'N' || c == u'S');
+            const bool ok =
+                rule == KeyRule::EastWest ? (c == u'E' || c == u'W') : (c == u'N' || c == u'S');
             return ok ? c : QChar();
         }
         case KeyRule::Date: {

@@ -21,7 +21,8 @@ enum class KeyRule {
 QChar applyKeyRule(KeyRule rule, QChar typed);
 
 // Makes edit apply rule to every typed character, and select its whole text
-// when it gains the focus. Enter, Esc and Tab are left to the dialog.
+// when it gains the focus. Enter, Esc, Tab and Delete are left to the dialog
+// and the box; text committed by an input method follows the rule too.
 void installKeyRule(QLineEdit* edit, KeyRule rule);
 
 }  // namespace crepusk

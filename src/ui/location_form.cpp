@@ -55,9 +55,8 @@ LocationForm::LocationForm(Crepusk& app, QWidget* parent) : QDialog(parent), m_a
     if (QWidget* main = parentWidget()) main->setWindowTitle(Crepusk::versionCaption());
 }
 
-QLineEdit* LocationForm::addFramedEdit(int frameIndex, const QRect& frameRect,
-                                       const QPoint& editAt, int width, const char* name,
-                                       const QString& accessibleName) {
+QLineEdit* LocationForm::addFramedEdit(int frameIndex, const QRect& frameRect, const QPoint& editAt,
+                                       int width, const char* name, const QString& accessibleName) {
     auto* frame = new QFrame(this);
     frame->setObjectName(QString("Frame3D1_%1").arg(frameIndex));
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -142,13 +141,17 @@ void LocationForm::buildControls() {
         connect(c.edit, &QLineEdit::textChanged, this, &LocationForm::onCoordinateChange);
     }
 
-    addLabel(this, "Time Zone", twipsRect(720, 3660, 975, 255), true)->setObjectName("Label1_2");
+    QLabel* zoneLabel = addLabel(this, "Time Zone", twipsRect(720, 3660, 975, 255), true);
+    zoneLabel->setObjectName("Label1_2");
     m_tzList = new QComboBox(this);
     m_tzList->setObjectName("TZList");
     m_tzList->setAccessibleName("Time zone");
     m_tzList->setGeometry(twipsRect(480, 3870, 3615, 315));
     m_tzList->setEditable(false);
     connect(m_tzList, &QComboBox::currentIndexChanged, this, &LocationForm::onTZListClick);
+    // Where a drop-down list reads its current entry as its accessible name,
+    // screen readers name it from the label whose buddy it is.
+    zoneLabel->setBuddy(m_tzList);
 
     m_dstAutoCk = new QCheckBox("Daylight Savings Auto Calulate", this);
     m_dstAutoCk->setObjectName("DSTAutoCk");
@@ -169,8 +172,8 @@ void LocationForm::buildControls() {
     m_tbNow->installEventFilter(this);
     connect(m_tbNow, &QLineEdit::textChanged, this, &LocationForm::onTbNowChange);
 
-    m_sunriseSunset = addLabel(this, "Sunrise: 4:14am Sunset: 6:55p",
-                               twipsRect(2400, 5520, 2415, 255), false);
+    m_sunriseSunset =
+        addLabel(this, "Sunrise: 4:14am Sunset: 6:55p", twipsRect(2400, 5520, 2415, 255), false);
     m_sunriseSunset->setObjectName("SunriseSunset");
     m_sunriseSunset->setAlignment(Qt::AlignCenter);
 
@@ -226,7 +229,9 @@ void LocationForm::closeEvent(QCloseEvent* event) {
     onCommand3Click();
 }
 
-void LocationForm::reject() { onCommand3Click(); }
+void LocationForm::reject() {
+    onCommand3Click();
+}
 
 void LocationForm::onCoordinateChange() {
     if (!m_app.state().Loading) ShowTimes(m_app);
@@ -267,14 +272,24 @@ void LocationForm::onCommand1Click() {
     hide();
 }
 
-void LocationForm::onCommand3Click() { hide(); }
+void LocationForm::onCommand3Click() {
+    hide();
+}
 
-void LocationForm::onCityListClick() { CityListClick(m_app); }
+void LocationForm::onCityListClick() {
+    CityListClick(m_app);
+}
 
-void LocationForm::onCmdLoadClick() { cmdLoadClick(m_app); }
+void LocationForm::onCmdLoadClick() {
+    cmdLoadClick(m_app);
+}
 
-void LocationForm::onCmdAddClick() { cmdAddClick(m_app); }
+void LocationForm::onCmdAddClick() {
+    cmdAddClick(m_app);
+}
 
-void LocationForm::onCmdSaveClick() { cmdSaveClick(m_app); }
+void LocationForm::onCmdSaveClick() {
+    cmdSaveClick(m_app);
+}
 
 }  // namespace crepusk

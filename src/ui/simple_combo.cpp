@@ -20,20 +20,30 @@ SimpleCombo::SimpleCombo(QWidget* parent)
     connect(m_list, &QListWidget::currentRowChanged, this, &SimpleCombo::onListCurrentRowChanged);
 }
 
-QString SimpleCombo::text() const { return m_edit->text(); }
+QString SimpleCombo::text() const {
+    return m_edit->text();
+}
 
-void SimpleCombo::setText(const QString& text) { m_edit->setText(text); }
+void SimpleCombo::setText(const QString& text) {
+    m_edit->setText(text);
+}
 
-void SimpleCombo::addItem(const QString& text) { m_list->addItem(text); }
+void SimpleCombo::addItem(const QString& text) {
+    m_list->addItem(text);
+}
 
 void SimpleCombo::clear() {
     const QSignalBlocker blocker(m_list);
     m_list->clear();
 }
 
-int SimpleCombo::count() const { return m_list->count(); }
+int SimpleCombo::count() const {
+    return m_list->count();
+}
 
-int SimpleCombo::currentRow() const { return m_list->currentRow(); }
+int SimpleCombo::currentRow() const {
+    return m_list->currentRow();
+}
 
 void SimpleCombo::selectRow(int row) {
     if (row == m_list->currentRow()) {

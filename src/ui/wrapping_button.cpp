@@ -18,8 +18,8 @@ void WrappingButton::paintEvent(QPaintEvent* /*event*/) {
     const bool upright = m_wrap == Wrap::Upright;
     const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | (upright ? 0 : Qt::TextWordWrap);
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(area.adjusted(-4, 0, 4, 0), flags, upright ? uprightText() : text());
 }
 

@@ -14,7 +14,9 @@ std::string cityLine(const std::string& name, const std::string& region,
     return name + "\t" + region + "\t" + columns + "\tXXX\tD";
 }
 
-std::string defaultFile(const std::string& line) { return defaultFileBytes(line); }
+std::string defaultFile(const std::string& line) {
+    return defaultFileBytes(line);
+}
 
 void AppFixture::TearDown() {
     m_app.reset();
@@ -49,6 +51,8 @@ QStringList AppFixture::listEntries() {
     return entries;
 }
 
-void AppFixture::pickDay(const QDate& date) { mainWindow()->selCal()->setSelectedDate(date); }
+void AppFixture::pickDay(const QDate& date) {
+    mainWindow()->selCal()->setSelectedDate(date);
+}
 
 }  // namespace crepusk::testing

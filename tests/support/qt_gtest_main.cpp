@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QtGlobal>
 #include <QLocale>
+#include <QtGlobal>
 
 int main(int argc, char** argv) {
     // Without a display (test discovery at build time, CI) the widgets are

@@ -1,0 +1,507 @@
+// The location dialog driven as a user drives it: typing into its boxes,
+// picking a zone, the date box, the daylight-saving boxes, Return and Cancel,
+// and the names that find its controls.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QInputMethodEvent>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "solar/engine.h"
+#include "support/app_fixture.h"
+
+namespace crepusk::testing {
+namespace {
+
+const QDate kFirstOfMarch(2025, 3, 1);
+const QDate kMidsummer(2025, 7, 1);
+const QString kSentinel = "#";
+
+std::string str(const QString& text) {
+    return text.toStdString();
+}
+
+// Types text key by key; characters beyond ASCII arrive as keys without a code.
+void typeText(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(widget, static_cast<char>(c.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+// The label the dialog should show for these engine inputs.
+std::string expectedLabel(const char* longitude, const char* latitude, double zone, bool dst,
+                          const QDate& date) {
+    const RiseSetTexts times = RiseSetTimes(longitude, latitude, zone, dst ? -1 : 0,
+                                            CivilDate{date.year(), date.month(), date.day()});
+    return "Sunrise: " + times.sunrise + "  Sunset: " + times.sunset;
+}
+
+// Counts the recomputations: each one writes the sunset into txtCrepusk, and
+// nothing else does. The box is reset to a sentinel after every write, so two
+// writes of the same time count twice.
+class RecomputeCounter {
+public:
+    explicit RecomputeCounter(QLineEdit* sunsetBox) : m_box(sunsetBox) {
+        m_box->setText(kSentinel);
+        m_connection =
+            QObject::connect(m_box, &QLineEdit::textChanged, m_box, [this](const QString& text) {
+                if (text == kSentinel) return;
+                ++m_count;
+                m_box->setText(kSentinel);
+            });
+    }
+    ~RecomputeCounter() { QObject::disconnect(m_connection); }
+    RecomputeCounter(const RecomputeCounter&) = delete;
+    RecomputeCounter& operator=(const RecomputeCounter&) = delete;
+
+    // The recomputations since the last call.
+    int take() { return std::exchange(m_count, 0); }
+
+private:
+    QLineEdit* m_box;
+    QMetaObject::Connection m_connection;
+    int m_count = 0;
+};
+
+// New York on 1 March 2025, the dialog shown and active, as after a click on
+// Change Location.
+class LocationFormTest : public AppFixture {
+protected:
+    void SetUp() override { startWith("N"); }
+
+    // autoDst is the city's automatic daylight-saving column, "Y" or "N".
+    void startWith(const std::string& autoDst) {
+        writeFile("city.txt",
+                  defaultFile(cityLine("New York", " NY", "N40 45 W074 00 EST " + autoDst + " ")));
+        start();
+        ASSERT_TRUE(messages.isEmpty()) << str(messages.join("\n"));
+        pickDay(kFirstOfMarch);
+        mainWindow()->show();
+        QTest::mouseClick(mainWindow()->findChild<QPushButton*>("cmdLocation"), Qt::LeftButton);
+        ASSERT_TRUE(form()->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form()));
+        counter = std::make_unique<RecomputeCounter>(mainWindow()->txtCrepusk());
+    }
+
+    void TearDown() override {
+        counter.reset();
+        AppFixture::TearDown();
+    }
+
+    // Moves the focus into a box from another control, which selects its text.
+    QLineEdit* focusBox(const char* name) {
+        form()->findChild<QWidget*>("Command1")->setFocus();
+        QLineEdit* edit = box(name);
+        edit->setFocus();
+        return edit;
+    }
+
+    std::string labelText() { return str(label()); }
+
+    std::unique_ptr<RecomputeCounter> counter;
+};
+
+TEST_F(LocationFormTest, KeyRulesAndMaximumLengths) {
+    const struct {
+        const char* name;
+        const char* box;
+        QString typed;
+        QString expected;
+    } cases[] = {
+        {"degrees take digits only, three at most", "LongDeg", "1a-.2x34", "123"},
+        {"minutes take two digits", "LongSec", QStringLiteral("5b\u00b267"), "56"},
+        {"latitude degrees take two digits", "LatDeg", "9q 9+9", "99"},
+        {"latitude minutes refuse signs, two at most", "LatSec", ",3-45", "34"},
+        {"east-west upper-cases and refuses N and S", "LongDir", "sNew", "E"},
+        {"east-west takes w", "LongDir", "nSw", "W"},
+        {"north-south refuses E and W, one letter", "LatDir", QStringLiteral("eEw\u00e9ns"), "N"},
+        {"north-south takes s", "LatDir", "s", "S"},
+        {"date takes digits, slash and dash", "tbNow", "12a/3.0-4: 5", "12/30-45"},
+        {"date takes twelve characters", "tbNow", "1234567890123", "123456789012"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit* edit = focusBox(c.box);
+        typeText(edit, c.typed);
+        EXPECT_EQ(str(edit->text()), str(c.expected));
+    }
+}
+
+// Text that an input method commits is typed text and follows the same rules.
+TEST_F(LocationFormTest, InputMethodTextFollowsTheKeyRules) {
+    const struct {
+        const char* box;
+        QString committed;
+        const char* expected;
+    } cases[] = {
+        {"LatDeg", "4x2", "42"},
+        {"LongDir", "xe", "E"},
+        {"tbNow", QStringLiteral("\uff112/3a"), "2/3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        QLineEdit* edit = focusBox(c.box);
+        QInputMethodEvent commit;
+        commit.setCommitString(c.committed);
+        QCoreApplication::sendEvent(edit, &commit);
+        EXPECT_EQ(str(edit->text()), c.expected);
+    }
+}
+
+TEST_F(LocationFormTest, BackspaceEditsNumbersAndDatesButNotDirections) {
+    const struct {
+        const char* box;
+        const char* before;
+        const char* after;
+        int recomputes;
+    } cases[] = {
+        {"LongDeg", "074", "07", 1}, {"LatSec", "45", "4", 1}, {"tbNow", "3/1/25", "3/1/2", 1},
+        {"LongDir", "W", "W", 0},    {"LatDir", "N", "N", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        box(c.box)->setText(c.before);
+        QLineEdit* edit = focusBox(c.box);
+        QTest::keyClick(edit, Qt::Key_End);
+        counter->take();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        EXPECT_EQ(str(edit->text()), c.after);
+        EXPECT_EQ(counter->take(), c.recomputes);
+    }
+    // With the whole text selected, Backspace still leaves a direction alone.
+    QTest::keyClick(focusBox("LatDir"), Qt::Key_Backspace);
+    EXPECT_EQ(str(box("LatDir")->text()), "N");
+}
+
+// Delete is an editing key, not a typed character, in every box; X11 sends
+// it with the DEL character as its text.
+TEST_F(LocationFormTest, DeleteEditsEveryBox) {
+    const struct {
+        const char* box;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"LongDeg", "074", "74"},     {"LongSec", "30", "0"}, {"LongDir", "W", ""},
+        {"LatDeg", "40", "0"},        {"LatSec", "45", "5"},  {"LatDir", "N", ""},
+        {"tbNow", "3/1/25", "/1/25"},
+    };
+    for (const QString& text : {QString(), QString(QChar(0x7f))}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.box) + (text.isEmpty() ? "" : " with DEL"));
+            box(c.box)->setText(c.before);
+            QLineEdit* edit = focusBox(c.box);
+            QTest::keyClick(edit, Qt::Key_Home);
+            counter->take();
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Delete, text, Qt::NoModifier);
+            EXPECT_EQ(str(edit->text()), c.after);
+            EXPECT_EQ(counter->take(), 1);
+        }
+    }
+}
+
+TEST_F(LocationFormTest, FocusSelectsTheWholeTextAndTheNextKeyReplacesIt) {
+    for (const char* name : {"LongDeg", "LongSec", "LongDir", "LatDeg", "LatSec", "LatDir"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* edit = focusBox(name);
+        EXPECT_EQ(str(edit->selectedText()), str(edit->text()));
+    }
+    // Reached with Tab as well: from LongDir to LatDeg.
+    focusBox("LongDir");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), box("LatDeg"));
+    EXPECT_EQ(str(box("LatDeg")->selectedText()), "40");
+
+    QLineEdit* longDeg = focusBox("LongDeg");
+    ASSERT_EQ(str(longDeg->text()), "074");
+    counter->take();
+    QTest::keyClick(longDeg, Qt::Key_5);
+    EXPECT_EQ(str(longDeg->text()), "5");
+    EXPECT_EQ(counter->take(), 1);
+    EXPECT_EQ(labelText(), expectedLabel("5.00", "40.45", -5, false, kFirstOfMarch));
+}
+
+TEST_F(LocationFormTest, EveryKeystrokeRecomputesWithTheFieldsAsTheyStand) {
+    const struct {
+        const char* box;
+        const char* typed;  // typed over the whole text; "" clears it
+        int recomputes;
+        const char* longitude;
+        const char* latitude;
+    } steps[] = {
+        {"LatDeg", "5x1", 2, "074.00", "51.45"},   {"LatSec", "3", 1, "074.00", "51.03"},
+        {"LongDir", "e", 1, "-074.00", "51.03"},   {"LatDir", "S", 1, "-074.00", "-51.03"},
+        {"LongSec", "30", 2, "-074.30", "-51.03"}, {"LatDeg", "", 1, "-074.30", "-.03"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::string(s.box) + " <- " + s.typed);
+        QLineEdit* edit = focusBox(s.box);
+        counter->take();
+        if (*s.typed == '\0') {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            EXPECT_TRUE(edit->text().isEmpty());
+        } else {
+            QTest::keyClicks(edit, s.typed);
+        }
+        EXPECT_EQ(counter->take(), s.recomputes);
+        EXPECT_EQ(labelText(), expectedLabel(s.longitude, s.latitude, -5, false, kFirstOfMarch));
+    }
+}
+
+TEST_F(LocationFormTest, FieldsFilledWhileLoadingDoNotRecompute) {
+    const std::string before = labelText();
+    state().Loading = true;
+    for (const char* name : {"LongDeg", "LongSec", "LongDir", "LatDeg", "LatSec", "LatDir"}) {
+        box(name)->setText("1");
+    }
+    box("tbNow")->setText("1/2/03");
+    form()->tzList()->setCurrentIndex(0);
+    state().Loading = false;
+    EXPECT_EQ(counter->take(), 0);
+    EXPECT_EQ(labelText(), before);
+}
+
+TEST_F(LocationFormTest, PickingAZoneRecomputesWithItsOffset) {
+    QComboBox* zones = form()->tzList();
+    ASSERT_EQ(str(zones->currentText()), "Eastern Time (EST)  -5:00");
+    zones->setFocus();
+    QTest::keyClick(zones, Qt::Key_Down);
+    EXPECT_EQ(str(zones->currentText()), "Atlantic Time (AST)  -4:00");
+    EXPECT_EQ(counter->take(), 1);
+    EXPECT_EQ(labelText(), expectedLabel("074.00", "40.45", -4, false, kFirstOfMarch));
+}
+
+TEST_F(LocationFormTest, EditingTheDateRecomputesButKeepsSelDate) {
+    QLineEdit* date = focusBox("tbNow");
+    ASSERT_FALSE(date->text().isEmpty());
+    EXPECT_EQ(str(date->selectedText()), str(date->text()));
+    QTest::keyClicks(date, "7/4/25");
+    EXPECT_EQ(counter->take(), 6);
+    EXPECT_EQ(state().SelDate, kFirstOfMarch);
+    EXPECT_EQ(mainWindow()->selCal()->selectedDate(), kFirstOfMarch);
+    EXPECT_EQ(labelText(), expectedLabel("074.00", "40.45", -5, false, kFirstOfMarch));
+}
+
+TEST_F(LocationFormTest, LeavingTheDateRewritesItInTheShortFormat) {
+    const struct {
+        const char* typed;  // "" empties the box
+        const char* afterLeave;
+        int recomputesOnLeave;  // the rewrite's change, then the leave itself
+    } cases[] = {
+        {"03/01/25", "3/1/25", 2},
+        {"12/31/99", "12/31/99", 1},
+        {"12-5", "12-5", 1},
+        {"13/45/25", "13/45/25", 1},
+        {"", "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit* date = focusBox("tbNow");
+        if (*c.typed == '\0') {
+            QTest::keyClick(date, Qt::Key_Backspace);
+            EXPECT_EQ(counter->take(), 0) << "emptying the box recomputes nothing";
+        } else {
+            QTest::keyClicks(date, c.typed);
+            counter->take();
+        }
+        QTest::keyClick(date, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), date);
+        EXPECT_EQ(str(date->text()), c.afterLeave);
+        EXPECT_EQ(counter->take(), c.recomputesOnLeave);
+        EXPECT_EQ(labelText(), expectedLabel("074.00", "40.45", -5, false, kFirstOfMarch));
+    }
+}
+
+TEST_F(LocationFormTest, EachClickOnTheDstBoxFlipsDstOnAndRecomputesOnce) {
+    QCheckBox* dst = form()->dstCk();
+    ASSERT_FALSE(dst->isChecked());
+    ASSERT_FALSE(state().DSTOn);
+    for (bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked);
+        QTest::mouseClick(dst, Qt::LeftButton);
+        EXPECT_EQ(dst->isChecked(), ticked);
+        EXPECT_EQ(state().DSTOn, ticked);
+        EXPECT_EQ(counter->take(), 1);
+        EXPECT_EQ(labelText(), expectedLabel("074.00", "40.45", -5, ticked, kFirstOfMarch));
+    }
+    // Space on the focused box is a click too.
+    dst->setFocus();
+    QTest::keyClick(dst, Qt::Key_Space);
+    EXPECT_TRUE(dst->isChecked());
+    EXPECT_TRUE(state().DSTOn);
+    EXPECT_EQ(counter->take(), 1);
+
+    // Set by code under Loading, the box still carries DSTOn with it.
+    state().Loading = true;
+    dst->setChecked(false);
+    state().Loading = false;
+    EXPECT_FALSE(state().DSTOn);
+    EXPECT_EQ(counter->take(), 0);
+}
+
+TEST_F(LocationFormTest, TickingTheAutoBoxByHandChangesNothingElse) {
+    QTest::mouseClick(form()->dstAutoCk(), Qt::LeftButton);
+    ASSERT_TRUE(form()->dstAutoCk()->isChecked());
+    EXPECT_FALSE(state().AutoDST);
+    EXPECT_EQ(counter->take(), 0);
+}
+
+// A day inside the window, with DSTCk unticked by hand afterwards.
+class DateEditDstTest : public LocationFormTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override { startWith(GetParam() ? "Y" : "N"); }
+};
+
+TEST_P(DateEditDstTest, DateEditsReapplyTheRuleOnlyForAnAutoDstCity) {
+    const bool autoDst = GetParam();
+    ASSERT_EQ(state().AutoDST, autoDst);
+    pickDay(kMidsummer);
+    ASSERT_TRUE(form()->dstCk()->isChecked());
+    QTest::mouseClick(form()->dstCk(), Qt::LeftButton);
+    ASSERT_FALSE(state().DSTOn);
+    counter->take();
+
+    QTest::keyClick(focusBox("tbNow"), Qt::Key_1);
+    EXPECT_EQ(form()->dstCk()->isChecked(), autoDst);
+    EXPECT_EQ(state().DSTOn, autoDst);
+    EXPECT_EQ(counter->take(), 1);
+    EXPECT_EQ(labelText(), expectedLabel("074.00", "40.45", -5, autoDst, kMidsummer));
+}
+
+INSTANTIATE_TEST_SUITE_P(AutoDstOnAndOff, DateEditDstTest, ::testing::Bool());
+
+TEST_F(LocationFormTest, EnterRunsReturnAndEscRunsCancelFromEveryTextBox) {
+    const char* boxes[] = {"CityListText", "LongDeg", "LongSec", "LongDir",
+                           "LatDeg",       "LatSec",  "LatDir",  "tbNow"};
+    const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
+    for (const char* name : boxes) {
+        for (Qt::Key key : keys) {
+            SCOPED_TRACE(std::string(name) + " key " + std::to_string(key));
+            form()->show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form()));
+            auto* edit = form()->findChild<QLineEdit*>(name);
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            state().CurCity = "before";
+            QTest::keyClick(edit, key);
+            EXPECT_FALSE(form()->isVisible());
+            EXPECT_EQ(str(state().CurCity),
+                      key == Qt::Key_Escape ? "before" : str(form()->cityList()->text()));
+        }
+    }
+}
+
+TEST_F(LocationFormTest, ReturnTakesATypedCityName) {
+    QLineEdit* city = form()->cityList()->lineEdit();
+    city->setFocus();
+    city->selectAll();
+    QTest::keyClicks(city, "Atlantis");
+    counter->take();
+    QTest::mouseClick(form()->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_FALSE(form()->isVisible());
+    EXPECT_EQ(str(state().CurCity), "Atlantis");
+    EXPECT_EQ(str(mainWindow()->txtLocation()->text()), "Atlantis");
+    EXPECT_EQ(counter->take(), 0) << "Return does not recompute";
+}
+
+TEST_F(LocationFormTest, CancelKeepsTheEditsInForce) {
+    QTest::keyClicks(focusBox("LatDeg"), "52");
+    QTest::mouseClick(form()->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    EXPECT_FALSE(form()->isVisible());
+    EXPECT_EQ(str(mainWindow()->txtLocation()->text()), "New York, NY");
+    EXPECT_EQ(str(box("LatDeg")->text()), "52");
+    EXPECT_EQ(labelText(), expectedLabel("074.00", "52.45", -5, false, kFirstOfMarch));
+}
+
+TEST_F(LocationFormTest, ControlsCarryTheirNamesKindsAndAccessibleNames) {
+    const struct {
+        const char* name;
+        const char* kind;
+        QString accessible;
+        const char* frame;  // the framing box of a text box
+    } controls[] = {
+        {"CityList", "crepusk::SimpleCombo", "", nullptr},
+        {"CityListText", "QLineEdit", "City", nullptr},
+        {"CityListEntries", "QListWidget", "City list", nullptr},
+        {"cmdAdd", "QPushButton", " Add  to  List", nullptr},
+        {"cmdLoad", "QPushButton", "Load    L i s t", nullptr},
+        {"Label1_0", "QLabel", "Longitude", nullptr},
+        {"LongDeg", "QLineEdit", "Longitude degrees", "Frame3D1_0"},
+        {"Label1_3", "QLabel", QStringLiteral("\u00b0"), nullptr},
+        {"LongSec", "QLineEdit", "Longitude minutes", "Frame3D1_1"},
+        {"Label1_5", "QLabel", "'", nullptr},
+        {"LongDir", "QLineEdit", "Longitude direction", "Frame3D1_2"},
+        {"Label1_1", "QLabel", "Latitude", nullptr},
+        {"LatDeg", "QLineEdit", "Latitude degrees", "Frame3D1_3"},
+        {"Label1_4", "QLabel", QStringLiteral("\u00b0"), nullptr},
+        {"LatSec", "QLineEdit", "Latitude minutes", "Frame3D1_4"},
+        {"Label1_6", "QLabel", "'", nullptr},
+        {"LatDir", "QLineEdit", "Latitude direction", "Frame3D1_5"},
+        {"Label1_2", "QLabel", "Time Zone", nullptr},
+        {"TZList", "QComboBox", "", nullptr},
+        {"DSTAutoCk", "QCheckBox", "Daylight Savings Auto Calulate", nullptr},
+        {"DSTCk", "QCheckBox", "Daylight Savings Time", nullptr},
+        {"Label1_7", "QLabel", "Date", nullptr},
+        {"tbNow", "QLineEdit", "Date", "Frame3D1_6"},
+        {"SunriseSunset", "QLabel", "", nullptr},
+        {"cmdSave", "QPushButton", "Save for Default", nullptr},
+        {"Command3", "QPushButton", "Cancel", nullptr},
+        {"Command1", "QPushButton", "Return", nullptr},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.name);
+        auto* widget = form()->findChild<QWidget*>(c.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->inherits(c.kind)) << widget->metaObject()->className();
+        if (!c.accessible.isEmpty()) {
+            QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(readable, nullptr);
+            EXPECT_EQ(str(readable->text(QAccessible::Name)), str(c.accessible));
+        }
+        if (c.frame) {
+            EXPECT_EQ(str(widget->parentWidget()->objectName()), c.frame);
+            EXPECT_TRUE(widget->parentWidget()->inherits("QFrame"));
+        }
+    }
+    // A drop-down list reads its current entry as its accessible name on some
+    // platforms; there screen readers name it from the label it is the buddy of.
+    QComboBox* zones = form()->tzList();
+    EXPECT_EQ(str(zones->accessibleName()), "Time zone");
+    const auto labels = QAccessible::queryAccessibleInterface(zones)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(str(labels.front().first->text(QAccessible::Name)), "Time Zone");
+
+    EXPECT_EQ(str(QAccessible::queryAccessibleInterface(form()->sunriseSunset())
+                      ->text(QAccessible::Name)),
+              labelText());
+    EXPECT_EQ(str(form()->windowTitle()), "Dove Div Uvuz & Izi & Viviv");
+    EXPECT_FALSE(form()->isModal());
+    EXPECT_FALSE(form()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(form()->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+}
+
+TEST_F(LocationFormTest, TabWalksTheControlsInTheDialogsOrder) {
+    const char* order[] = {
+        "CityListText", "CityListEntries", "LongDeg",  "LongSec",  "LongDir", "LatDeg",
+        "LatSec",       "LatDir",          "Command1", "Command3", "TZList",  "tbNow",
+        "DSTCk",        "DSTAutoCk",       "cmdSave",  "cmdLoad",  "cmdAdd",  "CityListText"};
+    form()->cityList()->lineEdit()->setFocus();
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(str(QApplication::focusWidget()->objectName()), order[i])
+            << "after " << order[i - 1];
+    }
+}
+
+}  // namespace
+}  // namespace crepusk::testing
