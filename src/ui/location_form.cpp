@@ -15,6 +15,7 @@
 #include "cities/catalogue.h"
 #include "ui/fonts.h"
 #include "ui/key_rules.h"
+#include "ui/named_combo_accessible.h"
 #include "ui/simple_combo.h"
 #include "ui/twips.h"
 #include "ui/wrapping_button.h"
@@ -48,6 +49,7 @@ LocationForm::LocationForm(Crepusk& app, QWidget* parent) : QDialog(parent), m_a
     setAutoFillBackground(true);
     setFont(dialogFont(true));
 
+    installNamedComboAccessible();
     buildControls();
     setTabOrder();
 

@@ -447,7 +447,7 @@ TEST_F(LocationFormTest, ControlsCarryTheirNamesKindsAndAccessibleNames) {
         {"Label1_6", "QLabel", "'", nullptr},
         {"LatDir", "QLineEdit", "Latitude direction", "Frame3D1_5"},
         {"Label1_2", "QLabel", "Time Zone", nullptr},
-        {"TZList", "QComboBox", "", nullptr},
+        {"TZList", "QComboBox", "Time zone", nullptr},
         {"DSTAutoCk", "QCheckBox", "Daylight Savings Auto Calulate", nullptr},
         {"DSTCk", "QCheckBox", "Daylight Savings Time", nullptr},
         {"Label1_7", "QLabel", "Date", nullptr},
@@ -472,11 +472,14 @@ TEST_F(LocationFormTest, ControlsCarryTheirNamesKindsAndAccessibleNames) {
             EXPECT_TRUE(widget->parentWidget()->inherits("QFrame"));
         }
     }
-    // A drop-down list reads its current entry as its accessible name on some
-    // platforms; there screen readers name it from the label it is the buddy of.
+    // The zone list is found by its name; its current entry is its value, and
+    // its label names it too.
     QComboBox* zones = form()->tzList();
-    EXPECT_EQ(str(zones->accessibleName()), "Time zone");
-    const auto labels = QAccessible::queryAccessibleInterface(zones)->relations(QAccessible::Label);
+    QAccessibleInterface* zoneList = QAccessible::queryAccessibleInterface(zones);
+    EXPECT_EQ(zoneList->role(), QAccessible::ComboBox);
+    EXPECT_EQ(str(zoneList->text(QAccessible::Value)), str(zones->currentText()));
+    EXPECT_FALSE(zones->currentText().isEmpty());
+    const auto labels = zoneList->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(str(labels.front().first->text(QAccessible::Name)), "Time Zone");
 
