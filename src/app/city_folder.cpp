@@ -11,7 +11,7 @@ namespace crepusk {
 
 namespace {
 
-const QStringList kCityFiles = {"city.txt", "CITIES.TXT"};
+const QStringList kCityFiles = {kDefaultCityFile, kFullCityFile};
 
 bool holdsCityFile(const QString& folder) {
     for (const QString& name : kCityFiles) {

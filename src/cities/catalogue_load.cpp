@@ -16,8 +16,6 @@ namespace crepusk {
 
 namespace {
 
-const QString kFullFile = "CITIES.TXT";
-const QString kDefaultFile = "city.txt";
 const QString kCannotOpen = "CITIES.TXT could not be opened.";
 
 // Shows the busy pointer while a file is read.
@@ -97,11 +95,11 @@ void centreOnScreen(QWidget* dialog) {
 
 void LoadCityList(Crepusk& app) {
     BusyPointer busy;
-    QString fileName = kDefaultFile;
-    CityFileRead read = readFromFolder(app.cityFolder(), kDefaultFile);
+    QString fileName = kDefaultCityFile;
+    CityFileRead read = readFromFolder(app.cityFolder(), kDefaultCityFile);
     if (!read.opened) {
-        fileName = kFullFile;
-        read = readFromFolder(app.cityFolder(), kFullFile);
+        fileName = kFullCityFile;
+        read = readFromFolder(app.cityFolder(), kFullCityFile);
     }
     if (!read.opened) {
         cannotOpen(app, busy);
@@ -118,7 +116,7 @@ void LoadCityList(Crepusk& app) {
 
 void cmdLoadClick(Crepusk& app) {
     BusyPointer busy;
-    const CityFileRead read = readFromFolder(app.cityFolder(), kFullFile);
+    const CityFileRead read = readFromFolder(app.cityFolder(), kFullCityFile);
     if (!read.opened) {
         cannotOpen(app, busy);
         return;
@@ -140,7 +138,7 @@ void cmdLoadClick(Crepusk& app) {
             ShowTimes(app);
         }
     }
-    reportLoadProblems(app, kFullFile, read);
+    reportLoadProblems(app, kFullCityFile, read);
 }
 
 }  // namespace crepusk

@@ -16,9 +16,6 @@ namespace crepusk {
 
 namespace {
 
-const QString kFullFile = "CITIES.TXT";
-const QString kDefaultFile = "City.txt";
-
 struct FilledTexts {
     QString latDeg, latSec, longDeg, longSec;
 };
@@ -75,8 +72,8 @@ void cmdAddClick(Crepusk& app) {
     writeBack(form->longDeg(), texts.longDeg);
     writeBack(form->longSec(), texts.longSec);
 
-    const QString path = findCityFilePath(app.cityFolder(), kFullFile)
-                             .value_or(QDir(app.cityFolder()).filePath(kFullFile));
+    const QString path = findCityFilePath(app.cityFolder(), kFullCityFile)
+                             .value_or(QDir(app.cityFolder()).filePath(kFullCityFile));
     const QString error = appendCityLine(path, line.line);
     if (!error.isEmpty()) app.notify(error + "\nThe cities already in the file are kept.");
 }
@@ -89,8 +86,8 @@ void cmdSaveClick(Crepusk& app) {
         refuse(app, line);
         return;
     }
-    const QString path = findCityFilePath(app.cityFolder(), "city.txt")
-                             .value_or(QDir(app.cityFolder()).filePath(kDefaultFile));
+    const QString path = findCityFilePath(app.cityFolder(), kDefaultCityFile)
+                             .value_or(QDir(app.cityFolder()).filePath(kNewDefaultCityFile));
     const QString error = replaceCityFile(path, defaultFileBytes(line.line));
     if (!error.isEmpty()) {
         app.notify(error + "\nThe default city was not changed.");

@@ -11,6 +11,13 @@
 
 namespace crepusk {
 
+// The names of the city files. Names are matched ignoring case, so the
+// default file read as "city.txt" is the one that "City.txt" replaces.
+inline const QString kFullCityFile = QStringLiteral("CITIES.TXT");
+inline const QString kDefaultCityFile = QStringLiteral("city.txt");
+// The name a new default file is created with.
+inline const QString kNewDefaultCityFile = QStringLiteral("City.txt");
+
 // The file in folder whose name matches name ignoring case.
 std::optional<QString> findCityFilePath(const QString& folder, const QString& name);
 
