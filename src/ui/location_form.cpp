@@ -150,6 +150,7 @@ void LocationForm::buildControls() {
     m_tzList->setAccessibleName("Time zone");
     m_tzList->setGeometry(twipsRect(480, 3870, 3615, 315));
     m_tzList->setEditable(false);
+    keepListSelectionOnCurrentEntry(m_tzList);
     connect(m_tzList, &QComboBox::currentIndexChanged, this, &LocationForm::onTZListClick);
     // Where a drop-down list reads its current entry as its accessible name,
     // screen readers name it from the label whose buddy it is.

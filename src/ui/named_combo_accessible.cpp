@@ -8,10 +8,39 @@ namespace crepusk {
 
 namespace {
 
-class NamedComboAccessible : public QAccessibleWidget {
+// Reports the list's accessible name as its name and its current entry as its
+// value and as read-only text, which screen readers read out after the name.
+class NamedComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit NamedComboAccessible(QComboBox* combo)
         : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // Read-only text: the current entry, without selection or cursor.
+    QString text(int startOffset, int endOffset) const override {
+        return combo()->currentText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(combo()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        return {};
+    }
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
@@ -60,6 +89,17 @@ QAccessibleInterface* namedComboFactory(const QString& className, QObject* objec
 }
 
 }  // namespace
+
+void keepListSelectionOnCurrentEntry(QComboBox* combo) {
+    const auto select = [combo](int index) {
+        QAbstractItemView* view = combo->view();
+        if (!view || !view->selectionModel()) return;
+        const QModelIndex entry = combo->model()->index(index, combo->modelColumn());
+        view->selectionModel()->select(entry, QItemSelectionModel::ClearAndSelect);
+    };
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, select);
+    select(combo->currentIndex());
+}
 
 void installNamedComboAccessible() {
     static const bool installed = [] {

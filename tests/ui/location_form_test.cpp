@@ -2,6 +2,7 @@
 // picking a zone, the date box, the daylight-saving boxes, Return and Cancel,
 // and the names that find its controls.
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -478,6 +479,12 @@ TEST_F(LocationFormTest, ControlsCarryTheirNamesKindsAndAccessibleNames) {
     QAccessibleInterface* zoneList = QAccessible::queryAccessibleInterface(zones);
     EXPECT_EQ(zoneList->role(), QAccessible::ComboBox);
     EXPECT_EQ(str(zoneList->text(QAccessible::Value)), str(zones->currentText()));
+    ASSERT_NE(zoneList->textInterface(), nullptr);
+    EXPECT_EQ(str(zoneList->textInterface()->text(0, zoneList->textInterface()->characterCount())),
+              str(zones->currentText()));
+    const QModelIndexList selected = zones->view()->selectionModel()->selectedIndexes();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front().row(), zones->currentIndex());
     EXPECT_FALSE(zones->currentText().isEmpty());
     const auto labels = zoneList->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
