@@ -15,7 +15,7 @@
 #include "app/calcs.h"
 #include "app/crepusk.h"
 #include "app/main_window.h"
-#include "cities/catalogue.h"
+#include "app/catalogue.h"
 #include "ui/location_form.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "cities/city_store.h"
+#include "app/city_store.h"
 
 namespace crepusk {
 

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "app/catalogue.h"
 #include "app/main_window.h"
-#include "cities/catalogue.h"
 #include "ui/about_box.h"
 #include "ui/location_form.h"
 

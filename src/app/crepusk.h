@@ -9,9 +9,9 @@
 //   MainWindow         frmCal: calendar, result boxes, Change Location, About.
 //   LocationForm       the place: city list, coordinates, zone, date, DST boxes.
 //   calcs.h            ShowTimes (the one recomputation) and CheckDST.
-//   cities/catalogue.h LoadCityList, Load List, CityList Click, ApplyCity,
+//   app/catalogue.h    LoadCityList, Load List, CityList Click, ApplyCity,
 //                      Add to List and Save for Default.
-//   cities/city_store.h reading and writing the city files.
+//   app/city_store.h   reading and writing the city files.
 //   solar/, cities/    the core without Qt: engine, DST window, zone table,
 //                      city file format.
 // Everything runs on the user-interface thread; a change made by code raises

@@ -24,7 +24,6 @@ constexpr double kLongitudeOffset = 4.93289;
 constexpr double kArcSecond = 4.84814e-06;
 constexpr double kCosObliquity = 0.91746;
 constexpr double kSinObliquity = 0.39782;
-constexpr double kCosZenith = 0.0145439;  // used negated
 constexpr double kSiderealRate = 0.0172028;
 constexpr double kMeanTimeOffset = 1.73364;
 constexpr double kHoursPerRadian = 3.81972;
@@ -193,28 +192,52 @@ double hourAngleOf(double c) {
     return kQuarterTurn - std::atan(c / std::sqrt(1 - c * c));
 }
 
+namespace {
+
+// The event step for any zenith: fills c and, when the sun crosses the
+// zenith, the clock time. Returns false when there is no clock time.
+bool computeEventStep(EventTrace& trace, const EnginePreparation& prep, bool rising,
+                      double cosZenith) {
+    const double sinPhi = std::sin(prep.phi);
+    const double cosPhi = std::cos(prep.phi);
+    trace.c = (cosZenith - std::sin(trace.decl) * sinPhi) / (std::cos(trace.decl) * cosPhi);
+    if (!(std::fabs(trace.c) <= 1)) {
+        return false;
+    }
+    trace.H = hourAngleOf(trace.c);
+    if (rising) {
+        trace.H = kFullTurn - trace.H;
+    }
+    trace.T = trace.H + trace.RA - kSiderealRate * trace.t - kMeanTimeOffset;
+    trace.UT = trace.T + prep.lambda;
+    trace.local = wrapTurn(trace.UT - prep.zr);
+    trace.hours = trace.local * kHoursPerRadian;
+    return packClockTime(trace);
+}
+
+}  // namespace
+
 EventTrace computeEvent(const EnginePreparation& prep, bool rising) {
     EventTrace trace;
     computePosition(trace, prep, rising ? kQuarterTurn : kThreeQuarterTurn);
-
-    const double sinPhi = std::sin(prep.phi);
-    const double cosPhi = std::cos(prep.phi);
-    trace.c = (-kCosZenith - std::sin(trace.decl) * sinPhi) / (std::cos(trace.decl) * cosPhi);
-
-    trace.hasEvent = std::fabs(trace.c) <= 1;
-    if (trace.hasEvent) {
-        trace.H = hourAngleOf(trace.c);
-        if (rising) {
-            trace.H = kFullTurn - trace.H;
-        }
-        trace.T = trace.H + trace.RA - kSiderealRate * trace.t - kMeanTimeOffset;
-        trace.UT = trace.T + prep.lambda;
-        trace.local = wrapTurn(trace.UT - prep.zr);
-        trace.hours = trace.local * kHoursPerRadian;
-        trace.hasEvent = packClockTime(trace);
-    }
+    trace.hasEvent = computeEventStep(trace, prep, rising, kOfficialZenithCos);
     trace.text = trace.hasEvent ? formatPackedTime(trace.packed) : "none";
     return trace;
+}
+
+SunEvent sunEvent(const EnginePreparation& prep, bool rising, double cosZenith) {
+    EventTrace trace;
+    computePosition(trace, prep, rising ? kQuarterTurn : kThreeQuarterTurn);
+    SunEvent event;
+    if (computeEventStep(trace, prep, rising, cosZenith)) {
+        event.kind = EventKind::Time;
+        event.minuteOfDay = (trace.h * 60 + trace.m) % (24 * 60);
+    } else if (trace.c > 1) {
+        event.kind = EventKind::SunDownAllDay;
+    } else if (trace.c < -1) {
+        event.kind = EventKind::SunUpAllDay;
+    }
+    return event;
 }
 
 RiseSetTexts RiseSetTimes(std::string_view longitude, std::string_view latitude, double zoneOffset,
@@ -234,7 +257,11 @@ std::string formatPackedTime(double packed) {
     // Reduced to one day before any conversion, so that no value overflows.
     const int hour = static_cast<int>(std::fmod(wholeHours, 24.0));
     const int minutes = static_cast<int>(std::round((packed - wholeHours) * 100));
-    int clock = (hour * 60 + minutes) % (24 * 60);
+    return formatMinuteOfDay(hour * 60 + minutes);
+}
+
+std::string formatMinuteOfDay(int minuteOfDay) {
+    int clock = minuteOfDay % (24 * 60);
     if (clock < 0) {
         clock += 24 * 60;
     }

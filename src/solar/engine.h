@@ -78,6 +78,42 @@ EnginePreparation prepareEngine(std::string_view longitude, std::string_view lat
 // Computes rising (rising = true) or setting from a preparation.
 EventTrace computeEvent(const EnginePreparation& prep, bool rising);
 
+// The cosine of the zenith an event is computed for. The official zenith
+// (90 degrees 50 minutes) is the one of sunrise and sunset; the others are the
+// twilights (96, 102 and 108 degrees).
+inline constexpr double kOfficialZenithCos = -0.0145439;
+inline constexpr double kCivilZenithCos = -0.104528;
+inline constexpr double kNauticalZenithCos = -0.207912;
+inline constexpr double kAstronomicalZenithCos = -0.309017;
+
+// What a day holds for one event.
+enum class EventKind {
+    Time,           // the sun crosses the zenith: minuteOfDay holds the clock time
+    SunUpAllDay,    // the cosine of the hour angle is below -1
+    SunDownAllDay,  // the cosine of the hour angle is above 1
+    Undefined,      // a non-finite input leaves the time undefined
+};
+
+struct SunEvent {
+    EventKind kind = EventKind::Undefined;
+    // Local clock time in minutes after midnight, 0..1439, rounded as the
+    // texts are: formatMinuteOfDay(minuteOfDay) is the event's text. 0 unless
+    // kind is Time.
+    int minuteOfDay = 0;
+    friend bool operator==(const SunEvent&, const SunEvent&) = default;
+};
+
+// Computes rising (rising = true) or setting for the zenith whose cosine is
+// cosZenith (one of the constants above). For kOfficialZenithCos the result
+// agrees with computeEvent: same clock time, no event exactly when its text is
+// "none".
+SunEvent sunEvent(const EnginePreparation& prep, bool rising, double cosZenith);
+
+// Formats minutes after midnight on the 12-hour clock, "h:mma/p", as
+// formatPackedTime does ("12:05a" for 5, "5:47p" for 1067). Any int is
+// accepted and wrapped into one day.
+std::string formatMinuteOfDay(int minuteOfDay);
+
 // The hour angle of setting, in radians, for the cosine c of the local hour
 // angle: 1.5708 - atan(c / sqrt(1 - c * c)). At c = 1 and c = -1, where the
 // quotient is undefined, the limits 1.5708 - 1.5708 (0) and 1.5708 + 1.5708

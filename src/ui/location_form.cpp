@@ -12,7 +12,7 @@
 #include "app/calcs.h"
 #include "app/crepusk.h"
 #include "app/main_window.h"
-#include "cities/catalogue.h"
+#include "app/catalogue.h"
 #include "ui/fonts.h"
 #include "ui/key_rules.h"
 #include "ui/named_combo_accessible.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "cities/catalogue.h"
+#include "app/catalogue.h"
 #include "support/app_fixture.h"
 
 // Readable failures for texts.

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 
 #include "app/calcs.h"
+#include "app/catalogue.h"
+#include "app/city_store.h"
 #include "app/crepusk.h"
-#include "cities/catalogue.h"
-#include "cities/city_store.h"
 #include "cities/city_writer.h"
 #include "solar/zone_table.h"
 #include "ui/location_form.h"

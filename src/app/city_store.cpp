@@ -1,4 +1,4 @@
-#include "cities/city_store.h"
+#include "app/city_store.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,10 +4,10 @@
 #include <QLocale>
 
 #include "app/calcs.h"
+#include "app/catalogue.h"
+#include "app/catalogue_text.h"
 #include "app/crepusk.h"
 #include "app/date_convert.h"
-#include "cities/catalogue.h"
-#include "cities/catalogue_text.h"
 #include "cities/city_line.h"
 #include "solar/dst_window.h"
 #include "solar/zone_table.h"

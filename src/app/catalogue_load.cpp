@@ -5,10 +5,10 @@
 #include <QScreen>
 
 #include "app/calcs.h"
+#include "app/catalogue.h"
+#include "app/catalogue_text.h"
+#include "app/city_store.h"
 #include "app/crepusk.h"
-#include "cities/catalogue.h"
-#include "cities/catalogue_text.h"
-#include "cities/city_store.h"
 #include "ui/location_form.h"
 #include "ui/simple_combo.h"
 
