@@ -1,0 +1,15 @@
+#include "solar/dst_rule.h"
+
+#include "solar/dst_window.h"
+
+namespace crepusk {
+
+bool UsDaylightSavingRule::inForce(CivilDate date) const {
+    return isUsDaylightSaving(date);
+}
+
+std::string UsDaylightSavingRule::name() const {
+    return "the United States";
+}
+
+}  // namespace crepusk
