@@ -179,13 +179,14 @@ QString tableHelpText() {
         "PERIOD (default: this month)\n"
         "  --date 2025-03-01 | --month 2025-03 | --year 2025\n"
         "OUTPUT\n"
-        "  --format FORMAT      text (a table to read; a year in one page), csv, ics, json\n"
+        "  --format FORMAT      text (a table to read; the default), csv, ics or json\n"
         "  --standard-time      the zone's standard time all year, in every format\n"
         "  --output FILE        write FILE, replaced whole, instead of standard output\n"
         "  --help, --version\n"
         "\n"
-        "Example:\n"
-        "  crepusk-table --lat 40.45N --lon 74.00W --zone EST --date 2025-03-01 --format csv\n"
+        "Examples:\n"
+        "  crepusk-table --lat 40.45N --lon 74.00W --zone EST --month 2025-03\n"
+        "  crepusk-table --city \"Denver, CO\" --year 2025 --format ics --output sun.ics\n"
         "Exit status: 0 done, 1 failed (unknown city, unwritable file), 2 usage error.\n");
 }
 
