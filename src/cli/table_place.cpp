@@ -4,6 +4,7 @@
 #include "cities/code_page.h"
 #include "solar/longitude_check.h"
 #include "solar/zone_table.h"
+#include "tables/city_place.h"
 #include "tables/table_text.h"
 
 namespace crepusk {
@@ -47,19 +48,6 @@ FoundCity findCity(const QString& folder, const QString& name) {
 }
 
 }  // namespace
-
-TablePlace placeOfCity(const CityEntry& entry) {
-    const CityFields fields = readFixedColumns(entry.dataPart);
-    TablePlace place;
-    place.name = cp1252ToUtf8(entry.displayName);
-    place.latitude = cp1252ToUtf8(engineText(fields.latDir == "S", fields.latDeg, fields.latMin));
-    place.longitude =
-        cp1252ToUtf8(engineText(fields.longDir == "E", fields.longDeg, fields.longMin));
-    const int zone = zoneNumberOfCode(fields.zoneCode);
-    place.zoneEntry = std::string(zoneEntries()[static_cast<std::size_t>(zone > 0 ? zone - 1 : 0)]);
-    place.dst = fields.autoDst ? DstMode::Auto : DstMode::Off;
-    return place;
-}
 
 ResolvedPlace resolvePlace(const TableOptions& options, const QString& cityFolder) {
     ResolvedPlace resolved;

@@ -28,10 +28,4 @@ struct ResolvedPlace {
 // given, replaces the city's flag ("Y" auto, "N" off).
 ResolvedPlace resolvePlace(const TableOptions& options, const QString& cityFolder);
 
-// A city entry as the window applies it: the fixed columns become the engine
-// texts (a minutes text of one character means minutes), the zone is the
-// entry holding the city's code (the first entry when none does), "Y" means
-// auto and anything else off.
-TablePlace placeOfCity(const CityEntry& entry);
-
 }  // namespace crepusk
