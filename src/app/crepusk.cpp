@@ -52,7 +52,7 @@ void Crepusk::start() {
     // The About box outlives the main window; the program ends with the last window.
     connect(m_mainWindow.get(), &MainWindow::closed, this, &Crepusk::quitWhenNoWindowIsLeft,
             Qt::QueuedConnection);
-    m_state.SelDate = m_clock();
+    m_state.SelDate = m_clock ? m_clock() : QDate::currentDate();
     {
         // The calendar shows today as well; the day is not picked, so nothing
         // recomputes before the city list is loaded.
@@ -108,7 +108,7 @@ void Crepusk::openHelp() {
 }
 
 CityFileRead Crepusk::readCityFile(const QString& path) const {
-    return m_cityFileReader(path);
+    return m_cityFileReader ? m_cityFileReader(path) : crepusk::readCityFile(path);
 }
 
 void Crepusk::quitWhenNoWindowIsLeft() {
