@@ -32,10 +32,10 @@ private:
     bool m_active = true;
 };
 
-CityFileRead readFromFolder(const QString& folder, const QString& name) {
-    const std::optional<QString> path = findCityFilePath(folder, name);
+CityFileRead readFromFolder(const Crepusk& app, const QString& name) {
+    const std::optional<QString> path = findCityFilePath(app.cityFolder(), name);
     if (!path) return {};
-    return readCityFile(*path);
+    return app.readCityFile(*path);
 }
 
 // Replaces the catalogue and the list's entries with what was read. With
@@ -96,10 +96,10 @@ void centreOnScreen(QWidget* dialog) {
 void LoadCityList(Crepusk& app) {
     BusyPointer busy;
     QString fileName = kDefaultCityFile;
-    CityFileRead read = readFromFolder(app.cityFolder(), kDefaultCityFile);
+    CityFileRead read = readFromFolder(app, kDefaultCityFile);
     if (!read.opened) {
         fileName = kFullCityFile;
-        read = readFromFolder(app.cityFolder(), kFullCityFile);
+        read = readFromFolder(app, kFullCityFile);
     }
     if (!read.opened) {
         cannotOpen(app, busy);
@@ -116,7 +116,7 @@ void LoadCityList(Crepusk& app) {
 
 void cmdLoadClick(Crepusk& app) {
     BusyPointer busy;
-    const CityFileRead read = readFromFolder(app.cityFolder(), kFullCityFile);
+    const CityFileRead read = readFromFolder(app, kFullCityFile);
     if (!read.opened) {
         cannotOpen(app, busy);
         return;

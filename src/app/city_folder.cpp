@@ -23,6 +23,11 @@ bool holdsCityFile(const QString& folder) {
 }  // namespace
 
 QString cityFolder(const QString& programFolder) {
+    return cityFolder(programFolder,
+                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString cityFolder(const QString& programFolder, const QString& userFolder) {
     if (holdsCityFile(programFolder) && QFileInfo(programFolder).isWritable()) {
         return programFolder;
     }
@@ -32,7 +37,6 @@ QString cityFolder(const QString& programFolder) {
         shipped = QDir::cleanPath(programFolder + "/../share/crepusk");
         if (!holdsCityFile(shipped)) return programFolder;
     }
-    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (userFolder.isEmpty() || !QDir().mkpath(userFolder)) return shipped;
     for (const QString& name : kCityFiles) {
         const std::optional<QString> source = findCityFilePath(shipped, name);

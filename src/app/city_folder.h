@@ -11,4 +11,9 @@ namespace crepusk {
 // installed data folder).
 QString cityFolder(const QString& programFolder);
 
+// The same with the user's data folder given; cityFolder(programFolder) passes
+// the system's (~/.local/share/crepusk). An empty userFolder, or one that
+// cannot be made, gives the folder of the shipped files.
+QString cityFolder(const QString& programFolder, const QString& userFolder);
+
 }  // namespace crepusk

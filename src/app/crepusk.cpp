@@ -1,7 +1,13 @@
 #include "app/crepusk.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QSignalBlocker>
+#include <QUrl>
 
 #include "app/catalogue.h"
 #include "app/main_window.h"
@@ -21,6 +27,12 @@ void showMessage(QWidget* parent, const QString& text) {
 Crepusk::Crepusk(QString cityFolder, QObject* parent)
     : QObject(parent), m_cityFolder(std::move(cityFolder)), m_notifier(showMessage) {
     m_aboutOpener = [](QWidget* owner) -> QWidget* { return AboutBox::open(owner); };
+    m_clock = [] { return QDate::currentDate(); };
+    m_helpOpener = [](const QString& helpFile) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
+    };
+    m_helpFolder = QCoreApplication::applicationDirPath();
+    m_cityFileReader = [](const QString& path) { return crepusk::readCityFile(path); };
 }
 
 Crepusk::~Crepusk() {
@@ -40,7 +52,13 @@ void Crepusk::start() {
     // The About box outlives the main window; the program ends with the last window.
     connect(m_mainWindow.get(), &MainWindow::closed, this, &Crepusk::quitWhenNoWindowIsLeft,
             Qt::QueuedConnection);
-    m_state.SelDate = QDate::currentDate();
+    m_state.SelDate = m_clock ? m_clock() : QDate::currentDate();
+    {
+        // The calendar shows today as well; the day is not picked, so nothing
+        // recomputes before the city list is loaded.
+        const QSignalBlocker quiet(m_mainWindow->selCal());
+        m_mainWindow->selCal()->setSelectedDate(m_state.SelDate);
+    }
     locationForm();
     LoadCityList(*this);
 }
@@ -82,6 +100,15 @@ void Crepusk::openAbout() {
         connect(about, &QObject::destroyed, this, &Crepusk::quitWhenNoWindowIsLeft,
                 Qt::QueuedConnection);
     }
+}
+
+void Crepusk::openHelp() {
+    const QString helpFile = QDir(m_helpFolder).filePath("Crepusk.hlp");
+    if (m_helpOpener && QFileInfo::exists(helpFile)) m_helpOpener(helpFile);
+}
+
+CityFileRead Crepusk::readCityFile(const QString& path) const {
+    return m_cityFileReader ? m_cityFileReader(path) : crepusk::readCityFile(path);
 }
 
 void Crepusk::quitWhenNoWindowIsLeft() {

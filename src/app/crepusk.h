@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "app/app_state.h"
+#include "app/city_store.h"
 
 class QWidget;
 
@@ -40,6 +41,13 @@ public:
     using Notifier = std::function<void(QWidget* parent, const QString& text)>;
     // Opens the About box and returns it; the default builds the real one.
     using AboutOpener = std::function<QWidget*(QWidget* parent)>;
+    // Today's date; start-up takes SelDate from it. The default is the system's.
+    using Clock = std::function<QDate()>;
+    // Opens the help file at a path that exists; the default hands it to the
+    // desktop's viewer.
+    using HelpOpener = std::function<void(const QString& helpFile)>;
+    // Reads a city file; the default is readCityFile (app/city_store.h).
+    using CityFileReader = std::function<CityFileRead(const QString& path)>;
 
     // cityFolder holds the city files and the help file.
     explicit Crepusk(QString cityFolder, QObject* parent = nullptr);
@@ -47,6 +55,11 @@ public:
 
     void setNotifier(Notifier notifier) { m_notifier = std::move(notifier); }
     void setAboutOpener(AboutOpener opener) { m_aboutOpener = std::move(opener); }
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+    void setHelpOpener(HelpOpener opener) { m_helpOpener = std::move(opener); }
+    // The folder that holds the help file; the program's own by default.
+    void setHelpFolder(QString folder) { m_helpFolder = std::move(folder); }
+    void setCityFileReader(CityFileReader reader) { m_cityFileReader = std::move(reader); }
 
     // Start-up: SelDate, the hidden dialog, the city list, then the main window
     // is ready to show (the caller shows it).
@@ -66,6 +79,9 @@ public:
 
     void notify(const QString& text);
     void openAbout();
+    // Opens "Crepusk.hlp" of the help folder when that file exists.
+    void openHelp();
+    CityFileRead readCityFile(const QString& path) const;
 
     // The caption the dialog writes into the main window: "Crepusk 2.08".
     static QString versionCaption();
@@ -80,6 +96,10 @@ private:
     QPointer<LocationForm> m_locationForm;
     Notifier m_notifier;
     AboutOpener m_aboutOpener;
+    Clock m_clock;
+    HelpOpener m_helpOpener;
+    QString m_helpFolder;
+    CityFileReader m_cityFileReader;
 };
 
 }  // namespace crepusk

@@ -2,14 +2,9 @@
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QIcon>
 #include <QLineEdit>
 #include <QShortcut>
-#include <QUrl>
 
 #include "app/calcs.h"
 #include "app/crepusk.h"
@@ -105,8 +100,7 @@ void MainWindow::onCmdAboutClick() {
 }
 
 void MainWindow::onHelpKey() {
-    const QString helpFile = QDir(QCoreApplication::applicationDirPath()).filePath("Crepusk.hlp");
-    if (QFileInfo::exists(helpFile)) QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
+    m_app.openHelp();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

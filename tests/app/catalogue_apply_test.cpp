@@ -8,11 +8,6 @@
 #include "app/catalogue.h"
 #include "support/app_fixture.h"
 
-// Readable failures for texts.
-static void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace crepusk::testing {
 namespace {
 
@@ -28,17 +23,7 @@ protected:
         writeFile("CITIES.TXT", cityLine("Start", " ST", "N10 00 W010 00 GMT N ") + "\r\n" + lines);
         start();
         ASSERT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
-        auto* change = mainWindow()->findChild<QPushButton*>("cmdLocation");
-        QTest::mouseClick(change, Qt::LeftButton);
-        ASSERT_TRUE(form()->isVisible());
-    }
-
-    void pickCity(int row) {
-        QListWidget* list = form()->cityList()->listWidget();
-        ASSERT_LT(row, list->count());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
-        ASSERT_EQ(list->currentRow(), row);
+        showDialog();
     }
 
     void setDstByHand(bool ticked) {
@@ -46,14 +31,6 @@ protected:
             QTest::mouseClick(form()->dstCk(), Qt::LeftButton);
         }
         ASSERT_EQ(form()->dstCk()->isChecked(), ticked);
-    }
-
-    QStringList coordinates() {
-        QStringList texts;
-        for (const char* name : {"LatDir", "LatDeg", "LatSec", "LongDir", "LongDeg", "LongSec"}) {
-            texts.append(box(name)->text());
-        }
-        return texts;
     }
 
     // Every box, flag and selection an application writes.
@@ -116,44 +93,62 @@ TEST_F(CatalogueApply, FillsTheFieldsFromTheRecordsColumns) {
         QStringList coordinates;
         QString zone;
         bool autoTicked;
+        QString label;  // on 15 January 2025, from tests/tools/almanac_reference.py
     } cases[] = {
         {"full record",
          "N39 44 W104 59 MST Y \tXXX\tD",
          {"N", "39", "44", "W", "104", "59"},
          "Mountain Time (MST)  -7:00",
-         true},
+         true,
+         "Sunrise: 7:19a  Sunset: 5:00p"},
         {"lower-case zone code",
          "N39 44 W104 59 mst Y \tXXX\tD",
          {"N", "39", "44", "W", "104", "59"},
          kFirstZone,
-         true},
+         true,
+         "Sunrise: 3:19a  Sunset: 1:00p"},
         {"numbered zone",
          "S31 57 E115 51 E08 N \tXXX\tD",
          {"S", "31", "57", "E", "115", "51"},
          "Zone 8 East (E08)  +8:00",
-         false},
+         false,
+         "Sunrise: 5:25a  Sunset: 7:26p"},
         {"unknown zone code",
          "N51 30 W000 07 XYZ N \tXXX\tD",
          {"N", "51", "30", "W", "000", "07"},
          kFirstZone,
-         false},
+         false,
+         "Sunrise: 9:00p  Sunset: 5:21a"},
         {"second zone of one offset",
          "S31 57 E115 51 WAT N ",
          {"S", "31", "57", "E", "115", "51"},
          "West Australia Time (WAT)  +8:00",
-         false},
-        {"record ends in the minutes", "N40 4", {"N", "40", "4", "", "", ""}, kFirstZone, false},
+         false,
+         "Sunrise: 5:25a  Sunset: 7:26p"},
+        {"record ends in the minutes",
+         "N40 4",
+         {"N", "40", "4", "", "", ""},
+         kFirstZone,
+         false,
+         "Sunrise: 8:20p  Sunset: 5:59a"},
         {"record ends before the zone",
          "S33 52 E151 1",
          {"S", "33", "52", "E", "151", "1"},
          kFirstZone,
-         false},
+         false,
+         "Sunrise: 8:00a  Sunset: 10:10p"},
         {"flag column missing",
          "N40 45 W074 00 EST",
          {"N", "40", "45", "W", "074", "00"},
          "Eastern Time (EST)  -5:00",
-         false},
-        {"empty record", "", {"", "", "", "", "", ""}, kFirstZone, false},
+         false,
+         "Sunrise: 7:18a  Sunset: 4:53p"},
+        {"empty record",
+         "",
+         {"", "", "", "", "", ""},
+         kFirstZone,
+         false,
+         "Sunrise: 7:06p  Sunset: 7:13a"},
     };
     std::string lines;
     for (const auto& c : cases) lines += std::string(c.name) + "\t\t" + c.dataPart + "\r\n";
@@ -168,6 +163,7 @@ TEST_F(CatalogueApply, FillsTheFieldsFromTheRecordsColumns) {
         EXPECT_EQ(form()->dstAutoCk()->isChecked(), c.autoTicked);
         EXPECT_EQ(state().CurCity, c.name);
         EXPECT_EQ(mainWindow()->txtLocation()->text(), c.name);
+        EXPECT_EQ(label(), c.label);
         EXPECT_TRUE(label().endsWith("Sunset: " + sunset())) << label().toStdString();
     }
 }

@@ -2,6 +2,7 @@
 // Load List over small files in the temporary folder.
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -11,11 +12,6 @@
 #include <vector>
 
 #include "support/app_fixture.h"
-
-// Readable failures for texts.
-static void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace crepusk::testing {
 namespace {
@@ -32,30 +28,33 @@ std::string lines(std::initializer_list<std::string> items) {
     return bytes;
 }
 
+// count cities "City0001, ST", "City0002, ST", ..., each line ended by CR LF.
+std::string numberedCities(int count) {
+    std::string bytes;
+    for (int i = 1; i <= count; ++i) {
+        const std::string name = QString("City%1").arg(i, 4, 10, QChar('0')).toStdString();
+        bytes += cityLine(name, " ST", "N10 00 W010 00 GMT N ") + "\r\n";
+    }
+    return bytes;
+}
+
+// What reading the file at path gives when the read fails right after its
+// first line: that line parsed, and the system's reason.
+CityFileRead readFailingAfterFirstLine(const QString& path) {
+    QFile file(path);
+    CityFileRead result;
+    if (!file.open(QIODevice::ReadOnly)) return result;
+    result.opened = true;
+    const QByteArray read = file.readLine();
+    result.catalogue =
+        parseCityFile(std::string_view(read.constData(), static_cast<std::size_t>(read.size())));
+    result.readError = "Input/output error";
+    return result;
+}
+
 class CatalogueLoad : public AppFixture {
 protected:
-    void click(QWidget* parent, const char* name) {
-        auto* button = parent->findChild<QPushButton*>(name);
-        ASSERT_NE(button, nullptr) << name;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    void showDialog() { click(mainWindow(), "cmdLocation"); }
     void clickLoad() { click(form(), "cmdLoad"); }
-
-    void pickCity(int row) {
-        QListWidget* list = form()->cityList()->listWidget();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
-    }
-
-    // The six coordinate boxes, LatDir first.
-    QStringList coordinates() {
-        QStringList texts;
-        for (const char* name : {"LatDir", "LatDeg", "LatSec", "LongDir", "LongDeg", "LongSec"}) {
-            texts.append(box(name)->text());
-        }
-        return texts;
-    }
 
     // Everything a user can read of the current place.
     QStringList shownPlace() {
@@ -89,6 +88,7 @@ struct StartCase {
     std::vector<std::pair<QString, std::string>> files;
     QStringList listed;       // the city list after start-up
     QStringList coordinates;  // the first entry's, applied
+    QString label;            // its times on 15 January 2025
     friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -107,33 +107,42 @@ TEST_P(StartUp, ListsTheFileAndAppliesItsFirstCity) {
     EXPECT_EQ(form()->tzList()->count(), 41);
     EXPECT_FALSE(form()->isVisible());
     // Times of the applied place, not the dialog's design text.
-    EXPECT_TRUE(label().startsWith("Sunrise: ")) << label().toStdString();
+    EXPECT_EQ(label(), GetParam().label);
     EXPECT_TRUE(label().endsWith("Sunset: " + sunset())) << label().toStdString();
 }
 
 const QStringList kDenverColumns{"N", "39", "44", "W", "104", "59"};
 const QStringList kPhoenixColumns{"N", "33", "27", "W", "112", "04"};
 const QStringList kBostonColumns{"N", "42", "21", "W", "071", "04"};
+// On 15 January 2025 (the fixture's today), from the reference script
+// tests/tools/almanac_reference.py.
+const QString kDenverLabel = "Sunrise: 7:19a  Sunset: 5:00p";
+const QString kPhoenixLabel = "Sunrise: 7:32a  Sunset: 5:43p";
+const QString kBostonLabel = "Sunrise: 7:11a  Sunset: 4:37p";
 
 INSTANTIATE_TEST_SUITE_P(Files, StartUp,
                          ::testing::Values(StartCase{"DefaultFileBeforeFullFile",
                                                      {{"city.txt", defaultFile(kDenver)},
                                                       {"CITIES.TXT", lines({kBoston, kPhoenix})}},
                                                      {"Denver, CO"},
-                                                     kDenverColumns},
+                                                     kDenverColumns,
+                                                     kDenverLabel},
                                            StartCase{"DefaultFileNamedCityTxtWithSeveralCities",
                                                      {{"City.txt", lines({kPhoenix, kDenver})},
                                                       {"CITIES.TXT", lines({kBoston})}},
                                                      {"Phoenix, AZ", "Denver, CO"},
-                                                     kPhoenixColumns},
+                                                     kPhoenixColumns,
+                                                     kPhoenixLabel},
                                            StartCase{"OnlyFullFileInLowerCase",
                                                      {{"cities.txt", lines({kBoston, kDenver})}},
                                                      {"Boston, MA", "Denver, CO"},
-                                                     kBostonColumns},
+                                                     kBostonColumns,
+                                                     kBostonLabel},
                                            StartCase{"OnlyFullFileWithoutLastLineEnd",
                                                      {{"CITIES.TXT", lines({kPhoenix}) + kBoston}},
                                                      {"Phoenix, AZ", "Boston, MA"},
-                                                     kPhoenixColumns}),
+                                                     kPhoenixColumns,
+                                                     kPhoenixLabel}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CatalogueLoad, StartUpWithoutCityFilesDiscardsTheDialogOnce) {
@@ -157,6 +166,48 @@ TEST_F(CatalogueLoad, StartUpWithoutCityFilesDiscardsTheDialogOnce) {
     EXPECT_EQ(coordinates(), kDenverColumns);
     EXPECT_EQ(form()->tzList()->count(), 41);
     EXPECT_EQ(form()->tzList()->currentText(), "Mountain Time (MST)  -7:00");
+}
+
+TEST_F(CatalogueLoad, StartUpWithMoreThan2000CitiesSaysHowManyWereLeftOut) {
+    writeFile("city.txt", numberedCities(2003));
+    start();
+
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains("city.txt")) << messages.first().toStdString();
+    EXPECT_TRUE(messages.first().contains(QRegularExpression("\\b3\\b")))
+        << messages.first().toStdString();
+    EXPECT_EQ(listEntries().size(), 2000);
+    EXPECT_EQ(state().CityCount, 2000);
+    EXPECT_EQ(state().CurCity, "City0001, ST");
+}
+
+// The read fails after the first line, at start-up and on Load List: what was
+// read is listed and applied, and the message says so with the reason.
+TEST_F(CatalogueLoad, ReadFailingPartWayKeepsWhatWasReadAndSaysSo) {
+    writeFile("city.txt", lines({kPhoenix, kDenver}));
+    writeFile("CITIES.TXT", lines({kBoston, kPhoenix}));
+    const auto expectMessage = [this](const QString& file) {
+        ASSERT_EQ(messages.size(), 1);
+        const QString& text = messages.first();
+        EXPECT_TRUE(text.contains(file)) << text.toStdString();
+        EXPECT_TRUE(text.contains("(Input/output error)")) << text.toStdString();
+        EXPECT_TRUE(text.contains("The cities read before the failure are listed."))
+            << text.toStdString();
+    };
+    cityFileReader = readFailingAfterFirstLine;
+    start();
+    expectMessage("city.txt");
+    EXPECT_EQ(listEntries(), QStringList{"Phoenix, AZ"});
+    EXPECT_EQ(coordinates(), kPhoenixColumns);
+    EXPECT_EQ(label(), kPhoenixLabel);
+
+    messages.clear();
+    showDialog();
+    clickLoad();
+    expectMessage("CITIES.TXT");
+    EXPECT_EQ(listEntries(), QStringList{"Boston, MA"});
+    EXPECT_EQ(coordinates(), kBostonColumns);
+    EXPECT_EQ(label(), kBostonLabel);
 }
 
 TEST_F(CatalogueLoad, StartUpWithDefaultFileOfCommentsOnlyAppliesNothing) {
@@ -197,7 +248,7 @@ TEST_F(LoadList, LastOccurrenceOfTheCurrentCityWins) {
 
 TEST_F(LoadList, MissingCurrentCityAppliesTheFirstEntry) {
     writeFile("CITIES.TXT", lines({kDenver, kPhoenix}));
-    const QString bostonLabel = label();
+    ASSERT_EQ(label(), kBostonLabel);
     clickLoad();
 
     EXPECT_EQ(form()->cityList()->currentRow(), 0);
@@ -205,8 +256,8 @@ TEST_F(LoadList, MissingCurrentCityAppliesTheFirstEntry) {
     EXPECT_EQ(state().CurCity, "Denver, CO");
     EXPECT_EQ(form()->cityList()->text(), "Denver, CO");
     EXPECT_EQ(mainWindow()->txtLocation()->text(), "Denver, CO");
-    EXPECT_NE(label(), bostonLabel);
-    EXPECT_TRUE(label().endsWith("Sunset: " + sunset())) << label().toStdString();
+    EXPECT_EQ(label(), kDenverLabel);
+    EXPECT_EQ(sunset(), "5:00p");
 }
 
 TEST_F(LoadList, CurrentCityIsComparedExactly) {
@@ -303,12 +354,7 @@ TEST_F(LoadList, KeepsTheFirst2000CitiesAndSaysHowManyWereLeftOut) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
-        std::string bytes;
-        for (int i = 1; i <= c.cities; ++i) {
-            const std::string name = QString("City%1").arg(i, 4, 10, QChar('0')).toStdString();
-            bytes += cityLine(name, " ST", "N10 00 W010 00 GMT N ") + "\r\n";
-        }
-        writeFile("CITIES.TXT", bytes + c.trailer);
+        writeFile("CITIES.TXT", numberedCities(c.cities) + c.trailer);
         clickLoad();
 
         const QStringList listed = listEntries();

@@ -14,27 +14,8 @@
 
 #include "support/app_fixture.h"
 
-// Readable failures for texts.
-static void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace crepusk::testing {
 namespace {
-
-const std::string kHeader =
-    "* City Name (chr$(46) between city, state or city country)\r\n"
-    "* Latitude Direction (N or S)\r\n"
-    "* Latitude Degrees\r\n"
-    "* Latitude Minutes\r\n"
-    "* Longitude Direction (E or W)\r\n"
-    "* Longitude Degrees\r\n"
-    "* Longitude Minutes\r\n"
-    "*   Time Zone Code\r\n"
-    "*   Automatic Daylight Savings (USA) Flag (Y or N) (chr$(46)after\r\n"
-    "*   Three letter country (chr$(46) after\r\n"
-    "*   Pre-Sort Key (A thru D)\r\n"
-    "*\r\n";
 
 const std::string kDenver = "Denver\t CO\tN39 44 W104 59 MST Y \tXXX\tD";
 const QStringList kDenverColumns{"N", "39", "44", "W", "104", "59"};
@@ -61,16 +42,6 @@ protected:
         start();
         ASSERT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
         showDialog();
-    }
-
-    void click(QWidget* parent, const char* name) {
-        auto* button = parent->findChild<QPushButton*>(name);
-        ASSERT_NE(button, nullptr) << name;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    void showDialog() {
-        click(mainWindow(), "cmdLocation");
-        ASSERT_TRUE(form()->isVisible());
     }
 
     // Replaces the text of a box by typing, as a user does.
@@ -106,21 +77,6 @@ protected:
         ASSERT_EQ(form()->tzList()->currentText(), place.zone);
         setTicked(form()->dstAutoCk(), place.autoTicked);
         setTicked(form()->dstCk(), place.dstTicked);
-    }
-
-    void pickCity(int row) {
-        QListWidget* list = form()->cityList()->listWidget();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
-        ASSERT_EQ(list->currentRow(), row);
-    }
-
-    QStringList coordinates() {
-        QStringList texts;
-        for (const char* name : {"LatDir", "LatDeg", "LatSec", "LongDir", "LongDeg", "LongSec"}) {
-            texts.append(box(name)->text());
-        }
-        return texts;
     }
 
     QStringList folderEntries() const {
@@ -174,7 +130,7 @@ TEST_P(WritePlace, SaveForDefaultWritesHeaderAndLineThenReappliesTheSelectedCity
     click(form(), "cmdSave");
 
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
-    EXPECT_EQ(readFile("City.txt"), kHeader + c.line + "\r\n");
+    EXPECT_EQ(readFile("City.txt"), kCityFileHeader + c.line + "\r\n");
     EXPECT_EQ(readFile("CITIES.TXT"), kDenver + "\r\n");
     EXPECT_FALSE(form()->isVisible());
     EXPECT_EQ(coordinates(), kDenverColumns);
@@ -237,24 +193,24 @@ TEST_F(CatalogueWrite, FlagLetterOfEachButton) {
         EXPECT_EQ(full.substr(full.size() - std::min(full.size(), added.size())), added);
 
         click(form(), "cmdSave");
-        EXPECT_EQ(readFile("City.txt"), kHeader + start + c.saved + " \tXXX\tD\r\n");
+        EXPECT_EQ(readFile("City.txt"), kCityFileHeader + start + c.saved + " \tXXX\tD\r\n");
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
 }
 
 TEST_F(CatalogueWrite, AddToListCreatesAMissingFullFileWithoutHeader) {
-    startWith({{"city.txt", kHeader + kDenver + "\r\n"}});
+    startWith({{"city.txt", kCityFileHeader + kDenver + "\r\n"}});
     enterPlace(kNewtown);
     click(form(), "cmdAdd");
     click(form(), "cmdAdd");
 
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
     EXPECT_EQ(readFile("CITIES.TXT"), kNewtownLine + "\r\n" + kNewtownLine + "\r\n");
-    EXPECT_EQ(readFile("city.txt"), kHeader + kDenver + "\r\n");
+    EXPECT_EQ(readFile("city.txt"), kCityFileHeader + kDenver + "\r\n");
 }
 
 TEST_F(CatalogueWrite, AddToListAppendsAfterWhateverEndsTheFile) {
-    startWith({{"city.txt", kHeader + kDenver + "\r\n"}});
+    startWith({{"city.txt", kCityFileHeader + kDenver + "\r\n"}});
     const struct {
         const char* name;
         QString file;
@@ -290,7 +246,8 @@ TEST_F(CatalogueWrite, SaveForDefaultTwiceKeepsOnlyTheSecondPlace) {
     enterPlace({"Boulder, CO", "N", "40", "1", "W", "105", "16", kMountain, false, false});
     click(form(), "cmdSave");
 
-    EXPECT_EQ(readFile("City.txt"), kHeader + "Boulder\t CO\tN40 01 W105 16 MST N \tXXX\tD\r\n");
+    EXPECT_EQ(readFile("City.txt"),
+              kCityFileHeader + "Boulder\t CO\tN40 01 W105 16 MST N \tXXX\tD\r\n");
     EXPECT_EQ(folderEntries(), (QStringList{"CITIES.TXT", "City.txt"}));
 }
 
@@ -300,13 +257,13 @@ TEST_P(SaveOverDefault, ReplacesTheDefaultFileWhichTheNextStartReads) {
     const QString existing = GetParam();
     const QString expected = existing.isEmpty() ? "City.txt" : existing;
     writeFile("CITIES.TXT", kDenver + "\r\n");
-    if (!existing.isEmpty()) writeFile(existing, kHeader + kDenver + "\r\n");
+    if (!existing.isEmpty()) writeFile(existing, kCityFileHeader + kDenver + "\r\n");
     startWith({});
     enterPlace(kNewtown);
     click(form(), "cmdSave");
 
     EXPECT_EQ(folderEntries(), (QStringList{"CITIES.TXT", expected}));
-    EXPECT_EQ(readFile(expected), kHeader + kNewtownLine + "\r\n");
+    EXPECT_EQ(readFile(expected), kCityFileHeader + kNewtownLine + "\r\n");
 
     start();
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
@@ -329,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Names, SaveOverDefault,
 
 TEST_F(CatalogueWrite, RefusedLineNamesTheFieldAndChangesNothing) {
     const std::string shortRecord = "Short\t\tN40 45 ";
-    startWith({{"city.txt", kHeader + kDenver + "\r\n"},
+    startWith({{"city.txt", kCityFileHeader + kDenver + "\r\n"},
                {"CITIES.TXT", kDenver + "\r\n" + shortRecord + "\r\n"}});
     click(form(), "cmdLoad");
     const struct {
@@ -444,7 +401,7 @@ private:
 
 TEST_F(CatalogueWrite, WriteFailingPartWayLeavesTheFileWhole) {
     const std::string full = kDenver + "\r\n";
-    const std::string defaultBytes = kHeader + kDenver + "\r\n";
+    const std::string defaultBytes = kCityFileHeader + kDenver + "\r\n";
     startWith({{"CITIES.TXT", full}, {"city.txt", defaultBytes}});
     const struct {
         const char* button;
@@ -475,7 +432,7 @@ TEST_F(CatalogueWrite, WriteFailingPartWayLeavesTheFileWhole) {
 TEST_F(CatalogueWrite, ReadOnlyFileIsNamedAndKeptWhole) {
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
     const std::string full = kDenver + "\r\n";
-    const std::string defaultBytes = kHeader + kDenver + "\r\n";
+    const std::string defaultBytes = kCityFileHeader + kDenver + "\r\n";
     startWith({{"CITIES.TXT", full}, {"city.txt", defaultBytes}});
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     for (const char* name : {"CITIES.TXT", "city.txt"}) {

@@ -4,13 +4,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDir>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <string>
 
-#include "solar/dst_window.h"
 #include "solar/engine.h"
 #include "support/app_fixture.h"
 
@@ -19,10 +19,6 @@ namespace {
 
 const QString kSentinel = "#";
 
-std::string str(const QString& text) {
-    return text.toStdString();
-}
-
 CivilDate civil(const QDate& date) {
     return {date.year(), date.month(), date.day()};
 }
@@ -30,13 +26,6 @@ CivilDate civil(const QDate& date) {
 RiseSetTexts times(const char* longitude, const char* latitude, double zone, bool dst,
                    const QDate& date) {
     return RiseSetTimes(longitude, latitude, zone, dst ? -1 : 0, civil(date));
-}
-
-// The label the dialog should show for these engine inputs.
-std::string expectedLabel(const char* longitude, const char* latitude, double zone, bool dst,
-                          const QDate& date) {
-    const RiseSetTexts t = times(longitude, latitude, zone, dst, date);
-    return "Sunrise: " + t.sunrise + "  Sunset: " + t.sunset;
 }
 
 class MainWindowTest : public AppFixture {
@@ -59,25 +48,36 @@ protected:
     std::string labelText() { return str(label()); }
 };
 
+// Start-up takes SelDate from the application's clock. Times from the
+// reference script tests/tools/almanac_reference.py.
 TEST_F(MainWindowTest, StartUpAppliesTheDefaultCityForToday) {
-    const QDate before = QDate::currentDate();
-    startWith("Y");
-    const QDate today = state().SelDate;
-    ASSERT_TRUE(today == before || today == QDate::currentDate());
+    const struct {
+        QDate today;
+        bool summer;
+        const char* label;
+    } cases[] = {
+        {QDate(2025, 1, 15), false, "Sunrise: 7:18a  Sunset: 4:53p"},
+        {QDate(2025, 7, 1), true, "Sunrise: 5:28a  Sunset: 8:31p"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(str(c.today.toString(Qt::ISODate)));
+        today = c.today;
+        startWith("Y");
+        EXPECT_EQ(state().SelDate, c.today);
+        EXPECT_EQ(mainWindow()->selCal()->selectedDate(), c.today);
+        EXPECT_FALSE(mainWindow()->isVisible()) << "the caller shows the window";
+        EXPECT_EQ(str(mainWindow()->windowTitle()), "Crepusk 2.08");
+        EXPECT_FALSE(form()->isVisible());
 
-    EXPECT_EQ(mainWindow()->selCal()->selectedDate(), today);
-    EXPECT_FALSE(mainWindow()->isVisible()) << "the caller shows the window";
-    EXPECT_EQ(str(mainWindow()->windowTitle()), "Crepusk 2.08");
-    EXPECT_FALSE(form()->isVisible());
-
-    // Applying the city read SelDate: the date box and the times are today's.
-    EXPECT_EQ(str(box("tbNow")->text()), str(QLocale().toString(today, QLocale::ShortFormat)));
-    const bool summer = isUsDaylightSaving(civil(today));
-    EXPECT_EQ(form()->dstCk()->isChecked(), summer);
-    EXPECT_EQ(state().DSTOn, summer);
-    EXPECT_EQ(str(sunset()), times("074.00", "40.45", -5, summer, today).sunset);
-    EXPECT_EQ(labelText(), expectedLabel("074.00", "40.45", -5, summer, today));
-    EXPECT_EQ(str(mainWindow()->txtLocation()->text()), "New York, NY");
+        // Applying the city read SelDate: the date box and the times are today's.
+        EXPECT_EQ(str(box("tbNow")->text()),
+                  str(QLocale().toString(c.today, QLocale::ShortFormat)));
+        EXPECT_EQ(form()->dstCk()->isChecked(), c.summer);
+        EXPECT_EQ(state().DSTOn, c.summer);
+        EXPECT_EQ(labelText(), c.label);
+        EXPECT_TRUE(label().endsWith("Sunset: " + sunset()));
+        EXPECT_EQ(str(mainWindow()->txtLocation()->text()), "New York, NY");
+    }
 }
 
 TEST_F(MainWindowTest, ControlsCarryTheirNamesAndTabOrder) {
@@ -117,14 +117,17 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndTabOrder) {
 TEST_F(MainWindowTest, PickingADayAppliesTheUsRuleOfItsYearAndRecomputes) {
     startWith("N");
     ASSERT_FALSE(state().AutoDST);
+    // Sunsets from the reference script tests/tools/almanac_reference.py.
     const struct {
         QDate day;
         bool summer;
+        const char* sunset;
     } cases[] = {
-        {QDate(2024, 3, 9), false},  {QDate(2024, 3, 10), true},  {QDate(2024, 11, 2), true},
-        {QDate(2024, 11, 3), false}, {QDate(2019, 7, 1), true},   {QDate(1990, 3, 31), false},
-        {QDate(1990, 4, 1), true},   {QDate(1990, 10, 27), true}, {QDate(1990, 10, 28), false},
-        {QDate(2031, 6, 30), true},
+        {QDate(2024, 3, 9), false, "5:57p"},   {QDate(2024, 3, 10), true, "6:58p"},
+        {QDate(2024, 11, 2), true, "5:50p"},   {QDate(2024, 11, 3), false, "4:49p"},
+        {QDate(2019, 7, 1), true, "8:31p"},    {QDate(1990, 3, 31), false, "6:20p"},
+        {QDate(1990, 4, 1), true, "7:21p"},    {QDate(1990, 10, 27), true, "5:59p"},
+        {QDate(1990, 10, 28), false, "4:58p"}, {QDate(2031, 6, 30), true, "8:31p"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(str(c.day.toString(Qt::ISODate)));
@@ -135,7 +138,7 @@ TEST_F(MainWindowTest, PickingADayAppliesTheUsRuleOfItsYearAndRecomputes) {
         EXPECT_EQ(form()->dstCk()->isChecked(), c.summer);
         EXPECT_EQ(state().DSTOn, c.summer);
         EXPECT_FALSE(state().Loading);
-        EXPECT_EQ(str(sunset()), times("074.00", "40.45", -5, c.summer, c.day).sunset);
+        EXPECT_EQ(str(sunset()), c.sunset);
         EXPECT_EQ(labelText(), expectedLabel("074.00", "40.45", -5, c.summer, c.day));
         EXPECT_EQ(str(mainWindow()->txtLocation()->text()), "New York, NY");
     }
@@ -302,6 +305,31 @@ TEST_F(MainWindowTest, DiscardedDialogComesBackAsNewWithDstOff) {
     pickDay(QDate(2025, 7, 2));
     EXPECT_TRUE(again->dstCk()->isChecked());
     EXPECT_TRUE(state().DSTOn);
+}
+
+// F1 opens the help file of the program's folder when it is there, from
+// either window.
+TEST_F(MainWindowTest, HelpKeyOpensTheHelpFileWhenItExists) {
+    startWith("N");
+    QStringList opened;
+    app().setHelpFolder(folder());
+    app().setHelpOpener([&opened](const QString& helpFile) { opened.append(helpFile); });
+    mainWindow()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+
+    QTest::keyClick(mainWindow(), Qt::Key_F1);
+    EXPECT_TRUE(opened.isEmpty()) << "there is no help file yet";
+
+    writeFile("Crepusk.hlp", "help");
+    const QString helpFile = QDir(folder()).filePath("Crepusk.hlp");
+    QTest::keyClick(mainWindow(), Qt::Key_F1);
+    EXPECT_EQ(opened, QStringList{helpFile});
+
+    showDialog();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form()));
+    QTest::keyClick(box("LatDeg"), Qt::Key_F1);
+    EXPECT_EQ(opened, (QStringList{helpFile, helpFile}));
+    EXPECT_EQ(str(box("LatDeg")->text()), "40") << "F1 is no typed character";
 }
 
 // Closing the main window discards the dialog, wherever its focus was.

@@ -114,13 +114,55 @@ TEST(ShippedCatalogue, FullFileHoldsOnlyUsablePlaces) {
 
     const CityCatalogue catalogue = parseCityFile(bytes);
     EXPECT_EQ(catalogue.skippedDataLines, 0u) << "more entries than the list holds";
-    EXPECT_GT(catalogue.entries.size(), 1u);
+    // The count that scripts/make_catalogue.py reports ("413 places written").
+    EXPECT_EQ(catalogue.entries.size(), 413u);
 
     std::set<std::string> names;
     for (const CityEntry& entry : catalogue.entries) {
         EXPECT_EQ(faultOf(entry), "") << entry.displayName << " | " << entry.dataPart;
         EXPECT_TRUE(names.insert(entry.displayName).second)
             << "display name twice: " << entry.displayName;
+    }
+}
+
+// Places the catalogue must hold, with their fixed columns: coordinates from
+// the zone database's zone.tab rounded to whole minutes, the zone of the
+// place's standard offset, and "Y" only where the United States rule is kept.
+TEST(ShippedCatalogue, HoldsTheseZonesPrincipalPlaces) {
+    const CityCatalogue catalogue = parseCityFile(readShipped("CITIES.TXT"));
+    const struct {
+        const char* displayName;
+        const char* columns;
+    } places[] = {
+        {"New York, United States", "N40 43 W074 00 EST Y "},
+        {"Denver, United States", "N39 44 W104 59 MST Y "},
+        {"Phoenix, United States", "N33 27 W112 04 MST N "},
+        {"Anchorage, United States", "N61 13 W149 54 YST Y "},
+        {"Honolulu, United States", "N21 18 W157 52 HST N "},
+        {"Halifax, Canada", "N44 39 W063 36 AST Y "},
+        {"St Johns, Canada", "N47 34 W052 43 NFT Y "},
+        {"Caracas, Venezuela", "N10 30 W066 56 AST N "},
+        {"London, Britain (UK)", "N51 31 W000 08 GMT N "},
+        {"Reykjavik, Iceland", "N64 09 W021 51 GMT N "},
+        {"Kolkata, India", "N22 32 E088 22 IND N "},
+        {"Tokyo, Japan", "N35 39 E139 45 E09 N "},
+        {"Sydney, Australia", "S33 52 E151 13 EAT N "},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.displayName);
+        const auto found = std::find_if(
+            catalogue.entries.begin(), catalogue.entries.end(),
+            [&](const CityEntry& entry) { return entry.displayName == place.displayName; });
+        ASSERT_NE(found, catalogue.entries.end());
+        EXPECT_EQ(found->dataPart, std::string(place.columns) + "\tXXX\tD");
+    }
+    // The places whose standard offset has no zone in the table are left out.
+    for (const char* name : {"Kathmandu", "Eucla", "Lord Howe", "Chatham", "Kiritimati"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(std::none_of(catalogue.entries.begin(), catalogue.entries.end(),
+                                 [&](const CityEntry& entry) {
+                                     return entry.displayName.starts_with(std::string(name) + ",");
+                                 }));
     }
 }
 

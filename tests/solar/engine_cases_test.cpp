@@ -1,5 +1,12 @@
 // Whole computations through RiseSetTimes, the clock texts, and inputs at the
 // edges of what the location dialog can hold.
+//
+// Where the expected times come from: "worked example" rows are the method's
+// worked example (6:30a and 5:47p, one hour later with daylight saving); every
+// other time was computed once with the reference script
+// tests/tools/almanac_reference.py, a second transcription of the method that
+// shares no code with the engine, for example
+//     python3 tests/tools/almanac_reference.py -151.13 -33.52 10 0 2023-06-21
 
 #include <gtest/gtest.h>
 
@@ -38,7 +45,10 @@ TEST(RiseSetTimes, Cases) {
     };
     const Case cases[] = {
         {"worked example", {"74.00", "40.45", -5, 0, {2023, 3, 1}}, "6:30a", "5:47p"},
-        {"daylight saving", {"74.00", "40.45", -5, -1, {2023, 3, 1}}, "7:30a", "6:47p"},
+        {"worked example with daylight saving",
+         {"74.00", "40.45", -5, -1, {2023, 3, 1}},
+         "7:30a",
+         "6:47p"},
         {"polar day", {"0.00", "78.13", 1, 0, {2023, 6, 21}}, "none", "none"},
         {"polar night", {"0.00", "78.13", 1, 0, {2023, 12, 21}}, "none", "none"},
         {"minute carry", {"-151.13", "-33.52", 10, 0, {2023, 6, 21}}, "7:00a", "4:54p"},
@@ -50,7 +60,15 @@ TEST(RiseSetTimes, Cases) {
          {"-11.24", "0.00", 1, 0, {2023, 6, 21}},
          "6:12a",
          "6:20p"},
-        {"29 February is day 60 like 1 March of a common year",
+        {"rising just past the three-quarter turn",
+         {"-18.46", "40.00", 0, 0, {2024, 12, 21}},
+         "6:04a",
+         "3:23p"},
+        {"setting just past the three-quarter turn",
+         {"161.14", "40.00", 0, 0, {2024, 12, 20}},
+         "6:03p",
+         "3:23a"},
+        {"worked example: 29 February is day 60 like 1 March of a common year",
          {"74.00", "40.45", -5, 0, {2024, 2, 29}},
          "6:30a",
          "5:47p"},

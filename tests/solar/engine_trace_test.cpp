@@ -1,4 +1,11 @@
 // The working values of single computations, step by step.
+//
+// Where the expected values come from: the worked example (1 March, 40 45 N,
+// 74 00 W, five hours west) is the method's own table of working values, to
+// seven places. The other cases were computed once with the reference script
+// tests/tools/almanac_reference.py, a second transcription of the method that
+// shares no code with the engine; the hour counts quoted (6.9962249) are the
+// script's working values.
 
 #include <gtest/gtest.h>
 
@@ -110,6 +117,35 @@ TEST(EngineTrace, QuadrantBoundaryIsTheExactQuarterTurn) {
     EXPECT_NEAR(setting.RA, setting.L, 1e-5);
     EXPECT_EQ(setting.text, "6:20p");
     EXPECT_EQ(computeEvent(prep, true).text, "6:12a");
+}
+
+// The same at the three-quarter turn: each of these events has a true
+// longitude between the exact three-quarter turn and 4.71239. It belongs to
+// the third quadrant; taken as the second, the right ascension and the time
+// would be twelve hours off (6:04p and 3:23p). Times from the reference
+// script, tests/tools/almanac_reference.py.
+TEST(EngineTrace, QuadrantBoundaryIsTheExactThreeQuarterTurn) {
+    struct Case {
+        const char* name;
+        const char* longitude;
+        CivilDate date;
+        bool rising;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"rising at 18 46 E on 21 December", "-18.46", {2024, 12, 21}, true, "6:04a"},
+        {"setting at 161 14 W on 20 December", "161.14", {2024, 12, 20}, false, "3:23a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EnginePreparation prep = prepareEngine(c.longitude, "40.00", 0, 0, c.date);
+        const EventTrace event = computeEvent(prep, c.rising);
+        EXPECT_GT(event.L, 3 * std::numbers::pi / 2);
+        EXPECT_LE(event.L, 4.71239);
+        EXPECT_EQ(event.q, 2);
+        EXPECT_NEAR(event.RA, event.L, 1e-5);
+        EXPECT_EQ(event.text, c.text);
+    }
 }
 
 TEST(EngineTrace, NoEventOnPolarDayAndNight) {

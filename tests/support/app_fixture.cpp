@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QTest>
 
 #include "cities/city_file.h"
 
@@ -41,6 +43,8 @@ void AppFixture::start() {
     m_app = std::make_unique<Crepusk>(m_dir.path());
     m_app->setNotifier([this](QWidget*, const QString& text) { messages.append(text); });
     m_app->setAboutOpener([](QWidget*) -> QWidget* { return nullptr; });
+    m_app->setClock([this] { return today; });
+    if (cityFileReader) m_app->setCityFileReader(cityFileReader);
     m_app->start();
 }
 
@@ -51,8 +55,36 @@ QStringList AppFixture::listEntries() {
     return entries;
 }
 
+QStringList AppFixture::coordinates() {
+    QStringList texts;
+    for (const char* name : {"LatDir", "LatDeg", "LatSec", "LongDir", "LongDeg", "LongSec"}) {
+        texts.append(box(name)->text());
+    }
+    return texts;
+}
+
 void AppFixture::pickDay(const QDate& date) {
     mainWindow()->selCal()->setSelectedDate(date);
+}
+
+void AppFixture::click(QWidget* parent, const char* name) {
+    auto* button = parent->findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void AppFixture::showDialog() {
+    click(mainWindow(), "cmdLocation");
+    ASSERT_NE(app().existingLocationForm(), nullptr);
+    ASSERT_TRUE(form()->isVisible());
+}
+
+void AppFixture::pickCity(int row) {
+    QListWidget* list = form()->cityList()->listWidget();
+    ASSERT_LT(row, list->count());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+    ASSERT_EQ(list->currentRow(), row);
 }
 
 }  // namespace crepusk::testing

@@ -1,7 +1,8 @@
 #pragma once
 
 // A started Crepusk over a temporary folder of city files, with messages
-// recorded instead of shown.
+// recorded instead of shown and today pinned to a fixed day, so that no test
+// depends on the date it runs.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 
 #include "app/crepusk.h"
 #include "app/main_window.h"
+#include "support/texts.h"
 #include "ui/location_form.h"
 #include "ui/simple_combo.h"
 
@@ -38,7 +40,7 @@ protected:
     std::string readFile(const QString& name) const;
     QString folder() const { return m_dir.path(); }
 
-    // Builds the application over the folder and runs start-up.
+    // Builds the application over the folder and runs start-up, with today.
     void start();
 
     Crepusk& app() { return *m_app; }
@@ -49,11 +51,23 @@ protected:
     QString label() { return form()->sunriseSunset()->text(); }
     QString sunset() { return mainWindow()->txtCrepusk()->text(); }
     QStringList listEntries();
+    // The six coordinate boxes, LatDir first.
+    QStringList coordinates();
 
     // Picks a day in the main window's calendar, as a user does.
     void pickDay(const QDate& date);
+    // Clicks the push button called name, a child of parent.
+    void click(QWidget* parent, const char* name);
+    // Clicks Change Location; the dialog is then shown.
+    void showDialog();
+    // Clicks an entry of the dialog's city list; it is then the current row.
+    void pickCity(int row);
 
     QStringList messages;
+    // The date start-up takes as today: a winter day, outside daylight saving.
+    QDate today{2025, 1, 15};
+    // When set, reads the city files in place of the real reader.
+    Crepusk::CityFileReader cityFileReader;
 
 private:
     QTemporaryDir m_dir;

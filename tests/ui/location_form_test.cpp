@@ -23,10 +23,10 @@ namespace {
 const QDate kFirstOfMarch(2025, 3, 1);
 const QDate kMidsummer(2025, 7, 1);
 const QString kSentinel = "#";
-
-std::string str(const QString& text) {
-    return text.toStdString();
-}
+// New York on 1 March is the method's worked example: 6:30a and 5:47p, one
+// hour later with daylight saving.
+const std::string kWorkedExample = "Sunrise: 6:30a  Sunset: 5:47p";
+const std::string kWorkedExampleWithDst = "Sunrise: 7:30a  Sunset: 6:47p";
 
 // Types text key by key; characters beyond ASCII arrive as keys without a code.
 void typeText(QWidget* widget, const QString& text) {
@@ -37,14 +37,6 @@ void typeText(QWidget* widget, const QString& text) {
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
-}
-
-// The label the dialog should show for these engine inputs.
-std::string expectedLabel(const char* longitude, const char* latitude, double zone, bool dst,
-                          const QDate& date) {
-    const RiseSetTexts times = RiseSetTimes(longitude, latitude, zone, dst ? -1 : 0,
-                                            CivilDate{date.year(), date.month(), date.day()});
-    return "Sunrise: " + times.sunrise + "  Sunset: " + times.sunset;
 }
 
 // Counts the recomputations: each one writes the sunset into txtCrepusk, and
@@ -278,7 +270,8 @@ TEST_F(LocationFormTest, PickingAZoneRecomputesWithItsOffset) {
     QTest::keyClick(zones, Qt::Key_Down);
     EXPECT_EQ(str(zones->currentText()), "Atlantic Time (AST)  -4:00");
     EXPECT_EQ(counter->take(), 1);
-    EXPECT_EQ(labelText(), expectedLabel("074.00", "40.45", -4, false, kFirstOfMarch));
+    // One hour east of the worked example's zone: one hour later.
+    EXPECT_EQ(labelText(), kWorkedExampleWithDst);
 }
 
 TEST_F(LocationFormTest, EditingTheDateRecomputesButKeepsSelDate) {
@@ -289,7 +282,7 @@ TEST_F(LocationFormTest, EditingTheDateRecomputesButKeepsSelDate) {
     EXPECT_EQ(counter->take(), 6);
     EXPECT_EQ(state().SelDate, kFirstOfMarch);
     EXPECT_EQ(mainWindow()->selCal()->selectedDate(), kFirstOfMarch);
-    EXPECT_EQ(labelText(), expectedLabel("074.00", "40.45", -5, false, kFirstOfMarch));
+    EXPECT_EQ(labelText(), kWorkedExample);
 }
 
 TEST_F(LocationFormTest, LeavingTheDateRewritesItInTheShortFormat) {
@@ -318,7 +311,7 @@ TEST_F(LocationFormTest, LeavingTheDateRewritesItInTheShortFormat) {
         ASSERT_NE(QApplication::focusWidget(), date);
         EXPECT_EQ(str(date->text()), c.afterLeave);
         EXPECT_EQ(counter->take(), c.recomputesOnLeave);
-        EXPECT_EQ(labelText(), expectedLabel("074.00", "40.45", -5, false, kFirstOfMarch));
+        EXPECT_EQ(labelText(), kWorkedExample);
     }
 }
 
@@ -332,7 +325,7 @@ TEST_F(LocationFormTest, EachClickOnTheDstBoxFlipsDstOnAndRecomputesOnce) {
         EXPECT_EQ(dst->isChecked(), ticked);
         EXPECT_EQ(state().DSTOn, ticked);
         EXPECT_EQ(counter->take(), 1);
-        EXPECT_EQ(labelText(), expectedLabel("074.00", "40.45", -5, ticked, kFirstOfMarch));
+        EXPECT_EQ(labelText(), ticked ? kWorkedExampleWithDst : kWorkedExample);
     }
     // Space on the focused box is a click too.
     dst->setFocus();
@@ -420,7 +413,8 @@ TEST_F(LocationFormTest, CancelKeepsTheEditsInForce) {
     EXPECT_FALSE(form()->isVisible());
     EXPECT_EQ(str(mainWindow()->txtLocation()->text()), "New York, NY");
     EXPECT_EQ(str(box("LatDeg")->text()), "52");
-    EXPECT_EQ(labelText(), expectedLabel("074.00", "52.45", -5, false, kFirstOfMarch));
+    // From the reference script tests/tools/almanac_reference.py.
+    EXPECT_EQ(labelText(), "Sunrise: 6:43a  Sunset: 5:35p");
 }
 
 TEST_F(LocationFormTest, ControlsCarryTheirNamesKindsAndAccessibleNames) {
