@@ -4,11 +4,10 @@
 # desktop entry and AppStream metadata valid, the manual pages clean, and the
 # installed programs running from there.
 #
-# usage: check_package.sh BUILD_DIR VERSION APP_ID HAS_TABLE
-#   HAS_TABLE is 1 when the build has the command-line program crepusk-table.
+# usage: check_package.sh BUILD_DIR VERSION APP_ID
 set -euo pipefail
 
-build=$1 version=$2 appId=$3 hasTable=$4
+build=$1 version=$2 appId=$3
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/crepusk-package.XXXXXX")
 pids=()
@@ -54,6 +53,7 @@ dpkg -x "$deb" "$root"
 share="$root/usr/share"
 expected=(
     usr/bin/crepusk
+    usr/bin/crepusk-table
     usr/share/crepusk/city.txt
     usr/share/crepusk/CITIES.TXT
     "usr/share/applications/$appId.desktop"
@@ -65,7 +65,6 @@ expected=(
     usr/share/man/man1/crepusk.1.gz
     usr/share/man/man1/crepusk-table.1.gz
 )
-[ "$hasTable" = 1 ] && expected+=(usr/bin/crepusk-table)
 for f in "${expected[@]}"; do
     [ -f "$root/$f" ] || fail "missing $f"
 done
@@ -110,14 +109,18 @@ done
 
 # --- The installed programs run from the scratch root, with the system's Qt
 unset LD_LIBRARY_PATH XDG_DATA_HOME
-if [ "$hasTable" = 1 ]; then
-    table="$root/usr/bin/crepusk-table"
-    out=$(HOME="$work/home-table" "$table" --version) || fail "crepusk-table --version exits $?"
-    grep -q "$version" <<<"$out" || fail "crepusk-table --version says '$out'"
-    csv=$(HOME="$work/home-table" "$table" --lat 40.45N --lon 74.00W --zone EST --dst auto \
-        --date 2025-03-01 --format csv) || fail "crepusk-table (csv) exits $?"
-    grep -q '^2025-03-01,06:30,17:47,' <<<"$csv" || fail "crepusk-table csv: $csv"
-fi
+table="$root/usr/bin/crepusk-table"
+out=$(HOME="$work/home-table" "$table" --version) || fail "crepusk-table --version exits $?"
+[ "$out" = "crepusk-table $version" ] || fail "crepusk-table --version says '$out'"
+csv=$(HOME="$work/home-table" "$table" --lat 40.45N --lon 74.00W --zone EST --dst auto \
+    --date 2025-03-01 --format csv) || fail "crepusk-table (csv) exits $?"
+grep -q '^2025-03-01,06:30,17:47,' <<<"$csv" || fail "crepusk-table csv: $csv"
+# A city is looked up in the shipped files, by way of the user's copies.
+text=$(HOME="$work/home-table" "$table" --city "denver, co" --month 2025-06) ||
+    fail "crepusk-table --city exits $?"
+grep -q "Denver" <<<"$text" || fail "crepusk-table --city \"denver, co\": $text"
+cmp -s "$work/home-table/.local/share/crepusk/CITIES.TXT" "$share/crepusk/CITIES.TXT" ||
+    fail "crepusk-table did not start the user's CITIES.TXT from the shipped one"
 
 # First start of the window program: the shipped city files become the
 # user's own copies in the user's data folder.
