@@ -116,9 +116,9 @@ csv=$(HOME="$work/home-table" "$table" --lat 40.45N --lon 74.00W --zone EST --ds
     --date 2025-03-01 --format csv) || fail "crepusk-table (csv) exits $?"
 grep -q '^2025-03-01,06:30,17:47,' <<<"$csv" || fail "crepusk-table csv: $csv"
 # A city is looked up in the shipped files, by way of the user's copies.
-text=$(HOME="$work/home-table" "$table" --city "denver, co" --month 2025-06) ||
+csv=$(HOME="$work/home-table" "$table" --city "denver, co" --date 2025-03-01 --format csv) ||
     fail "crepusk-table --city exits $?"
-grep -q "Denver" <<<"$text" || fail "crepusk-table --city \"denver, co\": $text"
+grep -q '^2025-03-01,06:33,17:52,.*,-07:00,' <<<"$csv" || fail "crepusk-table --city \"denver, co\": $csv"
 cmp -s "$work/home-table/.local/share/crepusk/CITIES.TXT" "$share/crepusk/CITIES.TXT" ||
     fail "crepusk-table did not start the user's CITIES.TXT from the shipped one"
 
@@ -137,7 +137,7 @@ sleep 0.5
 kill -0 "${pids[0]}" 2>/dev/null || fail "crepusk ended on its first start: $(cat "$work/crepusk.log")"
 for f in city.txt CITIES.TXT; do
     cmp -s "$userFolder/$f" "$share/crepusk/$f" || fail "first start did not copy $f to $userFolder"
-    [ -w "$userFolder/$f" ] || fail "$userFolder/$f is not the user's to write"
+    [ "$(stat -c %A "$userFolder/$f" | cut -c3)" = w ] || fail "$userFolder/$f is not the user's to write"
 done
 
 if [ "$failures" -gt 0 ]; then
