@@ -12,6 +12,7 @@ packages=(
     fonts-dejavu-core fonts-comic-neue
     tzdata
     python3-icalendar
+    dpkg-dev file appstream desktop-file-utils man-db groff-base gzip
 )
 
 missing=()

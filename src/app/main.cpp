@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("crepusk");
+    // Desktops match the window to its desktop entry (and icon) by this name.
+    QGuiApplication::setDesktopFileName(CREPUSK_APP_ID);
     QApplication::setWindowIcon(QIcon(":/icons/crepusk-256.png"));
     // The About box may stay open after the main window closes.
     QApplication::setQuitOnLastWindowClosed(false);
