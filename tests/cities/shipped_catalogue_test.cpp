@@ -71,8 +71,12 @@ std::string faultOf(const CityEntry& entry) {
             return "no blank in column " + std::to_string(blank + 1);
         }
     }
-    if (data.substr(21) != "\tXXX\tD") {
-        return "tail is not TAB XXX TAB D";
+    if (!data.substr(21).starts_with("\tXXX\tD\t")) {
+        return "tail is not TAB XXX TAB D TAB zone id";
+    }
+    const std::string zoneId = readZoneId(data);
+    if (zoneId.empty() || data.substr(28) != zoneId) {
+        return "no zone id after the pre-sort key";
     }
     const CityFields f = readFixedColumns(data);
     if (f.latDir != "N" && f.latDir != "S") {
@@ -121,6 +125,36 @@ TEST(ShippedCatalogue, FullFileHoldsOnlyUsablePlaces) {
         EXPECT_EQ(faultOf(entry), "") << entry.displayName << " | " << entry.dataPart;
         EXPECT_TRUE(names.insert(entry.displayName).second)
             << "display name twice: " << entry.displayName;
+    }
+}
+
+// Daylight saving is marked wherever the zone keeps it, not only in the
+// United States and Canada; the dates come from the zone id.
+TEST(ShippedCatalogue, MarksDaylightSavingWhereTheZoneKeepsIt) {
+    const CityCatalogue catalogue = parseCityFile(readShipped("CITIES.TXT"));
+    struct Case {
+        std::string displayName;
+        std::string zoneId;
+        bool autoDst;
+    };
+    const Case cases[] = {
+        {"Amsterdam, Netherlands", "Europe/Amsterdam", true},
+        {"Sydney, Australia", "Australia/Sydney", true},
+        {"Santiago, Chile", "America/Santiago", true},
+        {"New York, United States", "America/New_York", true},
+        {"Dublin, Ireland", "Europe/Dublin", true},
+        {"Tokyo, Japan", "Asia/Tokyo", false},
+        {"Istanbul, Turkey", "Europe/Istanbul", false},
+        {"Phoenix, United States", "America/Phoenix", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.displayName);
+        const auto entry = std::find_if(
+            catalogue.entries.begin(), catalogue.entries.end(),
+            [&](const CityEntry& candidate) { return candidate.displayName == c.displayName; });
+        ASSERT_NE(entry, catalogue.entries.end());
+        EXPECT_EQ(readZoneId(entry->dataPart), c.zoneId);
+        EXPECT_EQ(readFixedColumns(entry->dataPart).autoDst, c.autoDst);
     }
 }
 
