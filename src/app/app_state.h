@@ -7,8 +7,10 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
+#include "solar/dst_rule.h"
 #include "solar/dst_window.h"
 
 namespace crepusk {
@@ -38,6 +40,14 @@ struct AppState {
 
     // The daylight-saving window last worked out; unset until a city is applied.
     std::optional<DstWindow> dstWindow;
+
+    // The current place's time-zone database id ("Europe/Amsterdam"); empty
+    // when it has none. Set when a city is applied, dropped when a zone is
+    // picked by hand; Add to List and Save for Default write it.
+    QString ZoneId;
+    // The daylight-saving rule of ZoneId when the time-zone database knows
+    // it; nullptr otherwise, and then the United States rule applies.
+    std::shared_ptr<const DaylightSavingRule> ZoneRule;
 };
 
 }  // namespace crepusk
