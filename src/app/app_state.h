@@ -21,7 +21,8 @@ struct AppState {
 
     // Daylight saving in force; follows the DSTCk box, whose handler alone writes it.
     bool DSTOn = false;
-    // The current city follows the United States rule; set when a city is applied.
+    // The current city follows its daylight-saving rule (ZoneRule, else the
+    // United States rule); set when a city is applied.
     bool AutoDST = false;
     // Fields are being filled by code: field handlers skip their recomputation.
     bool Loading = false;
