@@ -4,28 +4,28 @@
 One city line for the principal place of each zone in the time zone
 database's zone.tab: the place part of the zone name, the country name from
 iso3166.tab, the coordinates rounded to whole minutes, the code of the zone in
-Crepusk's 41-zone table that has the place's standard offset, and the flag
-that says whether the place follows the United States daylight-saving rule.
+Crepusk's 41-zone table that has the place's standard offset, the flag that
+says whether the place keeps daylight saving, and the zone's id.
 
-Rules: those in force on the sample dates, noon UTC on the first 15 January
-and the first 15 July after --from (today unless given), so that rules the
-database already holds for the coming months count.
+Rules: those of the year that begins on the first 15 January after --from
+(today unless given), so that rules the database already holds for the coming
+months count. Each day of that year is looked at, at local noon, as the
+program looks at it: a day is on summer time when the zone keeps a positive
+saving then, or keeps no saving while its next change is to a negative one
+(zones such as Europe/Dublin write their winter time as a negative saving,
+so their summer is their standard time).
 
-Standard offset: the utcoffset() of a sample date whose dst() is zero. When
-both dates are such and their offsets differ, the zone changes its rules
-between them and the dates a year later are used instead. When dst() is
-negative (a zone that models winter time as a negative saving), the winter
-offset counts as standard. When dst() is non-zero on both dates (permanent
-summer time marked as such), utcoffset() - dst() of July is used. Permanent
-summer time that the database models as standard time (one offset all year,
-dst() zero) cannot be told from standard time; such a place gets the offset
-its clocks keep all year and no daylight saving, so its times are right all
-year. Zones whose offsets differ from those a year before the sample dates
-are listed, as are all the cases above.
+Standard offset: the offset of the days that are not on summer time (the last
+one when the zone changes it within the year); for a zone on summer time all
+year, its offset less its saving. Permanent summer time that the database
+models as standard time (one offset all year, no saving) cannot be told from
+standard time; such a place gets the offset its clocks keep all year and no
+daylight saving, so its times are right all year. Zones whose standard offset
+or daylight saving differ from the year before are listed, as are the cases
+above.
 
-Flag: "Y" for places in the United States and Canada that keep daylight
-saving (their July offset differs from their standard offset), "N" for every
-other place, including the few elsewhere whose clocks change on the same days.
+Flag: "Y" for every place that has a day on summer time in the year, "N" for
+the others. The program follows the zone id's own dates for "Y".
 
 Places whose standard offset is not in the table are left out and listed.
 
@@ -52,15 +52,14 @@ ZONE_CODES = {
     600: "E10", 660: "E11", 690: "EOT", 720: "E12", 780: "E13",
 }
 
-US_RULE_COUNTRIES = ("US", "CA")
-
 COMMENT_LINES = [
     "* Crepusk city catalogue: the principal place of each zone of the",
     "* public-domain time zone database (tzdata {version}), taken from its",
-    "* zone.tab and iso3166.tab with the rules in force on {dates}.",
+    "* zone.tab and iso3166.tab with the rules of the year from {first}.",
     "* Made by scripts/make_catalogue.py; run it again rather than edit by hand.",
     "* Coordinates are rounded to whole minutes; the zone code is that of the",
-    "* place's standard time; Y marks US and Canadian places with daylight saving.",
+    "* place's standard time; Y marks places with daylight saving, whose dates",
+    "* come from the zone id after the pre-sort key.",
     "*",
 ]
 
@@ -123,61 +122,68 @@ def roundedDegMin(part, degreeDigits):
     return sign == "-", degrees, minutes
 
 
-def sampleDates(start):
-    """The first 15 January and the first 15 July after start, noon UTC."""
-    dates = []
-    for month in (1, 7):
-        date = datetime.datetime(start.year, month, 15, 12, tzinfo=datetime.timezone.utc)
-        if date.date() <= start:
-            date = date.replace(year=start.year + 1)
-        dates.append(date)
-    return dates  # January first
+def sampleYear(start):
+    """The first 15 January after start: the year of rules begins there."""
+    first = datetime.date(start.year, 1, 15)
+    return first if first > start else first.replace(year=start.year + 1)
 
 
-def yearLater(dates, years=1):
-    return [date.replace(year=date.year + years) for date in dates]
-
-
-def sampleOffsets(tz, dates):
-    """[(utcoffset, dst) in minutes] of tz at each date."""
-    samples = []
-    for date in dates:
-        local = date.astimezone(tz)
-        offset = local.utcoffset() // datetime.timedelta(minutes=1)
-        saving = local.dst() // datetime.timedelta(minutes=1)
-        samples.append((offset, saving))
-    return samples
-
-
-def offsetsOf(zoneName, dates):
-    """(standard offset in minutes, July saving in minutes, [notes])."""
-    tz = zoneinfo.ZoneInfo(zoneName)
-    notes = []
-    samples = sampleOffsets(tz, dates)
-    earlier = sampleOffsets(tz, yearLater(dates, -1))
-    if [offset for offset, _ in earlier] != [offset for offset, _ in samples]:
-        notes.append(
-            "offsets changed from "
-            + "/".join(formatOffset(offset) for offset, _ in earlier)
-            + " a year before to "
-            + "/".join(formatOffset(offset) for offset, _ in samples)
+def noonStates(tz, first, days):
+    """[(utcoffset, dst) in minutes] of tz at local noon of each of days days."""
+    states = []
+    for n in range(days):
+        day = first + datetime.timedelta(days=n)
+        local = datetime.datetime(day.year, day.month, day.day, 12, tzinfo=tz)
+        states.append(
+            (
+                local.utcoffset() // datetime.timedelta(minutes=1),
+                local.dst() // datetime.timedelta(minutes=1),
+            )
         )
-    plain = [offset for offset, saving in samples if saving == 0]
-    if len(plain) == 2 and plain[0] != plain[1]:
-        samples = sampleOffsets(tz, yearLater(dates))
-        plain = [offset for offset, saving in samples if saving == 0]
-        notes.append("rules change between the sample dates: dates a year later used")
-    julyOffset, julySaving = samples[1]
-    negative = [offset for offset, saving in samples if saving < 0]
-    if negative:
-        standard = min(negative)
-        notes.append("negative saving: winter offset taken as standard")
-    elif plain:
+    return states
+
+
+def summerDays(states):
+    """Which days are on summer time, as the program decides it: a positive
+    saving at local noon, or no saving while the zone's next change is to a
+    negative one (zones such as Europe/Dublin write their winter time as a
+    negative saving). The last change in states counts as the end of view."""
+    summer = [False] * len(states)
+    nextChangeNegative = False
+    for n in range(len(states) - 1, -1, -1):
+        offset, saving = states[n]
+        if n + 1 < len(states) and states[n + 1] != states[n]:
+            nextChangeNegative = states[n + 1][1] < 0
+        summer[n] = saving > 0 or (saving == 0 and nextChangeNegative)
+    return summer
+
+
+def yearOf(zoneName, first):
+    """(standard offset, keeps daylight saving?, [notes]) of the year from
+    first. The standard offset is the offset of the days that are not on
+    summer time; with none, the offset less the saving."""
+    tz = zoneinfo.ZoneInfo(zoneName)
+    # Two years more to see each period's next change.
+    states = noonStates(tz, first, 365 + 2 * 366)
+    summer = summerDays(states)[:365]
+    states = states[:365]
+    notes = []
+    plain = [offset for (offset, _), hot in zip(states, summer) if not hot]
+    if plain:
         standard = plain[-1]
+        if len(set(plain)) > 1:
+            notes.append(
+                "standard offset changes within the year: "
+                + " then ".join(formatOffset(offset) for offset in dict.fromkeys(plain))
+                + "; the last one taken"
+            )
     else:
-        standard = julyOffset - julySaving
-        notes.append("summer time on both dates")
-    return standard, julyOffset - standard, notes
+        offset, saving = states[-1]
+        standard = offset - saving
+        notes.append("summer time all year")
+    if any(saving < 0 for _, saving in states):
+        notes.append("negative saving: the lower offset taken as standard")
+    return standard, any(summer), notes
 
 
 def zoneCodeFor(country, zoneName, standard):
@@ -230,7 +236,7 @@ def main():
         dest="start",
         default=datetime.datetime.now(datetime.timezone.utc).date(),
         type=datetime.date.fromisoformat,
-        help="take the rules of the first 15 January and 15 July after this date",
+        help="take the rules of the year from the first 15 January after this date",
     )
     parser.add_argument("--out", default=repo / "data" / "CITIES.TXT", type=pathlib.Path)
     args = parser.parse_args()
@@ -242,17 +248,24 @@ def main():
     leftOut = {}  # reason -> [zone names]
     notes = []
     transliterated = []
-    dates = sampleDates(args.start)
+    first = sampleYear(args.start)
     for country, coordinates, zoneName in readZones(args.zoneinfo / "zone.tab"):
         try:
             latText, longText = splitCoordinates(coordinates)
             south, latDeg, latMin = roundedDegMin(latText, 2)
             west, longDeg, longMin = roundedDegMin(longText, 3)
-            standard, julySaving, zoneNotes = offsetsOf(zoneName, dates)
+            standard, keepsSaving, zoneNotes = yearOf(zoneName, first)
+            before = yearOf(zoneName, first.replace(year=first.year - 1))
         except (ValueError, zoneinfo.ZoneInfoNotFoundError) as error:
             leftOut.setdefault("unreadable zone.tab row", []).append(f"{zoneName} ({error})")
             continue
         notes.extend(f"{zoneName}: {note}" for note in zoneNotes)
+        if before[:2] != (standard, keepsSaving):
+            notes.append(
+                f"{zoneName}: a year before, standard {formatOffset(before[0])}"
+                f"{' with' if before[1] else ' without'} daylight saving; now"
+                f" {formatOffset(standard)}{' with' if keepsSaving else ' without'}"
+            )
         code = zoneCodeFor(country, zoneName, standard)
         if code is None:
             reason = f"standard offset {formatOffset(standard)} not in the zone table"
@@ -272,11 +285,11 @@ def main():
         if nameChanged or regionChanged:
             transliterated.append(displayName)
 
-        flag = "Y" if country in US_RULE_COUNTRIES and julySaving != 0 else "N"
+        flag = "Y" if keepsSaving else "N"
         dataPart = (
             f"{'S' if south else 'N'}{latDeg:02d} {latMin:02d} "
             f"{'W' if west else 'E'}{longDeg:03d} {longMin:02d} "
-            f"{code} {flag} \tXXX\tD"
+            f"{code} {flag} \tXXX\tD\t{zoneName}"
         )
         line = nameBytes + b"\t" + regionBytes + b"\t" + dataPart.encode("ascii")
         places.append((sortKey(name, countries[country]), line))
@@ -284,14 +297,14 @@ def main():
     places.sort()
     header = "\r\n".join(COMMENT_LINES).format(
         version=tzdataVersion(args.zoneinfo),
-        dates=" and ".join(date.date().isoformat() for date in dates),
+        first=first.isoformat(),
     )
     lines = [header.encode("ascii")] + [line for _, line in places]
     args.out.parent.mkdir(parents=True, exist_ok=True)
     args.out.write_bytes(b"".join(line + b"\r\n" for line in lines))
 
     print(f"{args.out}: {len(places)} places written")
-    print(f"rules in force on {' and '.join(date.date().isoformat() for date in dates)}")
+    print(f"rules of the year from {first.isoformat()}")
     total = sum(len(zones) for zones in leftOut.values())
     print(f"left out: {total}")
     for reason, zones in sorted(leftOut.items()):

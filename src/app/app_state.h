@@ -7,8 +7,10 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
+#include "solar/dst_rule.h"
 #include "solar/dst_window.h"
 
 namespace crepusk {
@@ -19,7 +21,8 @@ struct AppState {
 
     // Daylight saving in force; follows the DSTCk box, whose handler alone writes it.
     bool DSTOn = false;
-    // The current city follows the United States rule; set when a city is applied.
+    // The current city follows its daylight-saving rule (ZoneRule, else the
+    // United States rule); set when a city is applied.
     bool AutoDST = false;
     // Fields are being filled by code: field handlers skip their recomputation.
     bool Loading = false;
@@ -38,6 +41,14 @@ struct AppState {
 
     // The daylight-saving window last worked out; unset until a city is applied.
     std::optional<DstWindow> dstWindow;
+
+    // The current place's time-zone database id ("Europe/Amsterdam"); empty
+    // when it has none. Set when a city is applied, dropped when a zone is
+    // picked by hand; Add to List and Save for Default write it.
+    QString ZoneId;
+    // The daylight-saving rule of ZoneId when the time-zone database knows
+    // it; nullptr otherwise, and then the United States rule applies.
+    std::shared_ptr<const DaylightSavingRule> ZoneRule;
 };
 
 }  // namespace crepusk

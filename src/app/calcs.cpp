@@ -66,11 +66,24 @@ void CheckDST(Crepusk& app, const QDate& date) {
         if (state.dstWindow->start.year != date.year()) {
             state.dstWindow = FindDSTDates(toCivil(date));
         }
-        inWindow = inDstWindow(*state.dstWindow, toCivil(date));
+        inWindow = state.ZoneRule ? state.ZoneRule->inForce(toCivil(date))
+                                  : inDstWindow(*state.dstWindow, toCivil(date));
     }
     app.locationForm()->dstCk()->setChecked(inWindow);
 
     state.Loading = wasLoading;
+}
+
+QString dstRuleName(const AppState& state) {
+    const UsDaylightSavingRule us;
+    return QString::fromStdString(state.ZoneRule ? state.ZoneRule->name() : us.name());
+}
+
+void DropZoneRule(Crepusk& app) {
+    AppState& state = app.state();
+    state.ZoneId.clear();
+    state.ZoneRule.reset();
+    if (LocationForm* form = app.existingLocationForm()) form->showDstRule(dstRuleName(state));
 }
 
 }  // namespace crepusk

@@ -8,6 +8,7 @@
 namespace crepusk {
 
 class Crepusk;
+struct AppState;
 
 // Reads the place from the location dialog, DSTOn and SelDate, runs the engine
 // once and shows the sunset in the main window, CurCity beneath it and both
@@ -18,10 +19,19 @@ void ShowTimes(Crepusk& app);
 // The label text of the dialog: "Sunrise: 6:30a  Sunset: 5:47p".
 QString sunriseSunsetText(const QString& sunrise, const QString& sunset);
 
-// Sets the DSTCk box to whether date lies in the daylight-saving window, with
-// Loading raised while it does (the box's handler flips DSTOn). With no window
-// worked out yet the box is cleared; a window of another year than date's is
-// worked out again for date's year first.
+// Sets the DSTCk box to whether daylight saving is in force on date, with
+// Loading raised while it does (the box's handler flips DSTOn). The current
+// place's own rule (AppState::ZoneRule) decides when it has one, else the
+// United States window. With no window worked out yet (no city applied) the
+// box is cleared; a window of another year than date's is worked out again
+// for date's year first.
 void CheckDST(Crepusk& app, const QDate& date);
+
+// What the current place's daylight saving follows: its zone id, or "the
+// United States".
+QString dstRuleName(const AppState& state);
+
+// Makes the United States rule the current one again and forgets the zone id.
+void DropZoneRule(Crepusk& app);
 
 }  // namespace crepusk

@@ -8,6 +8,7 @@
 #include "app/catalogue_text.h"
 #include "app/crepusk.h"
 #include "app/date_convert.h"
+#include "app/zone_dst_rule.h"
 #include "cities/city_line.h"
 #include "solar/dst_window.h"
 #include "solar/zone_table.h"
@@ -26,6 +27,27 @@ void CityListClick(Crepusk& app) {
     ApplyCity(app);
 }
 
+namespace {
+
+// Makes the record's zone id and its rule the current ones. Returns true when
+// the id is one the time-zone database does not know and the user has not
+// been told so by the application just before.
+bool takeZoneRule(AppState& state, const QString& zoneId) {
+    const bool toldAlready = state.ZoneId == zoneId && !state.ZoneRule;
+    state.ZoneId = zoneId;
+    state.ZoneRule = ZoneDaylightSavingRule::find(zoneId.toStdString());
+    return !zoneId.isEmpty() && !state.ZoneRule && !toldAlready;
+}
+
+QString unknownZoneMessage(const AppState& state) {
+    return QString(
+               "The time zone \"%1\" of %2 is not in this computer's time-zone database.\n\n"
+               "Daylight saving for this place follows the rule of the United States.")
+        .arg(state.ZoneId, state.CurCity.isEmpty() ? QString("this place") : state.CurCity);
+}
+
+}  // namespace
+
 void ApplyCity(Crepusk& app) {
     AppState& state = app.state();
     LocationForm* form = app.locationForm();
@@ -33,7 +55,8 @@ void ApplyCity(Crepusk& app) {
     int n = form->cityList()->currentRow() + 1;
     if (n <= 0) n = 1;
     const QString record = n <= state.CityCount ? state.CityData.at(n) : QString();
-    const CityFields fields = readFixedColumns(toCityBytes(record));
+    const std::string bytes = toCityBytes(record);
+    const CityFields fields = readFixedColumns(bytes);
 
     state.Loading = true;
 
@@ -56,8 +79,11 @@ void ApplyCity(Crepusk& app) {
     state.CurCity = form->cityList()->text();
     form->tbNow()->setText(QLocale().toString(state.SelDate, QLocale::ShortFormat));
 
-    // The window of SelDate's own year, from the date value itself.
+    // The window of SelDate's own year, from the date value itself, and the
+    // place's own rule when its line names its zone.
     state.dstWindow = FindDSTDates(toCivil(state.SelDate));
+    const bool unknownZone = takeZoneRule(state, fromCityBytes(readZoneId(bytes)));
+    form->showDstRule(dstRuleName(state));
 
     // A dialog created afresh has an empty zone list even with the table filled.
     if (state.TZCount == 0 || form->tzList()->count() == 0) FillTimeZones(app);
@@ -68,6 +94,7 @@ void ApplyCity(Crepusk& app) {
 
     state.Loading = false;
     ShowTimes(app);
+    if (unknownZone) app.notify(unknownZoneMessage(state));
 }
 
 void FillTimeZones(Crepusk& app) {

@@ -29,8 +29,9 @@ FilledTexts zeroFilledTexts(const LocationForm* form) {
             filled(form->longSec(), 2)};
 }
 
-ComposeResult composeCurrentPlace(const LocationForm* form, const FilledTexts& texts,
-                                  bool autoDst) {
+// The zone id is written after the pre-sort key when the place has one.
+ComposeResult composeCurrentPlace(const LocationForm* form, const FilledTexts& texts, bool autoDst,
+                                  const QString& zoneId) {
     auto [name, region] = splitDisplayName(form->cityList()->text().toStdString());
     CityRecord record;
     record.name = std::move(name);
@@ -43,6 +44,7 @@ ComposeResult composeCurrentPlace(const LocationForm* form, const FilledTexts& t
     record.longMin = texts.longSec.toStdString();
     record.zoneCode = zoneCodeOf(form->tzList()->currentText().toStdString());
     record.autoDst = autoDst;
+    record.zoneId = zoneId.toStdString();
     return composeDataLine(record);
 }
 
@@ -61,7 +63,8 @@ void writeBack(QLineEdit* box, const QString& text) {
 void cmdAddClick(Crepusk& app) {
     LocationForm* form = app.locationForm();
     const FilledTexts texts = zeroFilledTexts(form);
-    const ComposeResult line = composeCurrentPlace(form, texts, form->dstAutoCk()->isChecked());
+    const ComposeResult line =
+        composeCurrentPlace(form, texts, form->dstAutoCk()->isChecked(), app.state().ZoneId);
     if (!line.ok()) {
         refuse(app, line);
         return;
@@ -81,7 +84,8 @@ void cmdAddClick(Crepusk& app) {
 void cmdSaveClick(Crepusk& app) {
     LocationForm* form = app.locationForm();
     const bool flag = form->dstCk()->isChecked() || form->dstAutoCk()->isChecked();
-    const ComposeResult line = composeCurrentPlace(form, zeroFilledTexts(form), flag);
+    const ComposeResult line =
+        composeCurrentPlace(form, zeroFilledTexts(form), flag, app.state().ZoneId);
     if (!line.ok()) {
         refuse(app, line);
         return;

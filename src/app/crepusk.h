@@ -12,6 +12,7 @@
 //   app/catalogue.h    LoadCityList, Load List, CityList Click, ApplyCity,
 //                      Add to List and Save for Default.
 //   app/city_store.h   reading and writing the city files.
+//   app/zone_dst_rule.h a place's own daylight-saving rule, from its zone id.
 //   solar/, cities/    the core without Qt: engine, DST window, zone table,
 //                      city file format.
 // Everything runs on the user-interface thread; a change made by code raises

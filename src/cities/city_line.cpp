@@ -73,4 +73,16 @@ CityFields readFixedColumns(std::string_view dataPart) {
     return fields;
 }
 
+std::string readZoneId(std::string_view dataPart) {
+    std::string_view rest = dataPart;
+    for (int field = 0; field < 3; ++field) {
+        const std::size_t tab = rest.find('\t');
+        if (tab == std::string_view::npos) {
+            return {};
+        }
+        rest = rest.substr(tab + 1);
+    }
+    return std::string(trimBlanks(rest.substr(0, rest.find('\t'))));
+}
+
 }  // namespace crepusk

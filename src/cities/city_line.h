@@ -10,7 +10,9 @@
 //   1 latitude direction, 2-3 degrees, 5-6 minutes,
 //   8 longitude direction, 9-11 degrees, 13-14 minutes,
 //   16-18 zone code, 20 automatic daylight-saving flag ("Y" sets it),
-// then TAB, a three-letter country, TAB, a pre-sort key.
+// then TAB, a three-letter country, TAB, a pre-sort key, and optionally TAB
+// and the place's time-zone database id (such as "Europe/Amsterdam"). The
+// data part keeps all of that tail as it is.
 
 #include <cstddef>
 #include <string>
@@ -49,5 +51,10 @@ struct CityFields {
 // Reads the fixed columns of a data part. Where the data part is short, a
 // field holds the characters that exist, possibly none.
 CityFields readFixedColumns(std::string_view dataPart);
+
+// The time-zone database id of a data part: the field after the pre-sort key
+// (the text after the data part's third TAB, up to a further TAB or the end),
+// trimmed of blanks. Empty when the data part has no such field.
+std::string readZoneId(std::string_view dataPart);
 
 }  // namespace crepusk

@@ -16,7 +16,9 @@ constexpr std::size_t kDataPartLength = 27;
 
 // The longest state or country whose line still reads back whole: the text
 // after the name's TAB (state, TAB, data part) is read up to kMaxPartLength.
-constexpr std::size_t kMaxRegionLength = kMaxPartLength - 1 - kDataPartLength;
+std::size_t maxRegionLength(std::size_t dataPartLength) {
+    return kMaxPartLength - 1 - dataPartLength;
+}
 
 std::size_t utf8Length(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
@@ -26,6 +28,14 @@ std::size_t utf8Length(std::string_view text) {
 
 bool allDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A time-zone database id: "Area/Place", "UTC", "Etc/GMT+5" and the like.
+bool isZoneIdText(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '/' || c == '_' || c == '+' || c == '-' || c == '.';
+    });
 }
 
 bool holdsLineBreakOrTab(std::string_view text) {
@@ -102,9 +112,16 @@ ComposeResult composeDataLine(const CityRecord& record) {
     if (!region) {
         return refusal;
     }
-    if (region->size() > kMaxRegionLength) {
+    if (!record.zoneId.empty() && !isZoneIdText(record.zoneId)) {
+        return refuse("Time zone id",
+                      "Time zone id must be ASCII letters, digits and \"/_+-.\" only.");
+    }
+    const std::size_t dataPartLength =
+        kDataPartLength + (record.zoneId.empty() ? 0 : 1 + record.zoneId.size());
+    if (region->size() > maxRegionLength(dataPartLength)) {
         return refuse(regionField, "State or country is longer than " +
-                                       std::to_string(kMaxRegionLength) + " characters.");
+                                       std::to_string(maxRegionLength(dataPartLength)) +
+                                       " characters.");
     }
 
     if (record.latDir != "N" && record.latDir != "S") {
@@ -143,6 +160,9 @@ ComposeResult composeDataLine(const CityRecord& record) {
     line += record.longDir + zeroFill(record.longDeg, 3) + ' ' + zeroFill(record.longMin, 2) + ' ';
     line += *zone + ' ' + (record.autoDst ? 'Y' : 'N') + ' ';
     line += "\tXXX\tD";
+    if (!record.zoneId.empty()) {
+        line += '\t' + record.zoneId;
+    }
     return ComposeResult{std::move(line), {}, {}};
 }
 

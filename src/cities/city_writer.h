@@ -27,6 +27,7 @@ struct CityRecord {
     std::string longDir, longDeg, longMin;
     std::string zoneCode;
     bool autoDst = false;
+    std::string zoneId;  // time-zone database id; empty: the line has none
 };
 
 struct ComposeResult {
@@ -38,13 +39,16 @@ struct ComposeResult {
 
 // Composes the data line of a record:
 //   name TAB region TAB latDir latDeg " " latMin " " longDir longDeg " "
-//   longMin " " zoneCode " " Y|N " " TAB "XXX" TAB "D"
+//   longMin " " zoneCode " " Y|N " " TAB "XXX" TAB "D" [TAB zoneId]
+// The zone id field is written only when the record has one, so a record
+// without it gives the line it always gave.
 // A line is composed only when it reads back to the same fields. Refused,
 // with the field named: an empty name or one that starts with "*"; a name or
 // region holding TAB, CR or LF; a degrees or minutes text that is empty, not
 // all digits or longer than its width (2, 2, 3, 2); a latitude direction
 // other than "N" or "S", a longitude direction other than "E" or "W"; a zone
-// code that is not three characters or holds TAB, CR or LF; a state or
+// code that is not three characters or holds TAB, CR or LF; a zone id that
+// holds anything but ASCII letters, digits and "/_+-."; a state or
 // country longer than 29972 characters (its line would be cut when read); a
 // character Windows-1252 cannot hold, or text that is not valid UTF-8.
 // Degree and minute texts shorter than their width are zero-filled.

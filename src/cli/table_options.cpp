@@ -93,14 +93,15 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
     const QCommandLineOption lon("lon", "", "longitude");
     const QCommandLineOption zone("zone", "", "code");
     const QCommandLineOption dst("dst", "", "mode");
+    const QCommandLineOption tz("tz", "", "zone id");
     const QCommandLineOption date("date", "", "day");
     const QCommandLineOption month("month", "", "month");
     const QCommandLineOption year("year", "", "year");
     const QCommandLineOption format("format", "", "format");
     const QCommandLineOption standard("standard-time");
     const QCommandLineOption output("output", "", "file");
-    parser.addOptions(
-        {help, version, city, lat, lon, zone, dst, date, month, year, format, standard, output});
+    parser.addOptions({help, version, city, lat, lon, zone, dst, tz, date, month, year, format,
+                       standard, output});
     if (!parser.parse(QStringList{"crepusk-table"} + arguments)) {
         throw Failure{parser.errorText()};
     }
@@ -126,6 +127,12 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
         throw Failure{"a place by coordinates needs all three of --lat, --lon and --zone"};
     }
     if (parser.isSet(dst)) options.dst = dstModeOf(parser.value(dst));
+    if (parser.isSet(tz)) {
+        if (parser.value(tz).trimmed().isEmpty()) {
+            throw Failure{"--tz needs a time-zone id, such as Europe/Amsterdam"};
+        }
+        options.zoneId = parser.value(tz).trimmed();
+    }
 
     const int periods = parser.isSet(date) + parser.isSet(month) + parser.isSet(year);
     if (periods > 1) throw Failure{"give one of --date, --month and --year"};
@@ -176,6 +183,7 @@ QString tableHelpText() {
         "                       location dialog; a zone code of its list (EST, WUT, E09)\n"
         "  --dst auto|on|off    daylight saving by the place's rule, always, never\n"
         "                       (a city's Y flag means auto, N off)\n"
+        "  --tz ZONEID          auto follows this zone's dates (Europe/Amsterdam)\n"
         "PERIOD (default: this month)\n"
         "  --date 2025-03-01 | --month 2025-03 | --year 2025\n"
         "OUTPUT\n"
@@ -185,7 +193,7 @@ QString tableHelpText() {
         "  --help, --version\n"
         "\n"
         "Examples:\n"
-        "  crepusk-table --lat 40.45N --lon 74.00W --zone EST --month 2025-03\n"
+        "  crepusk-table --lat 52.22N --lon 4.54E --zone WUT --tz Europe/Amsterdam\n"
         "  crepusk-table --city \"Denver, CO\" --year 2025 --format ics --output sun.ics\n"
         "Exit status: 0 done, 1 failed (unknown city, unwritable file), 2 usage error.\n");
 }

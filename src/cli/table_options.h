@@ -29,6 +29,10 @@ struct TableOptions {
     std::optional<TypedCoordinate> latitude, longitude;
     std::optional<QString> zoneEntry;  // the zone table's entry for --zone
     std::optional<DstMode> dst;        // --dst; nothing: the place's own choice
+    // --tz: the time-zone database id whose dates "auto" follows, in place of
+    // the city's own id (or the United States rule); checked when the place
+    // is resolved.
+    std::optional<QString> zoneId;
     TablePeriod period = TablePeriod::Month;
     CivilDate first, last;  // the days to write, both included
     TableFormat format = TableFormat::Text;

@@ -1,6 +1,7 @@
 #include "cli/table_place.h"
 
 #include "app/city_store.h"
+#include "app/zone_dst_rule.h"
 #include "cities/code_page.h"
 #include "solar/longitude_check.h"
 #include "solar/zone_table.h"
@@ -52,6 +53,7 @@ FoundCity findCity(const QString& folder, const QString& name) {
 ResolvedPlace resolvePlace(const TableOptions& options, const QString& cityFolder) {
     ResolvedPlace resolved;
     std::string longDeg, longMin, longDir;
+    std::string cityZoneId;
     if (options.latitude && options.longitude && options.zoneEntry) {
         const TypedCoordinate& lat = *options.latitude;
         const TypedCoordinate& lon = *options.longitude;
@@ -114,11 +116,31 @@ ResolvedPlace resolvePlace(const TableOptions& options, const QString& cityFolde
                     .arg(utf8(cp1252ToUtf8(fields.zoneCode)), utf8(resolved.place->name),
                          utf8(resolved.place->zoneEntry)));
         }
+        cityZoneId = cp1252ToUtf8(readZoneId(entry->dataPart));
         longDeg = cp1252ToUtf8(fields.longDeg);
         longMin = cp1252ToUtf8(fields.longMin);
         longDir = cp1252ToUtf8(fields.longDir);
     }
     if (options.dst) resolved.place->dst = *options.dst;
+    if (options.zoneId) {
+        resolved.rule = ZoneDaylightSavingRule::find(options.zoneId->toStdString());
+        if (!resolved.rule) {
+            resolved.place.reset();
+            resolved.error =
+                QString("the time zone \"%1\" (--tz) is not in this computer's time-zone database")
+                    .arg(*options.zoneId);
+            return resolved;
+        }
+    } else if (!cityZoneId.empty()) {
+        resolved.rule = ZoneDaylightSavingRule::find(cityZoneId);
+        if (!resolved.rule) {
+            resolved.warnings.append(
+                QString("the time zone \"%1\" of %2 is not in this computer's time-zone "
+                        "database; daylight saving follows the rule of the United States")
+                    .arg(utf8(cityZoneId), utf8(resolved.place->name)));
+        }
+    }
+    resolved.place->rule = resolved.rule.get();
     if (const auto warning =
             longitudeZoneWarning(longDeg, longMin, longDir, resolved.place->zoneEntry)) {
         resolved.warnings.append(utf8(*warning));

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 #include "cities/city_line.h"
@@ -17,6 +18,9 @@ namespace crepusk {
 
 struct ResolvedPlace {
     std::optional<TablePlace> place;
+    // The place's own daylight-saving rule, which place->rule points to;
+    // nullptr when the place has none (the United States rule).
+    std::shared_ptr<const DaylightSavingRule> rule;
     QString error;         // why there is no place (one sentence)
     QStringList warnings;  // things to say while still writing the table
 };
@@ -25,7 +29,11 @@ struct ResolvedPlace {
 // full city file, then in the default file, by display name ignoring case;
 // no place given: the first entry of the default file, or of the full file
 // when the default file cannot be opened, as the window starts. --dst, when
-// given, replaces the city's flag ("Y" auto, "N" off).
+// given, replaces the city's flag ("Y" auto, "N" off). The rule "auto"
+// follows is that of --tz, else of the city's zone id, read from the
+// system's time-zone database; an id it does not know is an error for --tz
+// and a warning for a city (which keeps the United States rule, as the
+// window does).
 ResolvedPlace resolvePlace(const TableOptions& options, const QString& cityFolder);
 
 }  // namespace crepusk

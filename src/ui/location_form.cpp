@@ -10,9 +10,9 @@
 #include <QLocale>
 
 #include "app/calcs.h"
+#include "app/catalogue.h"
 #include "app/crepusk.h"
 #include "app/main_window.h"
-#include "app/catalogue.h"
 #include "ui/fonts.h"
 #include "ui/key_rules.h"
 #include "ui/named_combo_accessible.h"
@@ -159,6 +159,7 @@ void LocationForm::buildControls() {
     m_dstAutoCk = new QCheckBox("Daylight Savings Auto Calulate", this);
     m_dstAutoCk->setObjectName("DSTAutoCk");
     m_dstAutoCk->setGeometry(twipsRect(480, 4320, 3615, 255));
+    showDstRule(dstRuleName(m_app.state()));
 
     m_dstCk = new QCheckBox("Daylight Savings Time", this);
     m_dstCk->setObjectName("DSTCk");
@@ -241,7 +242,16 @@ void LocationForm::onCoordinateChange() {
 }
 
 void LocationForm::onTZListClick() {
-    if (!m_app.state().Loading) ShowTimes(m_app);
+    if (m_app.state().Loading) return;
+    // A zone picked by hand is no longer the zone of the place's id.
+    DropZoneRule(m_app);
+    ShowTimes(m_app);
+}
+
+void LocationForm::showDstRule(const QString& ruleName) {
+    const QString text = "Follows the daylight-saving rule of " + ruleName;
+    m_dstAutoCk->setToolTip(text);
+    m_dstAutoCk->setAccessibleDescription(text);
 }
 
 void LocationForm::onTbNowChange() {

@@ -37,6 +37,11 @@ public:
     QCheckBox* dstAutoCk() const { return m_dstAutoCk; }
     QLabel* sunriseSunset() const { return m_sunriseSunset; }
 
+    // Names the daylight-saving rule that DSTAutoCk follows in its tooltip
+    // and accessible description: "Follows the daylight-saving rule of "
+    // and ruleName ("Europe/Amsterdam", "the United States").
+    void showDstRule(const QString& ruleName);
+
     // Return and Cancel, also reached with Enter and Esc.
     void onCommand1Click();
     void onCommand3Click();

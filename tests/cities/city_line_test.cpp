@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cities/city_file.h"
 #include "city_printers.h"
 
 namespace crepusk {
@@ -97,6 +98,54 @@ TEST(CityLine, ReadsFixedColumns) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(readFixedColumns(c.dataPart), c.expected);
     }
+}
+
+TEST(CityLine, ReadsTheZoneIdAfterThePreSortKey) {
+    struct Case {
+        const char* name;
+        std::string dataPart;
+        std::string zoneId;
+    };
+    const std::vector<Case> cases = {
+        {"id after the key", "N52 22 E004 54 WUT Y \tXXX\tD\tEurope/Amsterdam", "Europe/Amsterdam"},
+        {"no id field", "N39 44 W104 59 MST Y \tXXX\tD", ""},
+        {"empty id field", "N39 44 W104 59 MST Y \tXXX\tD\t", ""},
+        {"blanks around the id", "N39 44 W104 59 MST Y \tXXX\tD\t America/Denver ",
+         "America/Denver"},
+        {"fields after the id are ignored", "N39 44 W104 59 MST Y \tUSA\tA\tAmerica/Denver\tmore",
+         "America/Denver"},
+        {"only the country", "N39 44 W104 59 MST Y \tXXX", ""},
+        {"no tail", "N39 44 W104 59 MST Y ", ""},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readZoneId(c.dataPart), c.zoneId);
+    }
+}
+
+// A file written with zone ids reads, for a reader that knows nothing of the
+// id, exactly as the same file without them: the id stays in the tail.
+TEST(CityLine, ZoneIdsLeaveNamesAndColumnsAsTheyAre) {
+    const std::string withoutIds =
+        "* header\r\nAmsterdam\tNetherlands\tN52 22 E004 54 WUT Y \tXXX\tD\r\n"
+        "Denver\t CO\tN39 44 W104 59 MST Y \tXXX\tD\r\n";
+    const std::string withIds =
+        "* header\r\nAmsterdam\tNetherlands\tN52 22 E004 54 WUT Y \tXXX\tD\tEurope/Amsterdam\r\n"
+        "Denver\t CO\tN39 44 W104 59 MST Y \tXXX\tD\tAmerica/Denver\r\n";
+    const CityCatalogue before = parseCityFile(withoutIds);
+    const CityCatalogue after = parseCityFile(withIds);
+    ASSERT_EQ(before.entries.size(), 2u);
+    ASSERT_EQ(after.entries.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(before.entries[i].displayName);
+        EXPECT_EQ(after.entries[i].displayName, before.entries[i].displayName);
+        EXPECT_EQ(readFixedColumns(after.entries[i].dataPart),
+                  readFixedColumns(before.entries[i].dataPart));
+        EXPECT_TRUE(after.entries[i].dataPart.starts_with(before.entries[i].dataPart));
+    }
+    EXPECT_EQ(readZoneId(after.entries[0].dataPart), "Europe/Amsterdam");
+    EXPECT_EQ(readZoneId(before.entries[0].dataPart), "");
 }
 
 }  // namespace

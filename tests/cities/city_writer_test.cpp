@@ -71,6 +71,11 @@ TEST(CityWriter, ComposesTheLineOfAPlace) {
     record.latDir = "S";
     record.longDir = "E";
     EXPECT_EQ(composeDataLine(record).line, "Newtown\t ST\tS05 07 E074 03 MST N \tXXX\tD");
+
+    // A zone id follows the pre-sort key after one more TAB.
+    record.zoneId = "America/Denver";
+    EXPECT_EQ(composeDataLine(record).line,
+              "Newtown\t ST\tS05 07 E074 03 MST N \tXXX\tD\tAmerica/Denver");
 }
 
 TEST(CityWriter, ComposedLinesReadBackToTheSameFields) {
@@ -90,6 +95,11 @@ TEST(CityWriter, ComposedLinesReadBackToTheSameFields) {
     southEast.zoneCode = "E10";
     southEast.autoDst = false;
     const std::string longRegion(29972, 'r');
+    CityRecord amsterdam = recordFor("Amsterdam, Netherlands");
+    amsterdam.zoneCode = "WUT";
+    amsterdam.zoneId = "Europe/Amsterdam";
+    CityRecord longWithId = recordFor("Long," + longRegion.substr(17));
+    longWithId.zoneId = "Europe/Amsterdam";
     const std::vector<Case> cases = {
         {"worked example", recordFor("Denver, CO"), "Denver, CO"},
         {"odd spacing around the comma", recordFor("  Denver   ,   CO  "), "Denver, CO"},
@@ -102,6 +112,8 @@ TEST(CityWriter, ComposedLinesReadBackToTheSameFields) {
          "Z\u00FCrich, \u0160vica \u20AC"},
         {"blank before a star", recordFor(" *Star, X"), "*Star, X"},
         {"longest state", recordFor("Long," + longRegion), "Long, " + longRegion},
+        {"zone id", amsterdam, "Amsterdam, Netherlands"},
+        {"longest state beside a zone id", longWithId, "Long, " + longRegion.substr(17)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,7 +135,9 @@ TEST(CityWriter, ComposedLinesReadBackToTheSameFields) {
                                   c.record.zoneCode,
                                   c.record.autoDst};
         EXPECT_EQ(fields, expected);
-        EXPECT_EQ(entry.dataPart.substr(21), "\tXXX\tD");
+        EXPECT_EQ(readZoneId(entry.dataPart), c.record.zoneId);
+        const std::string tail = c.record.zoneId.empty() ? "" : "\t" + c.record.zoneId;
+        EXPECT_EQ(entry.dataPart.substr(21), "\tXXX\tD" + tail);
     }
     // The worked example's data part, column for column.
     const ComposeResult denver = composeDataLine(recordFor("Denver, CO"));
@@ -190,10 +204,17 @@ TEST(CityWriter, RefusesWhatWouldNotReadBackAndNamesTheField) {
         {"zone code line break", &CityRecord::zoneCode, "M\nT", "Time zone", "TAB or a line break"},
         {"zone code outside the code page", &CityRecord::zoneCode, "M\u0101T", "Time zone",
          "U+0101"},
+        {"zone id with a blank", &CityRecord::zoneId, "Europe/Amster dam", "Time zone id", "ASCII"},
+        {"zone id with a TAB", &CityRecord::zoneId, "Europe\tParis", "Time zone id", ""},
+        {"zone id with a line break", &CityRecord::zoneId, "Europe/Paris\r", "Time zone id", ""},
+        {"zone id not ASCII", &CityRecord::zoneId, "Europe/Z\u00FCrich", "Time zone id", ""},
+        {"state cut when read beside a zone id", &CityRecord::region, std::string(29958, 's'),
+         "State or country", "29957"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CityRecord record = recordFor("Denver, CO");
+        if (c.name.ends_with("beside a zone id")) record.zoneId = "America/Denver";
         record.*c.member = c.value;
         const ComposeResult result = composeDataLine(record);
         EXPECT_FALSE(result.ok());

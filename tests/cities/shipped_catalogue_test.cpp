@@ -71,8 +71,12 @@ std::string faultOf(const CityEntry& entry) {
             return "no blank in column " + std::to_string(blank + 1);
         }
     }
-    if (data.substr(21) != "\tXXX\tD") {
-        return "tail is not TAB XXX TAB D";
+    if (!data.substr(21).starts_with("\tXXX\tD\t")) {
+        return "tail is not TAB XXX TAB D TAB zone id";
+    }
+    const std::string zoneId = readZoneId(data);
+    if (zoneId.empty() || data.substr(28) != zoneId) {
+        return "no zone id after the pre-sort key";
     }
     const CityFields f = readFixedColumns(data);
     if (f.latDir != "N" && f.latDir != "S") {
@@ -127,26 +131,28 @@ TEST(ShippedCatalogue, FullFileHoldsOnlyUsablePlaces) {
 
 // Places the catalogue must hold, with their fixed columns: coordinates from
 // the zone database's zone.tab rounded to whole minutes, the zone of the
-// place's standard offset, and "Y" only where the United States rule is kept.
+// place's standard offset, "Y" wherever the zone keeps daylight saving, and
+// the place's zone id.
 TEST(ShippedCatalogue, HoldsTheseZonesPrincipalPlaces) {
     const CityCatalogue catalogue = parseCityFile(readShipped("CITIES.TXT"));
     const struct {
         const char* displayName;
         const char* columns;
+        const char* zoneId;
     } places[] = {
-        {"New York, United States", "N40 43 W074 00 EST Y "},
-        {"Denver, United States", "N39 44 W104 59 MST Y "},
-        {"Phoenix, United States", "N33 27 W112 04 MST N "},
-        {"Anchorage, United States", "N61 13 W149 54 YST Y "},
-        {"Honolulu, United States", "N21 18 W157 52 HST N "},
-        {"Halifax, Canada", "N44 39 W063 36 AST Y "},
-        {"St Johns, Canada", "N47 34 W052 43 NFT Y "},
-        {"Caracas, Venezuela", "N10 30 W066 56 AST N "},
-        {"London, Britain (UK)", "N51 31 W000 08 GMT N "},
-        {"Reykjavik, Iceland", "N64 09 W021 51 GMT N "},
-        {"Kolkata, India", "N22 32 E088 22 IND N "},
-        {"Tokyo, Japan", "N35 39 E139 45 E09 N "},
-        {"Sydney, Australia", "S33 52 E151 13 EAT N "},
+        {"New York, United States", "N40 43 W074 00 EST Y ", "America/New_York"},
+        {"Denver, United States", "N39 44 W104 59 MST Y ", "America/Denver"},
+        {"Phoenix, United States", "N33 27 W112 04 MST N ", "America/Phoenix"},
+        {"Anchorage, United States", "N61 13 W149 54 YST Y ", "America/Anchorage"},
+        {"Honolulu, United States", "N21 18 W157 52 HST N ", "Pacific/Honolulu"},
+        {"Halifax, Canada", "N44 39 W063 36 AST Y ", "America/Halifax"},
+        {"St Johns, Canada", "N47 34 W052 43 NFT Y ", "America/St_Johns"},
+        {"Caracas, Venezuela", "N10 30 W066 56 AST N ", "America/Caracas"},
+        {"London, Britain (UK)", "N51 31 W000 08 GMT Y ", "Europe/London"},
+        {"Reykjavik, Iceland", "N64 09 W021 51 GMT N ", "Atlantic/Reykjavik"},
+        {"Kolkata, India", "N22 32 E088 22 IND N ", "Asia/Kolkata"},
+        {"Tokyo, Japan", "N35 39 E139 45 E09 N ", "Asia/Tokyo"},
+        {"Sydney, Australia", "S33 52 E151 13 EAT Y ", "Australia/Sydney"},
     };
     for (const auto& place : places) {
         SCOPED_TRACE(place.displayName);
@@ -154,7 +160,7 @@ TEST(ShippedCatalogue, HoldsTheseZonesPrincipalPlaces) {
             catalogue.entries.begin(), catalogue.entries.end(),
             [&](const CityEntry& entry) { return entry.displayName == place.displayName; });
         ASSERT_NE(found, catalogue.entries.end());
-        EXPECT_EQ(found->dataPart, std::string(place.columns) + "\tXXX\tD");
+        EXPECT_EQ(found->dataPart, std::string(place.columns) + "\tXXX\tD\t" + place.zoneId);
     }
     // The places whose standard offset has no zone in the table are left out.
     for (const char* name : {"Kathmandu", "Eucla", "Lord Howe", "Chatham", "Kiritimati"}) {
@@ -163,6 +169,36 @@ TEST(ShippedCatalogue, HoldsTheseZonesPrincipalPlaces) {
                                  [&](const CityEntry& entry) {
                                      return entry.displayName.starts_with(std::string(name) + ",");
                                  }));
+    }
+}
+
+// Daylight saving is marked wherever the zone keeps it, not only in the
+// United States and Canada; the dates come from the zone id.
+TEST(ShippedCatalogue, MarksDaylightSavingWhereTheZoneKeepsIt) {
+    const CityCatalogue catalogue = parseCityFile(readShipped("CITIES.TXT"));
+    struct Case {
+        std::string displayName;
+        std::string zoneId;
+        bool autoDst;
+    };
+    const Case cases[] = {
+        {"Amsterdam, Netherlands", "Europe/Amsterdam", true},
+        {"Sydney, Australia", "Australia/Sydney", true},
+        {"Santiago, Chile", "America/Santiago", true},
+        {"New York, United States", "America/New_York", true},
+        {"Dublin, Ireland", "Europe/Dublin", true},
+        {"Tokyo, Japan", "Asia/Tokyo", false},
+        {"Istanbul, Turkey", "Europe/Istanbul", false},
+        {"Phoenix, United States", "America/Phoenix", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.displayName);
+        const auto entry = std::find_if(
+            catalogue.entries.begin(), catalogue.entries.end(),
+            [&](const CityEntry& candidate) { return candidate.displayName == c.displayName; });
+        ASSERT_NE(entry, catalogue.entries.end());
+        EXPECT_EQ(readZoneId(entry->dataPart), c.zoneId);
+        EXPECT_EQ(readFixedColumns(entry->dataPart).autoDst, c.autoDst);
     }
 }
 

@@ -9,6 +9,7 @@ import datetime
 import io
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -179,6 +180,75 @@ class Outputs(unittest.TestCase):
         self.assertTrue(default.startswith(f"Sunrise and sunset for {name}, {state}\n"), default)
 
 
+class ZoneRules(unittest.TestCase):
+    """--dst auto and the switch-day notes follow the place's own zone id."""
+
+    AMSTERDAM = ["--lat", "52.22N", "--lon", "4.54E", "--zone", "WUT"]
+
+    def switches(self, rows):
+        return {r["date"]: r["note"] for r in rows if "daylight saving" in r["note"]}
+
+    def test_tz_gives_the_zones_own_switch_days(self):
+        cases = [
+            ("Amsterdam", [*self.AMSTERDAM, "--tz", "Europe/Amsterdam"], "2026",
+             {"2026-03-29": "daylight saving starts", "2026-10-25": "daylight saving ends"},
+             {"2026-03-28": "+01:00", "2026-03-29": "+02:00", "2026-10-25": "+01:00"}),
+            ("Sydney, summer across New Year",
+             ["--lat", "33.52S", "--lon", "151.13E", "--zone", "EAT", "--tz", "Australia/Sydney"],
+             "2026",
+             {"2026-04-05": "daylight saving ends", "2026-10-04": "daylight saving starts"},
+             {"2026-01-01": "+11:00", "2026-04-05": "+10:00", "2026-12-31": "+11:00"}),
+            ("Tokyo", ["--lat", "35.39N", "--lon", "139.45E", "--zone", "E09", "--tz",
+                       "Asia/Tokyo"], "2026", {}, {"2026-07-01": "+09:00"}),
+            ("Amsterdam without --tz: the United States rule", self.AMSTERDAM, "2026",
+             {"2026-03-08": "daylight saving starts", "2026-11-01": "daylight saving ends"},
+             {"2026-03-10": "+02:00"}),
+        ]
+        for name, place, year, notes, offsets in cases:
+            with self.subTest(name):
+                rows = csv_rows(*place, "--year", year)
+                self.assertEqual(self.switches(rows), notes)
+                by_date = {r["date"]: r for r in rows}
+                for date, offset in offsets.items():
+                    self.assertEqual(by_date[date]["utc_offset"], offset, date)
+        text = output(*self.AMSTERDAM, "--tz", "Europe/Amsterdam", "--month", "2026-03")
+        self.assertIn("daylight saving as in Europe/Amsterdam", text.decode("utf-8"))
+
+    def test_a_citys_zone_id_and_an_unknown_one(self):
+        with tempfile.TemporaryDirectory() as folder:
+            program = os.path.join(folder, "crepusk-table")
+            shutil.copy(PROGRAM, program)
+            with open(os.path.join(folder, "CITIES.TXT"), "wb") as f:
+                f.write(b"Amsterdam\tNetherlands\tN52 22 E004 54 WUT Y \tXXX\tD\tEurope/Amsterdam\r\n"
+                        b"Nowhere\tXX\tN52 22 E004 54 WUT Y \tXXX\tD\tMars/Olympus_Mons\r\n"
+                        b"Plain\tXX\tN52 22 E004 54 WUT Y \tXXX\tD\r\n")
+
+            def rows_of(city, *more):
+                result = subprocess.run([program, "--city", city, "--year", "2026", "--format",
+                                         "csv", *more], capture_output=True, timeout=60)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                reader = csv.DictReader(io.StringIO(result.stdout.decode("utf-8"), newline=""))
+                return list(reader), result.stderr.decode("utf-8")
+
+            rows, errors = rows_of("Amsterdam, Netherlands")
+            self.assertEqual(errors, "")
+            self.assertEqual(self.switches(rows), {"2026-03-29": "daylight saving starts",
+                                                   "2026-10-25": "daylight saving ends"})
+            plain, errors = rows_of("Plain, XX")
+            self.assertEqual(errors, "")
+            self.assertEqual(self.switches(plain), {"2026-03-08": "daylight saving starts",
+                                                    "2026-11-01": "daylight saving ends"})
+            unknown, errors = rows_of("Nowhere, XX")
+            self.assertEqual(errors.count("\n"), 1, errors)
+            self.assertIn('"Mars/Olympus_Mons"', errors)
+            self.assertIn("United States", errors)
+            self.assertEqual(self.switches(unknown), self.switches(plain))
+            # --tz replaces the city's own id.
+            replaced, errors = rows_of("Nowhere, XX", "--tz", "Europe/Amsterdam")
+            self.assertEqual(errors, "")
+            self.assertEqual(self.switches(replaced), self.switches(rows))
+
+
 class Errors(unittest.TestCase):
     def test_usage_and_failures(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -199,6 +269,8 @@ class Errors(unittest.TestCase):
                 ("two periods", ["--date", "2025-03-01", "--year", "2025"], 2, "one of"),
                 ("bad format", ["--format", "xml"], 2, "xml"),
                 ("unknown city", ["--city", "Atlantis, XX"], 1, "Atlantis, XX"),
+                ("unknown zone id", [*NEW_YORK, "--tz", "Mars/Olympus_Mons"], 1, "Mars/Olympus_Mons"),
+                ("empty zone id", [*NEW_YORK, "--tz", ""], 2, "--tz"),
                 ("output is a folder", [*NEW_YORK, "--output", folder], 1, folder),
                 ("output in a missing folder",
                  [*NEW_YORK, "--output", os.path.join(folder, "no", "x.csv")], 1, "x.csv"),

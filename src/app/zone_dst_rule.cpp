@@ -1,0 +1,46 @@
+#include "app/zone_dst_rule.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+namespace crepusk {
+
+namespace {
+
+bool negativeSaving(const QTimeZone::OffsetData& period) {
+    return period.atUtc.isValid() && period.daylightTimeOffset < 0;
+}
+
+}  // namespace
+
+std::unique_ptr<ZoneDaylightSavingRule> ZoneDaylightSavingRule::find(std::string_view zoneId) {
+    const QByteArray id(zoneId.data(), static_cast<qsizetype>(zoneId.size()));
+    if (id.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(id)) return nullptr;
+    QTimeZone zone(id);
+    if (!zone.isValid()) return nullptr;
+    return std::unique_ptr<ZoneDaylightSavingRule>(
+        new ZoneDaylightSavingRule(std::move(zone), std::string(zoneId)));
+}
+
+ZoneDaylightSavingRule::ZoneDaylightSavingRule(QTimeZone zone, std::string id)
+    : m_zone(std::move(zone)), m_id(std::move(id)) {}
+
+bool ZoneDaylightSavingRule::inForce(CivilDate date) const {
+    const QDate day(date.year, date.month, date.day);
+    if (!day.isValid()) return false;
+    const QDateTime noon(day, QTime(12, 0), m_zone);
+    if (!noon.isValid()) return false;
+    const int saving = m_zone.daylightTimeOffset(noon);
+    if (saving != 0) return saving > 0;
+    // Standard time that gives way to a negative saving is the summer of
+    // such a zone; standard time with no negative saving ahead is not.
+    return m_zone.hasTransitions() && negativeSaving(m_zone.nextTransition(noon));
+}
+
+std::string ZoneDaylightSavingRule::name() const {
+    return m_id;
+}
+
+}  // namespace crepusk

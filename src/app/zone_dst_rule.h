@@ -1,0 +1,38 @@
+#pragma once
+
+// A place's own daylight-saving rule, read from the system's time-zone
+// database (Debian's tzdata, through QTimeZone). Qt Core only, so that the
+// window program and the command-line programs share it.
+
+#include <QTimeZone>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "solar/dst_rule.h"
+
+namespace crepusk {
+
+class ZoneDaylightSavingRule final : public DaylightSavingRule {
+public:
+    // The rule of the zone with this id ("Europe/Amsterdam"), or nullptr when
+    // the database on this machine does not know the id (or it is empty).
+    static std::unique_ptr<ZoneDaylightSavingRule> find(std::string_view zoneId);
+
+    // A day is on summer time when, at local noon, the zone keeps a positive
+    // saving, or keeps no saving while its next change is to a negative one:
+    // zones such as Europe/Dublin write their winter time as a negative
+    // saving, so their summer is their standard time. Days the database does
+    // not cover take the zone's rule as the database extends it.
+    bool inForce(CivilDate date) const override;
+    // The zone id, as given.
+    std::string name() const override;
+
+private:
+    ZoneDaylightSavingRule(QTimeZone zone, std::string id);
+
+    QTimeZone m_zone;
+    std::string m_id;
+};
+
+}  // namespace crepusk
