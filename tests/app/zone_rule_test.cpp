@@ -11,11 +11,6 @@
 #include "solar/dst_rule.h"
 #include "support/app_fixture.h"
 
-// Readable failures for texts.
-static void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace crepusk::testing {
 namespace {
 
@@ -152,22 +147,7 @@ protected:
         writeFile("CITIES.TXT", file);
         start();
         ASSERT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
-        click(mainWindow(), "cmdLocation");
-        ASSERT_TRUE(form()->isVisible());
-    }
-
-    void click(QWidget* parent, const char* name) {
-        auto* button = parent->findChild<QPushButton*>(name);
-        ASSERT_NE(button, nullptr) << name;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
-    void pickCity(int row) {
-        QListWidget* list = form()->cityList()->listWidget();
-        ASSERT_LT(row, list->count());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
-        ASSERT_EQ(list->currentRow(), row);
+        showDialog();
     }
 
     // DSTCk on each day, picked one after the other in the calendar.

@@ -205,9 +205,10 @@ TEST(CityWriter, RefusesWhatWouldNotReadBackAndNamesTheField) {
         {"zone code outside the code page", &CityRecord::zoneCode, "M\u0101T", "Time zone",
          "U+0101"},
         {"zone id with a blank", &CityRecord::zoneId, "Europe/Amster dam", "Time zone id", "ASCII"},
-        {"zone id with a TAB", &CityRecord::zoneId, "Europe\tParis", "Time zone id", ""},
-        {"zone id with a line break", &CityRecord::zoneId, "Europe/Paris\r", "Time zone id", ""},
-        {"zone id not ASCII", &CityRecord::zoneId, "Europe/Z\u00FCrich", "Time zone id", ""},
+        {"zone id with a TAB", &CityRecord::zoneId, "Europe\tParis", "Time zone id", "ASCII"},
+        {"zone id with a line break", &CityRecord::zoneId, "Europe/Paris\r", "Time zone id",
+         "ASCII"},
+        {"zone id not ASCII", &CityRecord::zoneId, "Europe/Z\u00FCrich", "Time zone id", "ASCII"},
         {"state cut when read beside a zone id", &CityRecord::region, std::string(29958, 's'),
          "State or country", "29957"},
     };
