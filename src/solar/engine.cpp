@@ -57,7 +57,7 @@ inline double floorExact(double x) {
 // Texts with at most this many digits are read by the short path: their
 // digits form a whole number below 2^53 and their scale a power of ten that a
 // double holds exactly, so one division gives the correctly rounded value.
-constexpr int kShortPathDigits = 15;
+constexpr std::size_t kShortPathDigits = 15;
 constexpr std::array<double, kShortPathDigits + 1> kPowersOfTen = {
     1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
@@ -127,9 +127,8 @@ bool packClockTime(EventTrace& trace) {
     return true;
 }
 
-}  // namespace
-
-double DegMinToDecimal(double packed) {
+// The conversion of DegMinToDecimal, inlined into the preparation.
+inline double degMinToDecimal(double packed) {
     double sign = 1;
     double a = packed;
     if (packed < 0) {
@@ -144,6 +143,12 @@ double DegMinToDecimal(double packed) {
     return sign * ((m / 60 + d) + s / 3600);
 }
 
+}  // namespace
+
+double DegMinToDecimal(double packed) {
+    return degMinToDecimal(packed);
+}
+
 double readLeadingNumber(std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -152,29 +157,31 @@ double readLeadingNumber(std::string_view text) {
         negative = *p == '-';
         ++p;
     }
+    // Unsigned arithmetic wraps harmlessly on a long run of digits; such a
+    // text is read again by the general reader.
     std::uint64_t digits = 0;
-    int digitCount = 0;
-    int decimals = 0;
-    bool seenPoint = false;
-    for (; p != end; ++p) {
-        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
-        if (digit < 10) {
-            if (++digitCount > kShortPathDigits) {
-                return readLeadingNumberGeneral(text);
-            }
-            digits = digits * 10 + digit;
-            decimals += seenPoint ? 1 : 0;
-        } else if (*p == '.' && !seenPoint) {
-            seenPoint = true;
-        } else {
-            break;
-        }
+    const char* const wholeStart = p;
+    while (p != end && static_cast<unsigned char>(*p - '0') < 10) {
+        digits = digits * 10 + static_cast<unsigned char>(*p - '0');
+        ++p;
     }
-    if (digitCount == 0) {
+    const auto wholeDigits = static_cast<std::size_t>(p - wholeStart);
+    std::size_t decimals = 0;
+    if (p != end && *p == '.') {
+        const char* const fractionStart = ++p;
+        while (p != end && static_cast<unsigned char>(*p - '0') < 10) {
+            digits = digits * 10 + static_cast<unsigned char>(*p - '0');
+            ++p;
+        }
+        decimals = static_cast<std::size_t>(p - fractionStart);
+    }
+    if (wholeDigits + decimals == 0) {
         return 0;
     }
-    const double magnitude =
-        static_cast<double>(digits) / kPowersOfTen[static_cast<std::size_t>(decimals)];
+    if (wholeDigits + decimals > kShortPathDigits) {
+        return readLeadingNumberGeneral(text);
+    }
+    const double magnitude = static_cast<double>(digits) / kPowersOfTen[decimals];
     return negative ? -magnitude : magnitude;
 }
 
@@ -223,11 +230,11 @@ template <double (*readText)(std::string_view)>
 EnginePreparation prepare(std::string_view longitude, std::string_view latitude, double zoneOffset,
                           std::int16_t dstFlag, CivilDate date) {
     EnginePreparation prep;
-    prep.z = DegMinToDecimal(zoneOffset);
+    prep.z = degMinToDecimal(zoneOffset);
     const double flag = dstFlag;
     prep.zr = -(prep.z - flag) * kRadiansPerHour;
-    prep.phi = DegMinToDecimal(readText(latitude)) * kRadiansPerDegree;
-    prep.lambda = DegMinToDecimal(readText(longitude)) * kRadiansPerDegree;
+    prep.phi = degMinToDecimal(readText(latitude)) * kRadiansPerDegree;
+    prep.lambda = degMinToDecimal(readText(longitude)) * kRadiansPerDegree;
     prep.n = dayOfYear(date);
     prep.sinPhi = std::sin(prep.phi);
     prep.cosPhi = std::cos(prep.phi);
@@ -372,17 +379,19 @@ std::string clockText(int minuteOfDay) {
     const int hour24 = minuteOfDay / 60;
     const int minute = minuteOfDay % 60;
     const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
-    char text[6];
-    std::size_t length = 0;
+    const char tens = static_cast<char>('0' + minute / 10);
+    const char units = static_cast<char>('0' + minute % 10);
+    const char half = hour24 < 12 ? 'a' : 'p';
+    // Six characters are always copied (a length the compiler copies inline);
+    // a one-digit hour then drops the unused last one.
     if (hour12 >= 10) {
-        text[length++] = '1';
+        const char text[6] = {'1', static_cast<char>('0' + hour12 % 10), ':', tens, units, half};
+        return std::string(text, 6);
     }
-    text[length++] = static_cast<char>('0' + hour12 % 10);
-    text[length++] = ':';
-    text[length++] = static_cast<char>('0' + minute / 10);
-    text[length++] = static_cast<char>('0' + minute % 10);
-    text[length++] = hour24 < 12 ? 'a' : 'p';
-    return std::string(text, length);
+    const char text[6] = {static_cast<char>('0' + hour12), ':', tens, units, half, '\0'};
+    std::string result(text, 6);
+    result.pop_back();
+    return result;
 }
 
 std::string eventText(const SunEvent& event) {
@@ -400,10 +409,7 @@ RiseSetTexts RiseSetTimes(std::string_view longitude, std::string_view latitude,
     const EnginePreparation prep =
         prepare<readLeadingNumber>(longitude, latitude, zoneOffset, dstFlag, date);
     const std::array<SunEvent, 2> events = eventsOf<2>(prep, {true, false}, kOfficialZenithCos);
-    RiseSetTexts texts;
-    texts.sunrise = eventText(events[0]);
-    texts.sunset = eventText(events[1]);
-    return texts;
+    return RiseSetTexts{eventText(events[0]), eventText(events[1])};
 }
 
 std::string formatPackedTime(double packed) {
