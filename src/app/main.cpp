@@ -1,12 +1,14 @@
 // Crepusk: sunrise and sunset times for a place and day.
 
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 
 #include "app/city_folder.h"
 #include "app/crepusk.h"
 #include "app/main_window.h"
+#ifdef CREPUSK_END_WHEN_SHOWN
+#include "end_when_shown.h"  // the start-up benchmark's build of this file
+#endif
 
 namespace {
 
@@ -28,12 +30,16 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("crepusk");
-    QApplication::setWindowIcon(QIcon(":/icons/crepusk-256.png"));
     // The About box may stay open after the main window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
     crepusk::Crepusk crepusk(crepusk::cityFolder(QCoreApplication::applicationDirPath()));
     crepusk.start();
+    // The main window's icon, decoded once, serves every window.
+    QApplication::setWindowIcon(crepusk.mainWindow()->windowIcon());
     crepusk.mainWindow()->show();
+#ifdef CREPUSK_END_WHEN_SHOWN
+    crepusk::bench::endWhenShown(*crepusk.mainWindow());
+#endif
     return QApplication::exec();
 }
