@@ -6,6 +6,7 @@
 #include "app/city_folder.h"
 #include "app/crepusk.h"
 #include "app/main_window.h"
+#include "ui/arrow_icon_style.h"
 #ifdef CREPUSK_END_WHEN_SHOWN
 #include "end_when_shown.h"  // the start-up benchmark's build of this file
 #endif
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("crepusk");
+    QApplication::setStyle(new crepusk::ArrowIconStyle);
     // The About box may stay open after the main window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
