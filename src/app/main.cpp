@@ -1,6 +1,7 @@
 // Crepusk: sunrise and sunset times for a place and day.
 
 #include <QApplication>
+#include <QStyle>
 #include <cstdio>
 
 #include "app/city_folder.h"
@@ -31,7 +32,9 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("crepusk");
-    QApplication::setStyle(new crepusk::ArrowIconStyle);
+    // The style in force (the platform's, or one asked for by -style or
+    // QT_STYLE_OVERRIDE), with arrow icons that need no icon theme.
+    QApplication::setStyle(new crepusk::ArrowIconStyle(QApplication::style()->name()));
     // The About box may stay open after the main window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -15,8 +15,10 @@ namespace crepusk {
 class ArrowIconStyle : public QProxyStyle {
     Q_OBJECT
 public:
-    // Wraps the platform's default style.
-    ArrowIconStyle() = default;
+    // Wraps a new style of the given key (a QStyleFactory key, such as the
+    // name() of the style in force); an empty or unknown key wraps the
+    // platform's default style.
+    explicit ArrowIconStyle(const QString& key = QString()) : QProxyStyle(key) {}
 
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
