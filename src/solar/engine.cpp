@@ -379,19 +379,16 @@ std::string clockText(int minuteOfDay) {
     const int hour24 = minuteOfDay / 60;
     const int minute = minuteOfDay % 60;
     const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
-    const char tens = static_cast<char>('0' + minute / 10);
-    const char units = static_cast<char>('0' + minute % 10);
-    const char half = hour24 < 12 ? 'a' : 'p';
-    // Six characters are always copied (a length the compiler copies inline);
-    // a one-digit hour then drops the unused last one.
-    if (hour12 >= 10) {
-        const char text[6] = {'1', static_cast<char>('0' + hour12 % 10), ':', tens, units, half};
-        return std::string(text, 6);
-    }
-    const char text[6] = {static_cast<char>('0' + hour12), ':', tens, units, half, '\0'};
-    std::string result(text, 6);
-    result.pop_back();
-    return result;
+    // The characters go straight into the string's own buffer, sized with a
+    // constant length that the compiler fills inline.
+    std::string text = hour12 >= 10 ? std::string(6, '1') : std::string(5, '0');
+    char* out = text.data() + (hour12 >= 10 ? 1 : 0);
+    out[0] = static_cast<char>('0' + hour12 % 10);
+    out[1] = ':';
+    out[2] = static_cast<char>('0' + minute / 10);
+    out[3] = static_cast<char>('0' + minute % 10);
+    out[4] = hour24 < 12 ? 'a' : 'p';
+    return text;
 }
 
 std::string eventText(const SunEvent& event) {
