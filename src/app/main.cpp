@@ -1,12 +1,16 @@
 // Crepusk: sunrise and sunset times for a place and day.
 
 #include <QApplication>
-#include <QIcon>
+#include <QStyle>
 #include <cstdio>
 
 #include "app/city_folder.h"
 #include "app/crepusk.h"
 #include "app/main_window.h"
+#include "ui/arrow_icon_style.h"
+#ifdef CREPUSK_END_WHEN_SHOWN
+#include "end_when_shown.h"  // the start-up benchmark's build of this file
+#endif
 
 namespace {
 
@@ -30,12 +34,19 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("crepusk");
     // Desktops match the window to its desktop entry (and icon) by this name.
     QGuiApplication::setDesktopFileName(CREPUSK_APP_ID);
-    QApplication::setWindowIcon(QIcon(":/icons/crepusk-256.png"));
+    // The style in force (the platform's, or one asked for by -style or
+    // QT_STYLE_OVERRIDE), with arrow icons that need no icon theme.
+    QApplication::setStyle(new crepusk::ArrowIconStyle(QApplication::style()->name()));
     // The About box may stay open after the main window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
     crepusk::Crepusk crepusk(crepusk::cityFolder(QCoreApplication::applicationDirPath()));
     crepusk.start();
+    // The main window's icon, decoded once, serves every window.
+    QApplication::setWindowIcon(crepusk.mainWindow()->windowIcon());
     crepusk.mainWindow()->show();
+#ifdef CREPUSK_END_WHEN_SHOWN
+    crepusk::bench::endWhenShown(*crepusk.mainWindow());
+#endif
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QShortcut>
 
+#include "app/app_icon.h"
 #include "app/calcs.h"
 #include "app/crepusk.h"
 #include "ui/fonts.h"
@@ -37,7 +38,7 @@ QLineEdit* resultBox(QWidget* parent, const char* name, const QString& accessibl
 MainWindow::MainWindow(Crepusk& app) : m_app(app) {
     setObjectName("frmCal");
     setWindowTitle("Crepusk");
-    setWindowIcon(QIcon(":/icons/crepusk-32.png"));
+    setWindowIcon(appIcon());
     resize(twipsToPixels(4590), twipsToPixels(4305));
 
     m_selCal = new QCalendarWidget(this);

@@ -9,6 +9,9 @@ namespace crepusk {
 namespace {
 
 constexpr std::array<int, 12> kMonthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+// Days of a common year before the first of each month.
+constexpr std::array<int, 12> kDaysBeforeMonth = {0,   31,  59,  90,  120, 151,
+                                                  181, 212, 243, 273, 304, 334};
 
 // The astronomical year number: 1 BCE (year -1, or 0) is 0, 2 BCE is -1.
 std::int64_t astronomicalYear(int year) {
@@ -49,12 +52,11 @@ int daysInMonth(int year, int month) {
 
 int dayOfYear(CivilDate date) {
     const int month = clampedMonth(date.month);
-    const int day = std::clamp(date.day, 1, daysInMonth(date.year, month));
-    int before = 0;
-    for (int m = 1; m < month; ++m) {
-        before += daysInMonth(date.year, m);
-    }
-    return before + day;
+    const bool leap = isLeapYear(date.year);
+    const auto index = static_cast<std::size_t>(month - 1);
+    const int length = month == 2 && leap ? 29 : kMonthLengths[index];
+    const int day = std::clamp(date.day, 1, length);
+    return kDaysBeforeMonth[index] + (leap && month > 2 ? 1 : 0) + day;
 }
 
 int weekday(CivilDate date) {

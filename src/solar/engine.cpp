@@ -1,7 +1,9 @@
 #include "solar/engine.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace crepusk {
@@ -41,6 +43,24 @@ constexpr double kExactThreeQuarterTurn = 3 * std::numbers::pi / 2;
 // location dialog can hold is far below it and is wrapped step by step.
 constexpr double kStepwiseWrapLimit = 1e4;
 
+// std::floor without a library call: below 2^52 in magnitude the conversion
+// to a whole number is exact; larger values and values that are not numbers
+// go to std::floor. The one difference: -0 gives +0, which compares equal.
+inline double floorExact(double x) {
+    if (!(std::fabs(x) < 0x1p52)) {
+        return std::floor(x);
+    }
+    const double truncated = static_cast<double>(static_cast<std::int64_t>(x));
+    return truncated > x ? truncated - 1 : truncated;
+}
+
+// Texts with at most this many digits are read by the short path: their
+// digits form a whole number below 2^53 and their scale a power of ten that a
+// double holds exactly, so one division gives the correctly rounded value.
+constexpr std::size_t kShortPathDigits = 15;
+constexpr std::array<double, kShortPathDigits + 1> kPowersOfTen = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // Wraps an angle into [0, kFullTurn) by whole turns. Values that are not
 // finite are returned unchanged.
 double wrapTurn(double angle) {
@@ -57,11 +77,6 @@ double wrapTurn(double angle) {
         angle -= kFullTurn;
     }
     return angle;
-}
-
-void appendTwoDigits(std::string& text, int value) {
-    text.push_back(static_cast<char>('0' + value / 10));
-    text.push_back(static_cast<char>('0' + value % 10));
 }
 
 // Fills the working values from the true longitude to the declination.
@@ -112,9 +127,8 @@ bool packClockTime(EventTrace& trace) {
     return true;
 }
 
-}  // namespace
-
-double DegMinToDecimal(double packed) {
+// The conversion of DegMinToDecimal, inlined into the preparation.
+inline double degMinToDecimal(double packed) {
     double sign = 1;
     double a = packed;
     if (packed < 0) {
@@ -122,14 +136,56 @@ double DegMinToDecimal(double packed) {
         a = -packed;
     }
     const double v = a + kPackTolerance;
-    const double d = std::floor(v);
+    const double d = floorExact(v);
     const double r = (v - d) * 100;
-    const double m = std::floor(r);
+    const double m = floorExact(r);
     const double s = (r - m) * 100;
     return sign * ((m / 60 + d) + s / 3600);
 }
 
+}  // namespace
+
+double DegMinToDecimal(double packed) {
+    return degMinToDecimal(packed);
+}
+
 double readLeadingNumber(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    // Unsigned arithmetic wraps harmlessly on a long run of digits; such a
+    // text is read again by the general reader.
+    std::uint64_t digits = 0;
+    const char* const wholeStart = p;
+    while (p != end && static_cast<unsigned char>(*p - '0') < 10) {
+        digits = digits * 10 + static_cast<unsigned char>(*p - '0');
+        ++p;
+    }
+    const auto wholeDigits = static_cast<std::size_t>(p - wholeStart);
+    std::size_t decimals = 0;
+    if (p != end && *p == '.') {
+        const char* const fractionStart = ++p;
+        while (p != end && static_cast<unsigned char>(*p - '0') < 10) {
+            digits = digits * 10 + static_cast<unsigned char>(*p - '0');
+            ++p;
+        }
+        decimals = static_cast<std::size_t>(p - fractionStart);
+    }
+    if (wholeDigits + decimals == 0) {
+        return 0;
+    }
+    if (wholeDigits + decimals > kShortPathDigits) {
+        return readLeadingNumberGeneral(text);
+    }
+    const double magnitude = static_cast<double>(digits) / kPowersOfTen[decimals];
+    return negative ? -magnitude : magnitude;
+}
+
+double readLeadingNumberGeneral(std::string_view text) {
     std::size_t pos = 0;
     bool negative = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
@@ -167,16 +223,29 @@ double readLeadingNumber(std::string_view text) {
     return negative ? -magnitude : magnitude;
 }
 
-EnginePreparation prepareEngine(std::string_view longitude, std::string_view latitude,
-                                double zoneOffset, std::int16_t dstFlag, CivilDate date) {
+namespace {
+
+// The preparation of both events, with the coordinate texts read by readText.
+template <double (*readText)(std::string_view)>
+EnginePreparation prepare(std::string_view longitude, std::string_view latitude, double zoneOffset,
+                          std::int16_t dstFlag, CivilDate date) {
     EnginePreparation prep;
-    prep.z = DegMinToDecimal(zoneOffset);
+    prep.z = degMinToDecimal(zoneOffset);
     const double flag = dstFlag;
     prep.zr = -(prep.z - flag) * kRadiansPerHour;
-    prep.phi = DegMinToDecimal(readLeadingNumber(latitude)) * kRadiansPerDegree;
-    prep.lambda = DegMinToDecimal(readLeadingNumber(longitude)) * kRadiansPerDegree;
+    prep.phi = degMinToDecimal(readText(latitude)) * kRadiansPerDegree;
+    prep.lambda = degMinToDecimal(readText(longitude)) * kRadiansPerDegree;
     prep.n = dayOfYear(date);
+    prep.sinPhi = std::sin(prep.phi);
+    prep.cosPhi = std::cos(prep.phi);
     return prep;
+}
+
+}  // namespace
+
+EnginePreparation prepareEngine(std::string_view longitude, std::string_view latitude,
+                                double zoneOffset, std::int16_t dstFlag, CivilDate date) {
+    return prepare<readLeadingNumberGeneral>(longitude, latitude, zoneOffset, dstFlag, date);
 }
 
 double hourAngleOf(double c) {
@@ -225,28 +294,119 @@ EventTrace computeEvent(const EnginePreparation& prep, bool rising) {
     return trace;
 }
 
-SunEvent sunEvent(const EnginePreparation& prep, bool rising, double cosZenith) {
-    EventTrace trace;
-    computePosition(trace, prep, rising ? kQuarterTurn : kThreeQuarterTurn);
-    SunEvent event;
-    if (computeEventStep(trace, prep, rising, cosZenith)) {
-        event.kind = EventKind::Time;
-        event.minuteOfDay = (trace.h * 60 + trace.m) % (24 * 60);
-    } else if (trace.c > 1) {
-        event.kind = EventKind::SunDownAllDay;
-    } else if (trace.c < -1) {
-        event.kind = EventKind::SunUpAllDay;
+namespace {
+
+// Events without their trace, computed side by side, one lane per event: each
+// lane makes the operations of computePosition and computeEventStep in the
+// same order on the same values, so every value that decides the minute is the
+// same double; only the sine and cosine of the latitude come from the
+// preparation instead of being worked out again. The lanes are independent, so
+// the processor overlaps their chains of maths-library calls.
+template <std::size_t N>
+std::array<SunEvent, N> eventsOf(const EnginePreparation& prep, const std::array<bool, N>& rising,
+                                 double cosZenith) {
+    std::array<double, N> t{}, M{}, L{}, RA{}, sinDecl{}, decl{}, c{};
+    for (std::size_t k = 0; k < N; ++k) {
+        t[k] = prep.n + ((rising[k] ? kQuarterTurn : kThreeQuarterTurn) + prep.lambda) / kFullTurn;
+        M[k] = kAnomalyRate * t[k] - kAnomalyOffset;
     }
-    return event;
+    for (std::size_t k = 0; k < N; ++k) {
+        L[k] = M[k] + kCentreFirst * std::sin(M[k]);
+    }
+    for (std::size_t k = 0; k < N; ++k) {
+        L[k] = L[k] + kCentreSecond * std::sin(2 * M[k]);
+        L[k] = wrapTurn(L[k] + kLongitudeOffset);
+        const double quarters = L[k] / kQuarterTurn;
+        if (floorExact(quarters) == quarters) {
+            L[k] = L[k] + kArcSecond;
+        }
+    }
+    for (std::size_t k = 0; k < N; ++k) {
+        const double sinL = std::sin(L[k]);
+        const double cosL = std::cos(L[k]);
+        RA[k] = std::atan(kCosObliquity * (sinL / cosL));
+        sinDecl[k] = kSinObliquity * sinL;
+    }
+    for (std::size_t k = 0; k < N; ++k) {
+        if (L[k] > kExactThreeQuarterTurn) {
+            RA[k] = RA[k] + kFullTurn;
+        } else if (L[k] > kExactQuarterTurn) {
+            RA[k] = RA[k] + kHalfTurn;
+        }
+        decl[k] = std::atan(sinDecl[k] / std::sqrt(1 - sinDecl[k] * sinDecl[k]));
+    }
+    for (std::size_t k = 0; k < N; ++k) {
+        c[k] = (cosZenith - std::sin(decl[k]) * prep.sinPhi) / (std::cos(decl[k]) * prep.cosPhi);
+    }
+    std::array<SunEvent, N> events{};
+    for (std::size_t k = 0; k < N; ++k) {
+        // A longitude L that is not finite gives a c that is not a number.
+        if (!(std::fabs(c[k]) <= 1)) {
+            if (c[k] > 1) {
+                events[k].kind = EventKind::SunDownAllDay;
+            } else if (c[k] < -1) {
+                events[k].kind = EventKind::SunUpAllDay;
+            }
+            continue;
+        }
+        double H = hourAngleOf(c[k]);
+        if (rising[k]) {
+            H = kFullTurn - H;
+        }
+        const double T = H + RA[k] - kSiderealRate * t[k] - kMeanTimeOffset;
+        const double UT = T + prep.lambda;
+        const double hours = wrapTurn(UT - prep.zr) * kHoursPerRadian;
+        if (!std::isfinite(hours)) {
+            continue;
+        }
+        // hours lies in [0, 24.00002): the local time was wrapped into one turn.
+        const double wholeHours = floorExact(hours);
+        const double f = (hours - wholeHours) * 60;
+        const double wholeMinutes = floorExact(f);
+        int minutes = static_cast<int>(wholeMinutes);
+        if (f - wholeMinutes >= kMinuteRounding) {
+            minutes = minutes + 1;  // 60 carries into the hour below
+        }
+        events[k].kind = EventKind::Time;
+        events[k].minuteOfDay = (static_cast<int>(wholeHours) * 60 + minutes) % (24 * 60);
+    }
+    return events;
+}
+
+// "h:mma/p" for a minute of the day in 0..1439, written straight from the
+// hour and the minute.
+std::string clockText(int minuteOfDay) {
+    const int hour24 = minuteOfDay / 60;
+    const int minute = minuteOfDay % 60;
+    const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
+    // The characters go straight into the string's own buffer, sized with a
+    // constant length that the compiler fills inline.
+    std::string text = hour12 >= 10 ? std::string(6, '1') : std::string(5, '0');
+    char* out = text.data() + (hour12 >= 10 ? 1 : 0);
+    out[0] = static_cast<char>('0' + hour12 % 10);
+    out[1] = ':';
+    out[2] = static_cast<char>('0' + minute / 10);
+    out[3] = static_cast<char>('0' + minute % 10);
+    out[4] = hour24 < 12 ? 'a' : 'p';
+    return text;
+}
+
+std::string eventText(const SunEvent& event) {
+    return event.kind == EventKind::Time ? clockText(event.minuteOfDay) : std::string("none");
+}
+
+}  // namespace
+
+SunEvent sunEvent(const EnginePreparation& prep, bool rising, double cosZenith) {
+    return eventsOf<1>(prep, {rising}, cosZenith)[0];
 }
 
 RiseSetTexts RiseSetTimes(std::string_view longitude, std::string_view latitude, double zoneOffset,
                           std::int16_t dstFlag, CivilDate date) {
-    const EnginePreparation prep = prepareEngine(longitude, latitude, zoneOffset, dstFlag, date);
-    RiseSetTexts texts;
-    texts.sunrise = computeEvent(prep, true).text;
-    texts.sunset = computeEvent(prep, false).text;
-    return texts;
+    const EnginePreparation prep =
+        prepare<readLeadingNumber>(longitude, latitude, zoneOffset, dstFlag, date);
+    const std::array<SunEvent, 2> events = eventsOf<2>(prep, {true, false}, kOfficialZenithCos);
+    return RiseSetTexts{eventText(events[0]), eventText(events[1])};
 }
 
 std::string formatPackedTime(double packed) {
@@ -265,13 +425,7 @@ std::string formatMinuteOfDay(int minuteOfDay) {
     if (clock < 0) {
         clock += 24 * 60;
     }
-    const int hour24 = clock / 60;
-    const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
-    std::string text = std::to_string(hour12);
-    text.push_back(':');
-    appendTwoDigits(text, clock % 60);
-    text.push_back(hour24 < 12 ? 'a' : 'p');
-    return text;
+    return clockText(clock);
 }
 
 }  // namespace crepusk

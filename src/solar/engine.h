@@ -25,8 +25,15 @@ double DegMinToDecimal(double packed);
 // Reads a decimal number from the start of a text: an optional "+" or "-",
 // digits, at most one decimal point. Reading stops at the first character that
 // cannot continue the number; a text without digits ("", ".", "-.", "W")
-// reads as 0. Never fails.
+// reads as 0. Never fails. Texts of at most 15 digits (every text the
+// location dialog can build) are read by a short exact path; longer ones by
+// readLeadingNumberGeneral. Both give the same double, bit for bit.
 double readLeadingNumber(std::string_view text);
+
+// The general reader behind readLeadingNumber, for any number of digits:
+// the correctly rounded value of the digits read, infinite when they exceed
+// the range of a double.
+double readLeadingNumberGeneral(std::string_view text);
 
 // The two texts shown for a day: each is a 12-hour clock time such as "6:30a"
 // or "5:47p", or "none" when the sun does not cross the zenith that day.
@@ -43,7 +50,8 @@ struct RiseSetTexts {
 //               the arithmetic as that number.
 //   date:       only its day of the year is used.
 // Any input gives two texts: out-of-range coordinates are computed through,
-// and no input leads to undefined behaviour.
+// and no input leads to undefined behaviour. The texts are those of
+// computeEvent(prepareEngine(...), rising).text, computed without the trace.
 RiseSetTexts RiseSetTimes(std::string_view longitude, std::string_view latitude, double zoneOffset,
                           std::int16_t dstFlag, CivilDate date);
 
@@ -54,6 +62,10 @@ struct EnginePreparation {
     double phi = 0;     // latitude in radians
     double lambda = 0;  // longitude in radians, west positive
     int n = 1;          // day of the year
+    // sin(phi) and cos(phi), worked out once for every event of the day.
+    // prepareEngine fills them; a preparation built by hand must set them too.
+    double sinPhi = 0;
+    double cosPhi = 1;
 };
 
 // Every working value of one event, for tests and for tracing a result.
@@ -72,10 +84,13 @@ struct EventTrace {
     std::string text;   // "h:mma/p", or "none"
 };
 
+// Reads the coordinate texts with readLeadingNumberGeneral.
 EnginePreparation prepareEngine(std::string_view longitude, std::string_view latitude,
                                 double zoneOffset, std::int16_t dstFlag, CivilDate date);
 
-// Computes rising (rising = true) or setting from a preparation.
+// Computes rising (rising = true) or setting from a preparation, keeping every
+// working value. This is the reference the faster paths (RiseSetTimes,
+// sunEvent) agree with; it recomputes sin(phi) and cos(phi) from phi.
 EventTrace computeEvent(const EnginePreparation& prep, bool rising);
 
 // The cosine of the zenith an event is computed for. The official zenith
@@ -106,7 +121,7 @@ struct SunEvent {
 // Computes rising (rising = true) or setting for the zenith whose cosine is
 // cosZenith (one of the constants above). For kOfficialZenithCos the result
 // agrees with computeEvent: same clock time, no event exactly when its text is
-// "none".
+// "none". Uses prep.sinPhi and prep.cosPhi, and keeps no trace.
 SunEvent sunEvent(const EnginePreparation& prep, bool rising, double cosZenith);
 
 // Formats minutes after midnight on the 12-hour clock, "h:mma/p", as

@@ -1,0 +1,13 @@
+#pragma once
+
+// The program's icon for its windows: the 32- and 48-pixel pictures, the
+// sizes a window's title bar and task switcher ask for. The large pictures
+// are for the desktop entry only and are not decoded at start-up.
+
+#include <QIcon>
+
+namespace crepusk {
+
+QIcon appIcon();
+
+}  // namespace crepusk

@@ -1,0 +1,82 @@
+#include "ui/arrow_icon_style.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
+#include <algorithm>
+
+namespace crepusk {
+
+namespace {
+
+// The base theme every icon theme inherits from; it holds no arrows.
+constexpr char kBaseIconTheme[] = "hicolor";
+
+// A round arrow button face at whatever size is asked: a disc in the
+// highlighted-text colour with an arrow in the highlight colour, as on the
+// calendar's navigation bar, which is painted in the highlight colour.
+class ArrowIconEngine : public QIconEngine {
+public:
+    explicit ArrowIconEngine(bool pointsLeft) : m_pointsLeft(pointsLeft) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        const QPalette::ColorGroup group =
+            mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
+        const QPalette palette = QApplication::palette();
+        const qreal side = std::min(rect.width(), rect.height()) * 0.875;
+        const QRectF disc(rect.center().x() + 0.5 - side / 2, rect.center().y() + 0.5 - side / 2,
+                          side, side);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(palette.color(group, QPalette::HighlightedText));
+        painter->drawEllipse(disc);
+        // The arrow, drawn pointing right and mirrored for left: a shaft and
+        // a head, inside the disc.
+        const qreal u = side / 8;
+        QPolygonF arrow;
+        arrow << QPointF(-2.5 * u, -0.75 * u) << QPointF(0, -0.75 * u) << QPointF(0, -2.25 * u)
+              << QPointF(2.75 * u, 0) << QPointF(0, 2.25 * u) << QPointF(0, 0.75 * u)
+              << QPointF(-2.5 * u, 0.75 * u);
+        painter->translate(disc.center());
+        if (m_pointsLeft) {
+            painter->scale(-1, 1);
+        }
+        painter->setBrush(palette.color(group, QPalette::Highlight));
+        painter->drawPolygon(arrow);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return picture;
+    }
+
+    QIconEngine* clone() const override { return new ArrowIconEngine(m_pointsLeft); }
+    QString key() const override { return QStringLiteral("crepusk-arrow"); }
+
+private:
+    bool m_pointsLeft;
+};
+
+}  // namespace
+
+bool ArrowIconStyle::followsIconTheme() {
+    const QString theme = QIcon::themeName();
+    return !theme.isEmpty() && theme != QLatin1String(kBaseIconTheme);
+}
+
+QIcon ArrowIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                   const QWidget* widget) const {
+    if ((standardIcon == SP_ArrowLeft || standardIcon == SP_ArrowRight) && !followsIconTheme()) {
+        return QIcon(new ArrowIconEngine(standardIcon == SP_ArrowLeft));
+    }
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
+
+}  // namespace crepusk
