@@ -11,6 +11,17 @@
 namespace crepusk {
 namespace {
 
+// The day index days after 1 January 2025.
+CivilDate dayOfYear2025(int index) {
+    CivilDate date{2025, 1, 1};
+    while (index >= daysInMonth(date.year, date.month)) {
+        index -= daysInMonth(date.year, date.month);
+        ++date.month;
+    }
+    date.day += index;
+    return date;
+}
+
 TEST(SunEvent, OfficialZenithAgreesWithTheTexts) {
     // Every fifth day of a year at places from the equator to beyond the
     // polar circles, east and west, with and without daylight saving: the
@@ -22,15 +33,16 @@ TEST(SunEvent, OfficialZenithAgreesWithTheTexts) {
     for (const char* lat : latitudes) {
         for (const char* lon : longitudes) {
             for (double zone : zones) {
-                for (int day = 1; day <= 365; day += 5) {
-                    const CivilDate date{2025, 1, day};
+                for (int index = 0; index < 365; index += 5) {
+                    const CivilDate date = dayOfYear2025(index);
                     for (std::int16_t flag : {std::int16_t{0}, std::int16_t{-1}}) {
                         const EnginePreparation prep = prepareEngine(lon, lat, zone, flag, date);
                         for (bool rising : {true, false}) {
                             const EventTrace trace = computeEvent(prep, rising);
                             const SunEvent event = sunEvent(prep, rising, kOfficialZenithCos);
-                            SCOPED_TRACE(std::string(lat) + " " + lon + " day " +
-                                         std::to_string(day));
+                            SCOPED_TRACE(std::string(lat) + " " + lon + " " +
+                                         std::to_string(date.month) + "/" +
+                                         std::to_string(date.day));
                             if (trace.hasEvent) {
                                 ASSERT_EQ(event.kind, EventKind::Time);
                                 ASSERT_EQ(formatMinuteOfDay(event.minuteOfDay), trace.text);
