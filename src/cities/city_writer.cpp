@@ -18,6 +18,10 @@ constexpr std::size_t kDataPartLength = 27;
 // after the name's TAB (state, TAB, data part) is read up to kMaxPartLength.
 constexpr std::size_t kMaxRegionLength = kMaxPartLength - 1 - kDataPartLength;
 
+// The longest state or country as the list shows it (trimmed): written again
+// from the shown name, it gains the blank after the comma.
+constexpr std::size_t kMaxShownRegionLength = kMaxRegionLength - 1;
+
 std::size_t utf8Length(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
@@ -26,6 +30,14 @@ std::size_t utf8Length(std::string_view text) {
 
 bool allDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string_view trimmedBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 bool holdsLineBreakOrTab(std::string_view text) {
@@ -79,15 +91,22 @@ std::string zeroFill(std::string_view text, std::size_t width) {
 ComposeResult composeDataLine(const CityRecord& record) {
     ComposeResult refusal;
 
+    // The name is checked as it reads back: trimmed of blanks.
     const std::string nameField = "City name";
-    if (record.name.find_first_not_of(' ') == std::string::npos) {
+    const std::string_view readName = trimmedBlanks(record.name);
+    if (readName.empty()) {
         return refuse(nameField, "City name is empty.");
     }
-    if (record.name.front() == '*') {
+    if (readName.front() == '*') {
         return refuse(nameField, "City name must not begin with \"*\".");
     }
     if (holdsLineBreakOrTab(record.name)) {
         return refuse(nameField, "City name must not hold a TAB or a line break.");
+    }
+    // A comma would move the rest of the name into the state when the shown
+    // name is written again.
+    if (record.name.find(',') != std::string::npos) {
+        return refuse(nameField, "City name must not hold a comma.");
     }
     const std::optional<std::string> name = encode(record.name, nameField, refusal);
     if (!name) {
@@ -102,9 +121,10 @@ ComposeResult composeDataLine(const CityRecord& record) {
     if (!region) {
         return refusal;
     }
-    if (region->size() > kMaxRegionLength) {
+    if (region->size() > kMaxRegionLength ||
+        trimmedBlanks(*region).size() > kMaxShownRegionLength) {
         return refuse(regionField, "State or country is longer than " +
-                                       std::to_string(kMaxRegionLength) + " characters.");
+                                       std::to_string(kMaxShownRegionLength) + " characters.");
     }
 
     if (record.latDir != "N" && record.latDir != "S") {

@@ -89,7 +89,7 @@ TEST(CityWriter, ComposedLinesReadBackToTheSameFields) {
     southEast.longDir = "E";
     southEast.zoneCode = "E10";
     southEast.autoDst = false;
-    const std::string longRegion(29972, 'r');
+    const std::string longRegion(29971, 'r');
     const std::vector<Case> cases = {
         {"worked example", recordFor("Denver, CO"), "Denver, CO"},
         {"odd spacing around the comma", recordFor("  Denver   ,   CO  "), "Denver, CO"},
@@ -100,8 +100,9 @@ TEST(CityWriter, ComposedLinesReadBackToTheSameFields) {
         {"south and east, no flag", southEast, "Hobart, TAS"},
         {"Windows-1252 letters", recordFor("Z\u00FCrich, \u0160vica \u20AC"),
          "Z\u00FCrich, \u0160vica \u20AC"},
-        {"blank before a star", recordFor(" *Star, X"), "*Star, X"},
+        {"blank before a name", recordFor("  Lima, PE"), "Lima, PE"},
         {"longest state", recordFor("Long," + longRegion), "Long, " + longRegion},
+        {"longest state after its blank", recordFor("Long, " + longRegion), "Long, " + longRegion},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,6 +125,13 @@ TEST(CityWriter, ComposedLinesReadBackToTheSameFields) {
                                   c.record.autoDst};
         EXPECT_EQ(fields, expected);
         EXPECT_EQ(entry.dataPart.substr(21), "\tXXX\tD");
+
+        // What was read back can be written again and reads back the same.
+        CityRecord again = c.record;
+        std::tie(again.name, again.region) = splitDisplayName(cp1252ToUtf8(entry.displayName));
+        const ComposeResult rewritten = composeDataLine(again);
+        ASSERT_TRUE(rewritten.ok()) << rewritten.field << ": " << rewritten.error;
+        EXPECT_EQ(splitDataLine(rewritten.line), entry);
     }
     // The worked example's data part, column for column.
     const ComposeResult denver = composeDataLine(recordFor("Denver, CO"));
@@ -142,6 +150,9 @@ TEST(CityWriter, RefusesWhatWouldNotReadBackAndNamesTheField) {
         {"empty name", &CityRecord::name, "", "City name", ""},
         {"blank name", &CityRecord::name, "   ", "City name", ""},
         {"name read as a comment", &CityRecord::name, "*Town", "City name", "*"},
+        {"name read back with a star first", &CityRecord::name, " *Town", "City name", "*"},
+        {"name after blanks and a star", &CityRecord::name, "   **", "City name", "*"},
+        {"comma in name", &CityRecord::name, "Paris,Ile", "City name", "comma"},
         {"TAB in name", &CityRecord::name, "A\tB", "City name", "TAB"},
         {"CR in name", &CityRecord::name, "A\rB", "City name", ""},
         {"LF in name", &CityRecord::name, "A\nB", "City name", ""},
@@ -154,7 +165,11 @@ TEST(CityWriter, RefusesWhatWouldNotReadBackAndNamesTheField) {
         {"state outside the code page", &CityRecord::region, " \u0141\u00F3d\u017A",
          "State or country", "\"\u0141\" (U+0141)"},
         {"state cut when read", &CityRecord::region, std::string(29973, 's'), "State or country",
-         "29972"},
+         "29971"},
+        {"state cut when written again", &CityRecord::region, std::string(29972, 's'),
+         "State or country", "29971"},
+        {"state with blanks cut when read", &CityRecord::region, "  " + std::string(29971, 's'),
+         "State or country", "29971"},
         {"latitude direction lower case", &CityRecord::latDir, "n", "Latitude direction",
          "\"N\" or \"S\""},
         {"latitude direction E", &CityRecord::latDir, "E", "Latitude direction", ""},
