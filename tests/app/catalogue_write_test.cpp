@@ -464,7 +464,10 @@ TEST_F(CatalogueWrite, WriteFailingPartWayLeavesTheFileWhole) {
             click(form(), c.button);
         }
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages.first().contains(c.file)) << messages.first().toStdString();
+        EXPECT_TRUE(messages.first().startsWith(
+            QString("Could not write the city file \"%1\": File too large.\n")
+                .arg(QDir(folder()).filePath(c.file))))
+            << messages.first().toStdString();
         EXPECT_TRUE(form()->isVisible());
         EXPECT_EQ(readFile("CITIES.TXT"), full);
         EXPECT_EQ(readFile("city.txt"), defaultBytes);
@@ -488,7 +491,10 @@ TEST_F(CatalogueWrite, ReadOnlyFileIsNamedAndKeptWhole) {
         messages.clear();
         click(form(), button);
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages.first().contains(file)) << messages.first().toStdString();
+        EXPECT_TRUE(messages.first().startsWith(
+            QString("Could not write the city file \"%1\": Permission denied.\n")
+                .arg(QDir(folder()).filePath(file))))
+            << messages.first().toStdString();
         EXPECT_TRUE(form()->isVisible());
     }
     EXPECT_EQ(readFile("CITIES.TXT"), full);
