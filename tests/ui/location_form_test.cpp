@@ -231,6 +231,37 @@ TEST_F(LocationFormTest, FocusSelectsTheWholeTextAndTheNextKeyReplacesIt) {
     EXPECT_EQ(labelText(), expectedLabel("5.00", "40.45", -5, false, kFirstOfMarch));
 }
 
+// A click into a box from another control selects its whole text once the
+// click is over, so that the next key replaces a full box; a click inside the
+// box that has the focus places the cursor.
+TEST_F(LocationFormTest, ClickingIntoABoxSelectsItsTextAndAClickInsideItPlacesTheCursor) {
+    for (const char* name :
+         {"LongDeg", "LongSec", "LongDir", "LatDeg", "LatSec", "LatDir", "tbNow"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* edit = box(name);
+        form()->findChild<QWidget*>("Command1")->setFocus();
+        const QPoint leftEdge(1, edit->height() / 2);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, leftEdge);
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(str(edit->selectedText()), str(edit->text()));
+
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 1, edit->height() / 2));
+        EXPECT_FALSE(edit->hasSelectedText());
+        EXPECT_EQ(edit->cursorPosition(), edit->text().size());
+    }
+
+    // "074" fills LongDeg: a click into it and one digit replace the text.
+    QLineEdit* longDeg = box("LongDeg");
+    ASSERT_EQ(str(longDeg->text()), "074");
+    form()->findChild<QWidget*>("Command1")->setFocus();
+    QTest::mouseClick(longDeg, Qt::LeftButton, {}, QPoint(longDeg->width() / 2, 5));
+    counter->take();
+    QTest::keyClick(longDeg, Qt::Key_5);
+    EXPECT_EQ(str(longDeg->text()), "5");
+    EXPECT_EQ(counter->take(), 1);
+    EXPECT_EQ(labelText(), expectedLabel("5.00", "40.45", -5, false, kFirstOfMarch));
+}
+
 TEST_F(LocationFormTest, EveryKeystrokeRecomputesWithTheFieldsAsTheyStand) {
     const struct {
         const char* box;
