@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
     clang-format
-    fonts-dejavu-core fonts-comic-neue
+    fonts-liberation2 fonts-dejavu-core fonts-comic-neue
     tzdata
 )
 

@@ -10,9 +10,9 @@
 #include <QLocale>
 
 #include "app/calcs.h"
+#include "app/catalogue.h"
 #include "app/crepusk.h"
 #include "app/main_window.h"
-#include "app/catalogue.h"
 #include "ui/fonts.h"
 #include "ui/key_rules.h"
 #include "ui/named_combo_accessible.h"
@@ -183,7 +183,7 @@ void LocationForm::buildControls() {
     m_cmdSave = new QPushButton("Save for Default", this);
     m_cmdSave->setObjectName("cmdSave");
     m_cmdSave->setGeometry(twipsRect(120, 5970, 1695, 330));
-    m_cmdSave->setFont(namedFont({"Arial", "Liberation Sans", "DejaVu Sans"}, 8.25, true));
+    m_cmdSave->setFont(namedFont({"Arial", "Liberation Sans", "Arimo", "DejaVu Sans"}, 8.25, true));
     m_cmdSave->setAutoDefault(false);
     connect(m_cmdSave, &QPushButton::clicked, this, &LocationForm::onCmdSaveClick);
 
