@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
+    clang libclang-rt-14-dev
+    dbus at-spi2-core gdb
     clang-format
     fonts-liberation2 fonts-dejavu-core fonts-comic-neue
     tzdata
