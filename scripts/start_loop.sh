@@ -3,6 +3,8 @@
 # accessibility bus on, as a screen reader's session has it, and keeps a core
 # dump and a backtrace of every start that ends by a signal.
 #   scripts/start_loop.sh [starts] [seconds per start] [program]
+# With FRESH_BUS=1 each start gets a session bus and an at-spi bus of its own,
+# started together with the program, so that it may meet them half ready.
 # Needs xvfb, dbus, at-spi2-core and gdb (scripts/deps.sh installs them).
 # Run inside the session bus it needs:  dbus-run-session -- scripts/start_loop.sh
 set -uo pipefail
@@ -29,7 +31,13 @@ ulimit -c unlimited
 failed=0
 for i in $(seq 1 "$starts"); do
     mkdir -p "$out/$i"
-    (cd "$out/$i" && timeout -s TERM "$seconds" "$program" >stdout 2>stderr)
+    if [ "${FRESH_BUS:-0}" = 1 ]; then
+        (cd "$out/$i" && dbus-run-session -- sh -c \
+            '/usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null & "$@"' \
+            sh timeout -s TERM "$seconds" "$program" >stdout 2>stderr)
+    else
+        (cd "$out/$i" && timeout -s TERM "$seconds" "$program" >stdout 2>stderr)
+    fi
     rc=$?
     # 124: still running when the time was up, the normal end here.
     if [ "$rc" -ne 124 ] && [ "$rc" -ne 0 ]; then

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
+#include <optional>
 
 #include "app/city_folder.h"
 #include "app/crepusk.h"
+#include "app/display_probe.h"
 #include "app/main_window.h"
 
 namespace {
@@ -26,7 +28,20 @@ int main(int argc, char** argv) {
                      argc > 0 ? argv[0] : "crepusk");
         return 2;
     }
+    // The probe's connection is held until the toolkit has its own.
+    std::optional<crepusk::DisplayProbe> probe;
+    if (crepusk::opensXDisplay()) {
+        probe.emplace();
+        if (!probe->connected()) {
+            std::fprintf(stderr,
+                         "crepusk: the display %s does not answer (no X server there, or it "
+                         "refuses this user).\n",
+                         qgetenv("DISPLAY").constData());
+            return 2;
+        }
+    }
     QApplication app(argc, argv);
+    probe.reset();
     QApplication::setApplicationName("crepusk");
     QApplication::setWindowIcon(QIcon(":/icons/crepusk-256.png"));
     // The About box may stay open after the main window closes.
