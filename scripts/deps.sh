@@ -5,11 +5,13 @@ set -euo pipefail
 
 packages=(
     g++ cmake make pkg-config
-    qt6-base-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
+    clang libclang-rt-14-dev
+    dbus at-spi2-core gdb
     clang-format
-    fonts-dejavu-core fonts-comic-neue
+    fonts-liberation2 fonts-dejavu-core fonts-comic-neue
     tzdata
     python3-icalendar
     dpkg-dev file appstream desktop-file-utils man-db groff-base gzip

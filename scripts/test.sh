@@ -23,3 +23,7 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" --timeout 300
 scripts/test_unprivileged.sh build-sanitize
+
+echo "== Fuzz targets: the seed corpus, then 20 s each"
+scripts/fuzz.sh --replay
+scripts/fuzz.sh all 20

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the tests that need file permissions to bind (they skip as root) as the
+# Runs the tests that need file permissions to hold (they skip as root) as the
 # unprivileged user nobody, from a copy of the test programs that nobody may
 # read. As any other user the whole suite has run them already.
 # Usage: scripts/test_unprivileged.sh BUILD_DIR
@@ -14,7 +14,7 @@ fi
 # Program, test filter and how many tests the filter must run.
 runs=(
     "core_tests FindCityFile.GivesNothingForAnUnreadableFolder 1"
-    "gui_tests CatalogueWrite.ReadOnlyFileIsNamedAndKeptWhole:CityFolder.ReadOnlyProgramFolderWithCityFilesSeedsTheDataFolder 2"
+    "gui_tests CatalogueWrite.ReadOnlyFileIsNamedAndKeptWhole:CityFolder.ReadOnlyProgramFolderWithCityFilesSeedsTheDataFolder:CityStore.ReadOnlyFileIsRefusedAndKept 3"
 )
 
 work=$(mktemp -d)

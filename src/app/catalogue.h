@@ -23,6 +23,10 @@ void CityListClick(Crepusk& app);
 // zone and daylight-saving boxes, then recomputes.
 void ApplyCity(Crepusk& app);
 
+// Applies the data part record (a city line's fixed columns and tail) as
+// ApplyCity does; CurCity becomes the city list's text.
+void applyCityRecord(Crepusk& app, const QString& record);
+
 // Add to List: appends the current place to "CITIES.TXT".
 void cmdAddClick(Crepusk& app);
 

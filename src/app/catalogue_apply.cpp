@@ -49,12 +49,15 @@ QString unknownZoneMessage(const AppState& state) {
 }  // namespace
 
 void ApplyCity(Crepusk& app) {
+    const AppState& state = app.state();
+    int n = app.locationForm()->cityList()->currentRow() + 1;
+    if (n <= 0) n = 1;
+    applyCityRecord(app, n <= state.CityCount ? state.CityData.at(n) : QString());
+}
+
+void applyCityRecord(Crepusk& app, const QString& record) {
     AppState& state = app.state();
     LocationForm* form = app.locationForm();
-
-    int n = form->cityList()->currentRow() + 1;
-    if (n <= 0) n = 1;
-    const QString record = n <= state.CityCount ? state.CityData.at(n) : QString();
     const std::string bytes = toCityBytes(record);
     const CityFields fields = readFixedColumns(bytes);
 

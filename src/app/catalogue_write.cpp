@@ -5,8 +5,10 @@
 
 #include "app/calcs.h"
 #include "app/catalogue.h"
+#include "app/catalogue_text.h"
 #include "app/city_store.h"
 #include "app/crepusk.h"
+#include "cities/city_file.h"
 #include "cities/city_writer.h"
 #include "solar/zone_table.h"
 #include "ui/location_form.h"
@@ -97,7 +99,12 @@ void cmdSaveClick(Crepusk& app) {
         app.notify(error + "\nThe default city was not changed.");
         return;
     }
-    ApplyCity(app);
+    // The dialog shows the place as the saved file reads back, whichever
+    // entry of the list is selected.
+    // A composed line always reads back as one entry.
+    const CityEntry saved = parseCityFile(defaultFileBytes(line.line)).entries.front();
+    form->cityList()->setText(fromCityBytes(saved.displayName));
+    applyCityRecord(app, fromCityBytes(saved.dataPart));
     ShowTimes(app);
     app.locationForm()->hide();
 }

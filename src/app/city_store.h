@@ -30,14 +30,20 @@ struct CityFileRead {
 // Reads and parses a city file, keeping at most kMaxCities entries.
 CityFileRead readCityFile(const QString& path);
 
+// Both writers return an empty text on success, else one sentence that names
+// the file once and gives the system's reason in its own words:
+//   Could not write the city file "/home/u/city.txt": Permission denied.
+// ("No space left on device", "File too large", "Is a directory", ...).
+
 // Appends line (Windows-1252 bytes, without line end) as a new last line,
-// ending an unterminated last line first; creates the file when missing.
-// Returns an error sentence naming the file and the system's reason, or an
-// empty text on success.
+// ending an unterminated last line first; creates the file when missing. A
+// line written in part is cut off again.
 QString appendCityLine(const QString& path, const std::string& line);
 
 // Replaces the file at path with bytes atomically: on failure the old file
-// stays whole. Returns an error sentence, or an empty text on success.
+// stays whole. A file the user may not write is refused even where its
+// folder would allow the replacement; a link is followed. The new file keeps
+// the old one's permissions.
 QString replaceCityFile(const QString& path, const std::string& bytes);
 
 }  // namespace crepusk

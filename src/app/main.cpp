@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QStyle>
 #include <cstdio>
+#include <optional>
 
 #include "app/city_folder.h"
 #include "app/crepusk.h"
+#include "app/display_probe.h"
 #include "app/main_window.h"
 #include "ui/arrow_icon_style.h"
 #ifdef CREPUSK_END_WHEN_SHOWN
@@ -30,7 +32,20 @@ int main(int argc, char** argv) {
                      argc > 0 ? argv[0] : "crepusk");
         return 2;
     }
+    // The probe's connection is held until the toolkit has its own.
+    std::optional<crepusk::DisplayProbe> probe;
+    if (crepusk::opensXDisplay()) {
+        probe.emplace();
+        if (!probe->connected()) {
+            std::fprintf(stderr,
+                         "crepusk: the display %s does not answer (no X server there, or it "
+                         "refuses this user).\n",
+                         qgetenv("DISPLAY").constData());
+            return 2;
+        }
+    }
     QApplication app(argc, argv);
+    probe.reset();
     QApplication::setApplicationName("crepusk");
     // Desktops match the window to its desktop entry (and icon) by this name.
     QGuiApplication::setDesktopFileName(CREPUSK_APP_ID);

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QIcon>
@@ -45,8 +46,15 @@ MainWindow::MainWindow(Crepusk& app) : m_app(app) {
     m_selCal->setObjectName("selCal");
     m_selCal->setAccessibleName("Calendar");
     m_selCal->setGeometry(twipsRect(0, 0, 4575, 3255));
+    // A day is picked by a change of the selection (keys, or a click on
+    // another day) and by a click on the day already selected, which changes
+    // nothing: the click runs the pick only when the selection stayed.
     connect(m_selCal, &QCalendarWidget::selectionChanged, this,
             &MainWindow::onSelCalSelectionChanged);
+    connect(m_selCal, &QCalendarWidget::clicked, this, &MainWindow::onSelCalClicked);
+    if (auto* days = m_selCal->findChild<QAbstractItemView*>()) {
+        days->viewport()->installEventFilter(this);
+    }
 
     m_txtCrepusk = resultBox(this, "txtCrepusk", "Sunset time", twipsRect(1200, 3240, 1695, 525),
                              QColor(255, 0, 0), 15.75);
@@ -82,7 +90,20 @@ MainWindow::MainWindow(Crepusk& app) : m_app(app) {
     connect(help, &QShortcut::activated, this, &MainWindow::onHelpKey);
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Each press on the days starts a new pick.
+    if (event->type() == QEvent::MouseButtonPress) m_pickedSinceLastPress = false;
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::onSelCalClicked() {
+    // A click on another day changed the selection first and was handled then.
+    if (m_pickedSinceLastPress) return;
+    onSelCalSelectionChanged();
+}
+
 void MainWindow::onSelCalSelectionChanged() {
+    m_pickedSinceLastPress = true;
     AppState& state = m_app.state();
     state.SelDate = m_selCal->selectedDate();
     CheckDST(m_app, state.SelDate);

@@ -28,9 +28,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The day pick: SelDate, the rule's daylight-saving box, recomputation.
     void onSelCalSelectionChanged();
+    void onSelCalClicked();
     void onCmdLocationClick();
     void onCmdAboutClick();
     void onHelpKey();
@@ -41,6 +44,8 @@ private:
     QPushButton* m_cmdLocation;
     QLineEdit* m_txtLocation;
     QPushButton* m_cmdAbout;
+    // The selection changed since the last press on the calendar's days.
+    bool m_pickedSinceLastPress = false;
 };
 
 }  // namespace crepusk

@@ -20,6 +20,12 @@ std::size_t maxRegionLength(std::size_t dataPartLength) {
     return kMaxPartLength - 1 - dataPartLength;
 }
 
+// The longest state or country as the list shows it (trimmed): written again
+// from the shown name, it gains the blank after the comma.
+std::size_t maxShownRegionLength(std::size_t dataPartLength) {
+    return maxRegionLength(dataPartLength) - 1;
+}
+
 std::size_t utf8Length(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
@@ -36,6 +42,14 @@ bool isZoneIdText(std::string_view text) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                c == '/' || c == '_' || c == '+' || c == '-' || c == '.';
     });
+}
+
+std::string_view trimmedBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 bool holdsLineBreakOrTab(std::string_view text) {
@@ -89,15 +103,22 @@ std::string zeroFill(std::string_view text, std::size_t width) {
 ComposeResult composeDataLine(const CityRecord& record) {
     ComposeResult refusal;
 
+    // The name is checked as it reads back: trimmed of blanks.
     const std::string nameField = "City name";
-    if (record.name.find_first_not_of(' ') == std::string::npos) {
+    const std::string_view readName = trimmedBlanks(record.name);
+    if (readName.empty()) {
         return refuse(nameField, "City name is empty.");
     }
-    if (record.name.front() == '*') {
+    if (readName.front() == '*') {
         return refuse(nameField, "City name must not begin with \"*\".");
     }
     if (holdsLineBreakOrTab(record.name)) {
         return refuse(nameField, "City name must not hold a TAB or a line break.");
+    }
+    // A comma would move the rest of the name into the state when the shown
+    // name is written again.
+    if (record.name.find(',') != std::string::npos) {
+        return refuse(nameField, "City name must not hold a comma.");
     }
     const std::optional<std::string> name = encode(record.name, nameField, refusal);
     if (!name) {
@@ -118,9 +139,10 @@ ComposeResult composeDataLine(const CityRecord& record) {
     }
     const std::size_t dataPartLength =
         kDataPartLength + (record.zoneId.empty() ? 0 : 1 + record.zoneId.size());
-    if (region->size() > maxRegionLength(dataPartLength)) {
+    if (region->size() > maxRegionLength(dataPartLength) ||
+        trimmedBlanks(*region).size() > maxShownRegionLength(dataPartLength)) {
         return refuse(regionField, "State or country is longer than " +
-                                       std::to_string(maxRegionLength(dataPartLength)) +
+                                       std::to_string(maxShownRegionLength(dataPartLength)) +
                                        " characters.");
     }
 

@@ -42,14 +42,19 @@ struct ComposeResult {
 //   longMin " " zoneCode " " Y|N " " TAB "XXX" TAB "D" [TAB zoneId]
 // The zone id field is written only when the record has one, so a record
 // without it gives the line it always gave.
-// A line is composed only when it reads back to the same fields. Refused,
-// with the field named: an empty name or one that starts with "*"; a name or
-// region holding TAB, CR or LF; a degrees or minutes text that is empty, not
+// A line is composed only when it reads back to the same fields (name and
+// state trimmed of blanks, as the reader trims them) and what it reads back as
+// can be composed again. Every rule is checked on the text as it reads back.
+// Refused, with the field named: a name that is empty or starts with "*" once
+// trimmed of blanks; a name holding a comma; a name or region holding TAB, CR
+// or LF; a degrees or minutes text that is empty, not
 // all digits or longer than its width (2, 2, 3, 2); a latitude direction
 // other than "N" or "S", a longitude direction other than "E" or "W"; a zone
 // code that is not three characters or holds TAB, CR or LF; a zone id that
 // holds anything but ASCII letters, digits and "/_+-."; a state or
-// country longer than 29972 characters (its line would be cut when read); a
+// country longer than 29971 characters once trimmed, or 29972 as given (less
+// the zone id and its TAB when there is one: its line would be cut when read,
+// or when written again from the shown name); a
 // character Windows-1252 cannot hold, or text that is not valid UTF-8.
 // Degree and minute texts shorter than their width are zero-filled.
 ComposeResult composeDataLine(const CityRecord& record);

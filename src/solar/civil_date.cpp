@@ -68,4 +68,9 @@ int weekday(CivilDate date) {
     return static_cast<int>(fromSunday) + 1;
 }
 
+CivilDate clampedDate(CivilDate date) {
+    const int month = clampedMonth(date.month);
+    return {date.year, month, std::clamp(date.day, 1, daysInMonth(date.year, month))};
+}
+
 }  // namespace crepusk

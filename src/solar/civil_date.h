@@ -35,4 +35,8 @@ int dayOfYear(CivilDate date);
 // Weekday numbered from Sunday as 1 up to Saturday as 7.
 int weekday(CivilDate date);
 
+// The date as the functions above read it: month clamped into 1..12, day to
+// the first or last day of that month. The year is kept.
+CivilDate clampedDate(CivilDate date);
+
 }  // namespace crepusk

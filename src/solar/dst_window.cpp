@@ -36,7 +36,8 @@ DstWindow FindDSTDates(CivilDate date) {
 }
 
 bool inDstWindow(const DstWindow& window, CivilDate date) {
-    return window.start <= date && date < window.end;
+    const CivilDate day = clampedDate(date);
+    return window.start <= day && day < window.end;
 }
 
 bool isUsDaylightSaving(CivilDate date) {

@@ -19,10 +19,11 @@ struct DstWindow {
 // The window of the year of date.
 DstWindow FindDSTDates(CivilDate date);
 
-// True when start <= date < end.
+// True when start <= date < end, date read as clamped (civil_date.h).
 bool inDstWindow(const DstWindow& window, CivilDate date);
 
-// The window of date's year tested against date.
+// The window of date's year tested against date, read as clamped: day 0 of
+// November is 1 November, day 40 of March is 31 March.
 bool isUsDaylightSaving(CivilDate date);
 
 }  // namespace crepusk

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "ui/fonts.h"
 #include "ui/program_starter_system.h"
 #include "ui/sys_info.h"
 #include "ui/twips.h"
@@ -70,6 +71,8 @@ AboutBox::AboutBox(QWidget* parent, std::unique_ptr<RegistryReader> registry,
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setWindowTitle("About MyApp");
+    // The dialog's families: the texts were laid out for their widths.
+    setFont(namedFont(dialogFamilies(), 8.25, false));
     setGeometry(twipsRect(2340, 1935, 5730, 3555));
     setFixedSize(size());
 

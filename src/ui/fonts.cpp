@@ -10,9 +10,15 @@ QFont namedFont(const QStringList& families, double pointSize, bool bold) {
     return font;
 }
 
+QStringList dialogFamilies() {
+    // Liberation Sans (and Arimo) have the widths of Arial, which the
+    // dialog's texts were laid out for; DejaVu Sans is wider and cuts them.
+    return {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans",
+            "Arimo",         "DejaVu Sans"};
+}
+
 QFont dialogFont(bool bold) {
-    return namedFont({"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans", "Liberation Sans"},
-                     8.25, bold);
+    return namedFont(dialogFamilies(), 8.25, bold);
 }
 
 QFont resultFont(double pointSize) {

@@ -10,6 +10,10 @@ namespace crepusk {
 
 QFont namedFont(const QStringList& families, double pointSize, bool bold);
 
+// The location dialog's families, first choice first: the named one, then
+// families of the same widths, then the wider DejaVu Sans.
+QStringList dialogFamilies();
+
 // The location dialog's font, in bold or regular weight.
 QFont dialogFont(bool bold);
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -31,7 +32,16 @@ protected:
         switch (event->type()) {
             case QEvent::FocusIn:
                 m_edit->setSelection(0, 30000);
+                // The click that brings the focus would place the cursor:
+                // the whole text is selected again once it is over.
+                m_selectAfterClick =
+                    static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
                 return false;
+            case QEvent::FocusOut:
+                m_selectAfterClick = false;
+                return false;
+            case QEvent::MouseButtonRelease:
+                return selectAfterClick(event);
             case QEvent::KeyPress:
                 return filterKey(static_cast<QKeyEvent*>(event));
             case QEvent::InputMethod:
@@ -42,6 +52,16 @@ protected:
     }
 
 private:
+    // The release of the click that focused the box: the box handles it, then
+    // the whole text is selected, unless the user dragged over a part of it.
+    bool selectAfterClick(QEvent* release) {
+        if (!m_selectAfterClick) return false;
+        m_selectAfterClick = false;
+        forward(release);
+        if (!m_edit->hasSelectedText()) m_edit->setSelection(0, 30000);
+        return true;
+    }
+
     // True when the key was replaced or discarded.
     bool filterKey(QKeyEvent* key) {
         switch (key->key()) {
@@ -100,6 +120,7 @@ private:
     QLineEdit* m_edit;
     KeyRule m_rule;
     bool m_forwarding = false;
+    bool m_selectAfterClick = false;
 };
 
 }  // namespace

@@ -21,8 +21,9 @@ enum class KeyRule {
 QChar applyKeyRule(KeyRule rule, QChar typed);
 
 // Makes edit apply rule to every typed character, and select its whole text
-// when it gains the focus. Enter, Esc, Tab and Delete are left to the dialog
-// and the box; text committed by an input method follows the rule too.
+// when it gains the focus, by keyboard or by a click (once the click is over;
+// a click into a box that already has the focus places the cursor). Enter, Esc, Tab and Delete are
+// left to the dialog and the box; text committed by an input method follows the rule too.
 void installKeyRule(QLineEdit* edit, KeyRule rule);
 
 }  // namespace crepusk

@@ -184,7 +184,7 @@ void LocationForm::buildControls() {
     m_cmdSave = new QPushButton("Save for Default", this);
     m_cmdSave->setObjectName("cmdSave");
     m_cmdSave->setGeometry(twipsRect(120, 5970, 1695, 330));
-    m_cmdSave->setFont(namedFont({"Arial", "Liberation Sans", "DejaVu Sans"}, 8.25, true));
+    m_cmdSave->setFont(namedFont({"Arial", "Liberation Sans", "Arimo", "DejaVu Sans"}, 8.25, true));
     m_cmdSave->setAutoDefault(false);
     connect(m_cmdSave, &QPushButton::clicked, this, &LocationForm::onCmdSaveClick);
 

@@ -14,13 +14,26 @@ void WrappingButton::paintEvent(QPaintEvent* /*event*/) {
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-
-    const bool upright = m_wrap == Wrap::Upright;
-    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | (upright ? 0 : Qt::TextWordWrap);
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(area.adjusted(-4, 0, 4, 0), flags, upright ? uprightText() : text());
+    painter.drawText(captionArea(), captionFlags(), shownCaption());
+}
+
+QString WrappingButton::shownCaption() const {
+    return m_wrap == Wrap::Upright ? uprightText() : text();
+}
+
+int WrappingButton::captionFlags() const {
+    return Qt::AlignCenter | Qt::TextShowMnemonic |
+           (m_wrap == Wrap::Upright ? 0 : Qt::TextWordWrap);
+}
+
+QRect WrappingButton::captionArea() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()
+        ->subElementRect(QStyle::SE_PushButtonContents, &option, this)
+        .adjusted(-4, 0, 4, 0);
 }
 
 QString WrappingButton::uprightText() const {

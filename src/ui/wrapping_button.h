@@ -15,6 +15,11 @@ public:
     enum class Wrap { AtBlanks, Upright };
     WrappingButton(const QString& caption, Wrap wrap, QWidget* parent = nullptr);
 
+    // How the caption is drawn: the lines shown, the text flags and the area.
+    QString shownCaption() const;
+    int captionFlags() const;
+    QRect captionArea() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

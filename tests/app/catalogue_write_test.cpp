@@ -18,7 +18,6 @@ namespace crepusk::testing {
 namespace {
 
 const std::string kDenver = "Denver\t CO\tN39 44 W104 59 MST Y \tXXX\tD";
-const QStringList kDenverColumns{"N", "39", "44", "W", "104", "59"};
 const QString kMountain = "Mountain Time (MST)  -7:00";
 
 // What the user enters in the dialog before pressing a button.
@@ -123,7 +122,9 @@ TEST_P(WritePlace, AddToListAppendsTheLineAndLoadListShowsIt) {
     EXPECT_EQ(state().CurCity, c.listed);
 }
 
-TEST_P(WritePlace, SaveForDefaultWritesHeaderAndLineThenReappliesTheSelectedCity) {
+// The dialog and the main window then show the place as the saved file reads
+// back, the same as the next start shows, whichever list entry is selected.
+TEST_P(WritePlace, SaveForDefaultWritesHeaderAndLineThenShowsThePlaceSaved) {
     const PlaceCase& c = GetParam();
     startWith({{"CITIES.TXT", kDenver + "\r\n"}});
     enterPlace(c.place);
@@ -133,10 +134,21 @@ TEST_P(WritePlace, SaveForDefaultWritesHeaderAndLineThenReappliesTheSelectedCity
     EXPECT_EQ(readFile("City.txt"), kCityFileHeader + c.line + "\r\n");
     EXPECT_EQ(readFile("CITIES.TXT"), kDenver + "\r\n");
     EXPECT_FALSE(form()->isVisible());
-    EXPECT_EQ(coordinates(), kDenverColumns);
-    EXPECT_EQ(form()->tzList()->currentText(), kMountain);
-    EXPECT_EQ(state().CurCity, c.place.city);
-    EXPECT_EQ(mainWindow()->txtLocation()->text(), c.place.city);
+    EXPECT_EQ(coordinates(), c.boxesAfterAdd);
+    EXPECT_EQ(form()->tzList()->currentText(), c.place.zone);
+    EXPECT_EQ(form()->dstAutoCk()->isChecked(), c.place.autoTicked || c.place.dstTicked);
+    EXPECT_EQ(state().CurCity, c.listed);
+    EXPECT_EQ(form()->cityList()->text(), c.listed);
+    const QString sunset = mainWindow()->txtCrepusk()->text();
+    const QString times = form()->sunriseSunset()->text();
+    EXPECT_EQ(mainWindow()->txtLocation()->text(), c.listed);
+
+    start();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+    EXPECT_EQ(coordinates(), c.boxesAfterAdd);
+    EXPECT_EQ(mainWindow()->txtCrepusk()->text(), sunset);
+    EXPECT_EQ(form()->sunriseSunset()->text(), times);
+    EXPECT_EQ(mainWindow()->txtLocation()->text(), c.listed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -421,7 +433,10 @@ TEST_F(CatalogueWrite, WriteFailingPartWayLeavesTheFileWhole) {
             click(form(), c.button);
         }
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages.first().contains(c.file)) << messages.first().toStdString();
+        EXPECT_TRUE(messages.first().startsWith(
+            QString("Could not write the city file \"%1\": File too large.\n")
+                .arg(QDir(folder()).filePath(c.file))))
+            << messages.first().toStdString();
         EXPECT_TRUE(form()->isVisible());
         EXPECT_EQ(readFile("CITIES.TXT"), full);
         EXPECT_EQ(readFile("city.txt"), defaultBytes);
@@ -445,7 +460,10 @@ TEST_F(CatalogueWrite, ReadOnlyFileIsNamedAndKeptWhole) {
         messages.clear();
         click(form(), button);
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages.first().contains(file)) << messages.first().toStdString();
+        EXPECT_TRUE(messages.first().startsWith(
+            QString("Could not write the city file \"%1\": Permission denied.\n")
+                .arg(QDir(folder()).filePath(file))))
+            << messages.first().toStdString();
         EXPECT_TRUE(form()->isVisible());
     }
     EXPECT_EQ(readFile("CITIES.TXT"), full);

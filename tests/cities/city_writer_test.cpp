@@ -94,7 +94,7 @@ TEST(CityWriter, ComposedLinesReadBackToTheSameFields) {
     southEast.longDir = "E";
     southEast.zoneCode = "E10";
     southEast.autoDst = false;
-    const std::string longRegion(29972, 'r');
+    const std::string longRegion(29971, 'r');
     CityRecord amsterdam = recordFor("Amsterdam, Netherlands");
     amsterdam.zoneCode = "WUT";
     amsterdam.zoneId = "Europe/Amsterdam";
@@ -110,8 +110,9 @@ TEST(CityWriter, ComposedLinesReadBackToTheSameFields) {
         {"south and east, no flag", southEast, "Hobart, TAS"},
         {"Windows-1252 letters", recordFor("Z\u00FCrich, \u0160vica \u20AC"),
          "Z\u00FCrich, \u0160vica \u20AC"},
-        {"blank before a star", recordFor(" *Star, X"), "*Star, X"},
+        {"blank before a name", recordFor("  Lima, PE"), "Lima, PE"},
         {"longest state", recordFor("Long," + longRegion), "Long, " + longRegion},
+        {"longest state after its blank", recordFor("Long, " + longRegion), "Long, " + longRegion},
         {"zone id", amsterdam, "Amsterdam, Netherlands"},
         {"longest state beside a zone id", longWithId, "Long, " + longRegion.substr(17)},
     };
@@ -138,6 +139,13 @@ TEST(CityWriter, ComposedLinesReadBackToTheSameFields) {
         EXPECT_EQ(readZoneId(entry.dataPart), c.record.zoneId);
         const std::string tail = c.record.zoneId.empty() ? "" : "\t" + c.record.zoneId;
         EXPECT_EQ(entry.dataPart.substr(21), "\tXXX\tD" + tail);
+
+        // What was read back can be written again and reads back the same.
+        CityRecord again = c.record;
+        std::tie(again.name, again.region) = splitDisplayName(cp1252ToUtf8(entry.displayName));
+        const ComposeResult rewritten = composeDataLine(again);
+        ASSERT_TRUE(rewritten.ok()) << rewritten.field << ": " << rewritten.error;
+        EXPECT_EQ(splitDataLine(rewritten.line), entry);
     }
     // The worked example's data part, column for column.
     const ComposeResult denver = composeDataLine(recordFor("Denver, CO"));
@@ -156,6 +164,11 @@ TEST(CityWriter, RefusesWhatWouldNotReadBackAndNamesTheField) {
         {"empty name", &CityRecord::name, "", "City name", "is empty"},
         {"blank name", &CityRecord::name, "   ", "City name", "is empty"},
         {"name read as a comment", &CityRecord::name, "*Town", "City name", "begin with \"*\""},
+        {"name read back with a star first", &CityRecord::name, " *Town", "City name",
+         "begin with \"*\""},
+        {"name after blanks and a star", &CityRecord::name, "   **", "City name",
+         "begin with \"*\""},
+        {"comma in name", &CityRecord::name, "Paris,Ile", "City name", "comma"},
         {"TAB in name", &CityRecord::name, "A\tB", "City name", "TAB or a line break"},
         {"CR in name", &CityRecord::name, "A\rB", "City name", "TAB or a line break"},
         {"LF in name", &CityRecord::name, "A\nB", "City name", "TAB or a line break"},
@@ -168,7 +181,11 @@ TEST(CityWriter, RefusesWhatWouldNotReadBackAndNamesTheField) {
         {"state outside the code page", &CityRecord::region, " \u0141\u00F3d\u017A",
          "State or country", "\"\u0141\" (U+0141)"},
         {"state cut when read", &CityRecord::region, std::string(29973, 's'), "State or country",
-         "29972"},
+         "29971"},
+        {"state cut when written again", &CityRecord::region, std::string(29972, 's'),
+         "State or country", "29971"},
+        {"state with blanks cut when read", &CityRecord::region, "  " + std::string(29971, 's'),
+         "State or country", "29971"},
         {"latitude direction lower case", &CityRecord::latDir, "n", "Latitude direction",
          "\"N\" or \"S\""},
         {"latitude direction E", &CityRecord::latDir, "E", "Latitude direction", "\"N\" or \"S\""},
@@ -210,7 +227,7 @@ TEST(CityWriter, RefusesWhatWouldNotReadBackAndNamesTheField) {
          "ASCII"},
         {"zone id not ASCII", &CityRecord::zoneId, "Europe/Z\u00FCrich", "Time zone id", "ASCII"},
         {"state cut when read beside a zone id", &CityRecord::region, std::string(29958, 's'),
-         "State or country", "29957"},
+         "State or country", "29956"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,7 @@
 #include "solar/dst_window.h"
 
+#include "solar/dst_rule.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -59,6 +61,30 @@ TEST(DstWindow, BoundaryDays) {
         EXPECT_FALSE(isUsDaylightSaving({c.year, 1, 1}));
         EXPECT_TRUE(isUsDaylightSaving({c.year, 7, 4}));
         EXPECT_FALSE(isUsDaylightSaving({c.year, 12, 31}));
+    }
+}
+
+// A date outside its month is the clamped day, on both sides of each end.
+TEST(DstWindow, DatesOutsideTheirMonthAreReadClamped) {
+    const struct {
+        const char* name;
+        CivilDate date;
+        bool inForce;
+    } cases[] = {
+        {"day 0 of November 2026 is 1 November, the end day", {2026, 11, 0}, false},
+        {"day -5 of November 2024 is 1 November, inside", {2024, 11, -5}, true},
+        {"day 40 of October 2026 is 31 October, inside", {2026, 10, 40}, true},
+        {"day 0 of March 2026 is 1 March, before the start", {2026, 3, 0}, false},
+        {"day 99 of March 2026 is 31 March, inside", {2026, 3, 99}, true},
+        {"month 13 of 2026 is December, outside", {2026, 13, 1}, false},
+        {"month 0 of 2026, day 99, is 31 January, outside", {2026, 0, 99}, false},
+        {"day 32 of October 1999 is 31 October, the end day", {1999, 10, 32}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(isUsDaylightSaving(c.date), c.inForce);
+        EXPECT_EQ(isUsDaylightSaving(c.date), isUsDaylightSaving(clampedDate(c.date)));
+        EXPECT_EQ(UsDaylightSavingRule().inForce(c.date), c.inForce);
     }
 }
 

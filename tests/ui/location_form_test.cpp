@@ -223,6 +223,83 @@ TEST_F(LocationFormTest, FocusSelectsTheWholeTextAndTheNextKeyReplacesIt) {
     EXPECT_EQ(labelText(), expectedLabel("5.00", "40.45", -5, false, kFirstOfMarch));
 }
 
+// A click into a box from another control selects its whole text once the
+// click is over, so that the next key replaces a full box; a click inside the
+// box that has the focus places the cursor.
+TEST_F(LocationFormTest, ClickingIntoABoxSelectsItsTextAndAClickInsideItPlacesTheCursor) {
+    for (const char* name :
+         {"LongDeg", "LongSec", "LongDir", "LatDeg", "LatSec", "LatDir", "tbNow"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* edit = box(name);
+        form()->findChild<QWidget*>("Command1")->setFocus();
+        const QPoint leftEdge(1, edit->height() / 2);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, leftEdge);
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(str(edit->selectedText()), str(edit->text()));
+
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 1, edit->height() / 2));
+        EXPECT_FALSE(edit->hasSelectedText());
+        EXPECT_EQ(edit->cursorPosition(), edit->text().size());
+    }
+
+    // "074" fills LongDeg: a click into it and one digit replace the text.
+    QLineEdit* longDeg = box("LongDeg");
+    ASSERT_EQ(str(longDeg->text()), "074");
+    form()->findChild<QWidget*>("Command1")->setFocus();
+    QTest::mouseClick(longDeg, Qt::LeftButton, {}, QPoint(longDeg->width() / 2, 5));
+    counter->take();
+    QTest::keyClick(longDeg, Qt::Key_5);
+    EXPECT_EQ(str(longDeg->text()), "5");
+    EXPECT_EQ(counter->take(), 1);
+    EXPECT_EQ(labelText(), expectedLabel("5.00", "40.45", -5, false, kFirstOfMarch));
+}
+
+// Clicking the calendar's selected day picks it again: the daylight-saving
+// box follows the rule once more. A click on another day is one pick too.
+TEST_F(LocationFormTest, ClickingTheSelectedDayPicksItAgainOnce) {
+    QCalendarWidget* calendar = mainWindow()->selCal();
+    auto* days = calendar->findChild<QAbstractItemView*>();
+    ASSERT_NE(days, nullptr);
+    const auto clickDay = [&](int day) {
+        // Days 8 to 22 of the month shown appear once in its grid.
+        QModelIndex cell;
+        for (int row = 0; row < days->model()->rowCount() && !cell.isValid(); ++row) {
+            for (int column = 0; column < days->model()->columnCount(); ++column) {
+                const QModelIndex index = days->model()->index(row, column);
+                if (row > 0 && index.data().toString() == QString::number(day)) cell = index;
+            }
+        }
+        ASSERT_TRUE(cell.isValid()) << day;
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(cell).center());
+    };
+    pickDay(QDate(2025, 7, 15));
+    ASSERT_TRUE(form()->dstCk()->isChecked());
+    QTest::mouseClick(form()->dstCk(), Qt::LeftButton);
+    ASSERT_FALSE(state().DSTOn);
+    counter->take();
+
+    clickDay(15);
+    EXPECT_EQ(calendar->selectedDate(), QDate(2025, 7, 15));
+    EXPECT_TRUE(form()->dstCk()->isChecked());
+    EXPECT_TRUE(state().DSTOn);
+    EXPECT_EQ(counter->take(), 1);
+    EXPECT_EQ(labelText(), expectedLabel("074.00", "40.45", -5, true, QDate(2025, 7, 15)));
+
+    clickDay(16);
+    EXPECT_EQ(state().SelDate, QDate(2025, 7, 16));
+    EXPECT_EQ(counter->take(), 1);
+    clickDay(16);
+    EXPECT_EQ(counter->take(), 1);
+
+    // Keys move the selection and pick the day they reach, once.
+    calendar->setFocus();
+    QTest::keyClick(days, Qt::Key_Right);
+    EXPECT_EQ(state().SelDate, QDate(2025, 7, 17));
+    EXPECT_EQ(counter->take(), 1);
+    clickDay(17);
+    EXPECT_EQ(counter->take(), 1);
+}
+
 TEST_F(LocationFormTest, EveryKeystrokeRecomputesWithTheFieldsAsTheyStand) {
     const struct {
         const char* box;
