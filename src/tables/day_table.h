@@ -1,0 +1,102 @@
+#pragma once
+
+// Day tables: for one place and a run of days, one row per day with sunrise,
+// sunset, day length, the three twilights, the clock offset in force and
+// notes. Pure functions over the engine (solar/engine.h): no state, no I/O.
+//
+// Sunrise and sunset are the engine's events for the official zenith, so a
+// row's times are the window's texts for the same place, day and daylight-
+// saving state. Twilight is the same method with the zenith of 96 (civil),
+// 102 (nautical) and 108 degrees (astronomical): dawn is the rising, dusk the
+// setting.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "solar/civil_date.h"
+#include "solar/dst_rule.h"
+#include "solar/engine.h"
+
+namespace crepusk {
+
+// How daylight saving is chosen for each day.
+enum class DstMode {
+    Auto,  // the place's rule of the day (TablePlace::rule)
+    On,    // every day
+    Off,   // no day
+};
+
+struct TablePlace {
+    std::string name;       // UTF-8, e.g. "Denver, CO"
+    std::string longitude;  // engine text [-]D.MM, west positive ("74.00", "-15.38")
+    std::string latitude;   // engine text [-]D.MM, north positive ("40.45")
+    std::string zoneEntry;  // a zone entry (solar/zone_table.h), "Eastern Time (EST)  -5:00"
+    DstMode dst = DstMode::Auto;
+    // The rule DstMode::Auto follows; nullptr means the United States rule.
+    // Must outlive every call that takes the place.
+    const DaylightSavingRule* rule = nullptr;
+};
+
+// One event of a row.
+struct RowEvent {
+    EventKind kind = EventKind::Undefined;
+    int minuteOfDay = 0;  // local clock, 0..1439, when kind is Time; else 0
+    // The calendar day the event falls on, relative to the row's date: -1, 0
+    // or +1. A sunset after midnight (a place far west of its zone's meridian)
+    // belongs to the next day, though its clock time is shown in its row as
+    // the window shows it. Found by placing the event within twelve hours of
+    // the day's solar noon, before it for dawns and sunrise, after it for
+    // sunset and dusks. 0 unless kind is Time.
+    int dayOffset = 0;
+    friend bool operator==(const RowEvent&, const RowEvent&) = default;
+};
+
+struct DayRow {
+    CivilDate date;
+    RowEvent sunrise, sunset;
+    RowEvent civilDawn, civilDusk;
+    RowEvent nauticalDawn, nauticalDusk;
+    RowEvent astronomicalDawn, astronomicalDusk;
+    bool daylightSaving = false;  // the clock is an hour ahead of standard time
+    int utcOffsetMinutes = 0;     // local clock = UTC + this (daylight saving included)
+    // "daylight saving starts", "daylight saving ends", "sun up all day",
+    // "sun down all day", several joined by "; "; empty when none.
+    std::string note;
+};
+
+// The eight events of a row in column order, with their column names
+// ("sunrise", "sunset", "civil_dawn", ... "astronomical_dusk").
+struct EventColumn {
+    std::string_view name;
+    RowEvent DayRow::*event;
+};
+const std::array<EventColumn, 8>& eventColumns();
+
+// The row of one day. With standardTime the clock never gains the daylight-
+// saving hour, whatever place.dst says, and no switch is noted.
+DayRow dayRow(const TablePlace& place, CivilDate date, bool standardTime = false);
+
+// The rows of the days from first to last, both included, in order; empty
+// when last is before first. Dates outside their month are clamped first.
+std::vector<DayRow> dayTable(const TablePlace& place, CivilDate first, CivilDate last,
+                             bool standardTime = false);
+
+// Day length in minutes: sunset minus sunrise from the rounded minutes,
+// modulo 24 hours; 1440 when the sun is up all day (both events), 0 when it
+// is down all day (both events). Nothing when either event is not a time and
+// the two do not agree on a polar state (the sun rises but does not set that
+// day, or the other way round): the day has no length of its own then.
+std::optional<int> dayLengthMinutes(const DayRow& row);
+
+// The offset of a zone's standard time in minutes from a packed hours.minutes
+// number (zoneOffsetOf): -3.3 gives -210, 0.44 gives 44, -3.45 gives -225.
+int zoneOffsetMinutes(double packedOffset);
+
+// The days next to a date; dates outside their month are clamped first.
+CivilDate nextDay(CivilDate date);
+CivilDate previousDay(CivilDate date);
+
+}  // namespace crepusk
