@@ -11,7 +11,9 @@
 #include "app/main_window.h"
 #include "app/sunset_state.h"
 #include "solar/engine.h"
+#include "solar/longitude_check.h"
 #include "ui/location_form.h"
+#include "ui/longitude_warning.h"
 
 namespace crepusk {
 
@@ -40,6 +42,10 @@ void ShowTimes(Crepusk& app) {
         main->txtLocation()->setText(state.CurCity);
     }
     form->sunriseSunset()->setText(sunriseSunsetText(sunrise, sunset));
+    const std::optional<std::string> warning = longitudeZoneWarning(
+        form->longDeg()->text().toStdString(), form->longSec()->text().toStdString(),
+        form->longDir()->text().toStdString(), place.zoneEntry);
+    showLongitudeWarning(*form, warning ? QString::fromStdString(*warning) : QString());
 }
 
 void CheckDST(Crepusk& app, const QDate& date) {

@@ -1,7 +1,11 @@
 #include "app/calendar_export.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include "tables/csv_writer.h"
+#include "tables/ics_writer.h"
 
 namespace crepusk {
 
@@ -36,6 +40,22 @@ QString suggestedExportName(const QString& placeName, ExportSpan span, int year,
                                ? QString::number(year)
                                : QString("%1-%2").arg(year).arg(month, 2, 10, QChar('0'));
     return name + " " + period + ".csv";
+}
+
+std::string exportBytes(const TablePlace& place, const DaySpan& days, ExportFormat format) {
+    const std::vector<DayRow> rows = dayTable(place, days.first, days.last);
+    if (format == ExportFormat::Csv) return writeCsv(rows);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const UtcTime stamp{{now.date().year(), now.date().month(), now.date().day()},
+                        now.time().hour(),
+                        now.time().minute(),
+                        now.time().second()};
+    const std::string product = QString("crepusk %1.%2.%3")
+                                    .arg(CREPUSK_VERSION_MAJOR)
+                                    .arg(CREPUSK_VERSION_MINOR)
+                                    .arg(CREPUSK_VERSION_PATCH)
+                                    .toStdString();
+    return writeIcs(place, rows, stamp, product);
 }
 
 }  // namespace crepusk
