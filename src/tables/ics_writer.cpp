@@ -1,0 +1,134 @@
+#include "tables/ics_writer.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "tables/table_text.h"
+
+namespace crepusk {
+
+namespace {
+
+constexpr std::size_t kMaxLineOctets = 75;
+
+std::string twoDigits(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", value);
+    return text;
+}
+
+std::string basicDate(CivilDate date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
+    return text;
+}
+
+std::string utcDateTime(CivilDate date, int hour, int minute, int second) {
+    return basicDate(date) + "T" + twoDigits(hour) + twoDigits(minute) + twoDigits(second) + "Z";
+}
+
+// 64-bit FNV-1a of the place's identity, as sixteen hex digits.
+std::string placeKey(const TablePlace& place) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const std::string* part :
+         {&place.name, &place.longitude, &place.latitude, &place.zoneEntry}) {
+        for (char ch : *part + '\x1f') {
+            hash ^= static_cast<unsigned char>(ch);
+            hash *= 0x100000001b3ULL;
+        }
+    }
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+CivilDate shifted(CivilDate date, int days) {
+    for (; days > 0; --days) date = nextDay(date);
+    for (; days < 0; ++days) date = previousDay(date);
+    return date;
+}
+
+void appendEvent(std::string& out, const TablePlace& place, const DayRow& row,
+                 const RowEvent& event, std::string_view kind, std::string_view key,
+                 const std::string& stamp) {
+    if (event.kind != EventKind::Time) return;
+    // The UTC minute relative to the midnight of the day the event falls on.
+    int minute = event.minuteOfDay - row.utcOffsetMinutes;
+    int days = event.dayOffset;
+    while (minute < 0) {
+        minute += 24 * 60;
+        --days;
+    }
+    days += minute / (24 * 60);
+    minute %= 24 * 60;
+    const CivilDate utcDay = shifted(row.date, days);
+
+    const std::string kindLower = kind == "Sunrise" ? "sunrise" : "sunset";
+    out += "BEGIN:VEVENT\r\n";
+    out += icsFoldedLine("UID:" + kindLower + "-" + isoDate(row.date) + "-" + std::string(key) +
+                         "@crepusk");
+    out += "DTSTAMP:" + stamp + "\r\n";
+    out += "DTSTART:" + utcDateTime(utcDay, minute / 60, minute % 60, 0) + "\r\n";
+    out += icsFoldedLine("SUMMARY:" + icsText(std::string(kind) + " at " + place.name));
+    out += icsFoldedLine("LOCATION:" + icsText(place.name + " (" + coordinatesText(place) + ")"));
+    out += icsFoldedLine("DESCRIPTION:" +
+                         icsText(std::string(kind) + " " + clockText(event.minuteOfDay) +
+                                 " local time (UTC" + utcOffsetText(row.utcOffsetMinutes) + ")"));
+    out += "TRANSP:TRANSPARENT\r\n";
+    out += "END:VEVENT\r\n";
+}
+
+}  // namespace
+
+std::string icsText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        if (ch == '\\' || ch == ',' || ch == ';') {
+            out += '\\';
+            out += ch;
+        } else if (ch == '\n') {
+            out += "\\n";
+        } else if (ch != '\r') {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+std::string icsFoldedLine(std::string_view line) {
+    std::string out;
+    std::size_t limit = kMaxLineOctets;
+    while (line.size() > limit) {
+        std::size_t cut = limit;
+        // Never inside a UTF-8 sequence: continuation bytes are 10xxxxxx.
+        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+        out.append(line.substr(0, cut));
+        out += "\r\n ";
+        line.remove_prefix(cut);
+        limit = kMaxLineOctets - 1;  // the leading blank counts
+    }
+    out.append(line);
+    out += "\r\n";
+    return out;
+}
+
+std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, const UtcTime& stamp,
+                     std::string_view productVersion) {
+    const std::string dtstamp = utcDateTime(stamp.date, stamp.hour, stamp.minute, stamp.second);
+    const std::string key = placeKey(place);
+    std::string out = "BEGIN:VCALENDAR\r\n";
+    out += "VERSION:2.0\r\n";
+    out +=
+        icsFoldedLine("PRODID:-//Crepusk//crepusk-table " + std::string(productVersion) + "//EN");
+    out += "CALSCALE:GREGORIAN\r\n";
+    out += "METHOD:PUBLISH\r\n";
+    for (const DayRow& row : rows) {
+        appendEvent(out, place, row, row.sunrise, "Sunrise", key, dtstamp);
+        appendEvent(out, place, row, row.sunset, "Sunset", key, dtstamp);
+    }
+    out += "END:VCALENDAR\r\n";
+    return out;
+}
+
+}  // namespace crepusk

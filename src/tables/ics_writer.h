@@ -1,0 +1,39 @@
+#pragma once
+
+// Day tables as an iCalendar file (RFC 5545): one VEVENT per sunrise and per
+// sunset that exists, lines ended by CR LF and folded at 75 octets, TEXT
+// values escaped. An event starts (DTSTART, in UTC with "Z") at the local
+// clock time less that day's UTC offset, on the day the event falls on
+// (RowEvent::dayOffset), and has no duration. SUMMARY "Sunrise at NAME" or
+// "Sunset at NAME". The UID depends only on the place (name, coordinates,
+// zone), the day and the kind, so a file written again for the same place
+// replaces the events of an earlier import instead of doubling them.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "tables/day_table.h"
+
+namespace crepusk {
+
+// A moment in UTC, for DTSTAMP.
+struct UtcTime {
+    CivilDate date;
+    int hour = 0, minute = 0, second = 0;
+};
+
+// productVersion goes into PRODID: "-//Crepusk//crepusk-table 2.0.8//EN".
+std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, const UtcTime& stamp,
+                     std::string_view productVersion);
+
+// TEXT escaping: "\" "," ";" get a backslash, a line feed becomes "\n", a
+// CR is dropped.
+std::string icsText(std::string_view text);
+
+// Folds one content line (without its line end) into lines of at most 75
+// octets, each continuation starting with a blank, never splitting a UTF-8
+// character, and ends every line with CR LF.
+std::string icsFoldedLine(std::string_view line);
+
+}  // namespace crepusk

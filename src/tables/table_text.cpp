@@ -1,0 +1,99 @@
+#include "tables/table_text.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "solar/engine.h"
+#include "solar/zone_table.h"
+
+namespace crepusk {
+
+namespace {
+
+std::string padded(long value, int width) {
+    std::string text = std::to_string(value < 0 ? -value : value);
+    if (static_cast<int>(text.size()) < width) {
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
+    }
+    return value < 0 ? "-" + text : text;
+}
+
+// "Eastern Time" with "Standard" gives "Eastern Standard Time".
+std::string zoneTimeName(const std::string& zoneName, std::string_view kind) {
+    constexpr std::string_view kTime = " Time";
+    if (zoneName.size() > kTime.size() &&
+        zoneName.compare(zoneName.size() - kTime.size(), kTime.size(), kTime) == 0) {
+        return zoneName.substr(0, zoneName.size() - kTime.size()) + " " + std::string(kind) +
+               " Time";
+    }
+    return zoneName + " " + std::string(kind) + " Time";
+}
+
+}  // namespace
+
+std::string isoDate(CivilDate date) {
+    return padded(date.year, 4) + "-" + padded(date.month, 2) + "-" + padded(date.day, 2);
+}
+
+std::string clockText(int minuteOfDay) {
+    int clock = minuteOfDay % (24 * 60);
+    if (clock < 0) clock += 24 * 60;
+    return padded(clock / 60, 2) + ":" + padded(clock % 60, 2);
+}
+
+std::optional<std::string> eventClockText(const RowEvent& event) {
+    if (event.kind != EventKind::Time) return std::nullopt;
+    return clockText(event.minuteOfDay);
+}
+
+std::optional<std::string> dayLengthText(const DayRow& row) {
+    const std::optional<int> length = dayLengthMinutes(row);
+    if (!length) return std::nullopt;
+    if (*length == 24 * 60) return "24:00";
+    return clockText(*length);
+}
+
+std::string utcOffsetText(int offsetMinutes) {
+    const int magnitude = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+    return (offsetMinutes < 0 ? "-" : "+") + padded(magnitude / 60, 2) + ":" +
+           padded(magnitude % 60, 2);
+}
+
+DegreesMinutes degreesMinutesOf(std::string_view engineText) {
+    const double packed = readLeadingNumber(engineText);
+    DegreesMinutes result;
+    if (!std::isfinite(packed) || std::fabs(packed) > 1e9) return result;
+    const double magnitude = std::fabs(packed) + 0.00005;
+    const double degrees = std::floor(magnitude);
+    result.degrees = static_cast<long>(degrees);
+    result.minutes = static_cast<int>(std::floor((magnitude - degrees) * 100));
+    result.negative = packed < 0;
+    return result;
+}
+
+std::string coordinatesText(const TablePlace& place) {
+    const DegreesMinutes lat = degreesMinutesOf(place.latitude);
+    const DegreesMinutes lon = degreesMinutesOf(place.longitude);
+    return std::to_string(lat.degrees) + "°" + padded(lat.minutes, 2) + "′ " +
+           (lat.negative ? "S" : "N") + ", " + std::to_string(lon.degrees) + "°" +
+           padded(lon.minutes, 2) + "′ " + (lon.negative ? "E" : "W");
+}
+
+std::string zoneNameOf(std::string_view zoneEntry) {
+    return std::string(zoneEntry.substr(0, zoneEntry.find(" (")));
+}
+
+std::string clockBasisText(const TablePlace& place, bool standardTime) {
+    const std::string zone = zoneNameOf(place.zoneEntry);
+    const int standard = zoneOffsetMinutes(zoneOffsetOf(place.zoneEntry));
+    if (standardTime || place.dst == DstMode::Off) {
+        return zoneTimeName(zone, "Standard") + " (UTC" + utcOffsetText(standard) + ")";
+    }
+    if (place.dst == DstMode::On) {
+        return zoneTimeName(zone, "Daylight") + " (UTC" + utcOffsetText(standard + 60) + ")";
+    }
+    const std::string rule = place.rule ? place.rule->name() : UsDaylightSavingRule().name();
+    return zone + " (UTC" + utcOffsetText(standard) + "), daylight saving as in " + rule;
+}
+
+}  // namespace crepusk

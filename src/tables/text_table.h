@@ -1,0 +1,27 @@
+#pragma once
+
+// Day tables as text a person reads in a terminal (UTF-8, lines ended by LF,
+// no blanks at line ends). A polar state shows as "****" (sun up all day) or
+// "----" (sun down all day), followed by a legend, a missing value as blanks.
+
+#include <span>
+#include <string>
+
+#include "tables/day_table.h"
+
+namespace crepusk {
+
+// A heading (place, coordinates, clock) and one aligned line per row: date,
+// sunrise, sunset ("HH:MM"), day length, the three twilights' dawn and dusk, UTC offset
+// and note. For any run of days (a month, or a single day).
+std::string writeTextMonth(const TablePlace& place, std::span<const DayRow> rows,
+                           bool standardTime);
+
+// The one-year rise and set table: a title block, one line per day 01..31
+// with a "Rise Set" column pair per month, each time "hhmm", "****" for the
+// sun up all day, "----" down all day, blank where the month has no such day,
+// then the legends. rows are the days of one year (the year of the first
+// row); days missing from rows are left blank.
+std::string writeTextYear(const TablePlace& place, std::span<const DayRow> rows, bool standardTime);
+
+}  // namespace crepusk

@@ -1,0 +1,232 @@
+// The table writers: exact texts where a person or a program reads them,
+// the standards' rules (quoting, escaping, folding) case by case. Real
+// parsers read whole files in the command-line program's tests.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "solar/zone_table.h"
+#include "tables/csv_writer.h"
+#include "tables/ics_writer.h"
+#include "tables/json_writer.h"
+#include "tables/table_text.h"
+#include "tables/text_table.h"
+
+namespace crepusk {
+namespace {
+
+TablePlace place(std::string name, std::string longitude, std::string latitude, int zone,
+                 DstMode dst) {
+    return {std::move(name),
+            std::move(longitude),
+            std::move(latitude),
+            std::string(zoneEntries()[static_cast<std::size_t>(zone - 1)]),
+            dst,
+            nullptr};
+}
+
+const TablePlace kNewYork = place("New York, NY", "74.00", "40.45", 10, DstMode::Auto);
+const TablePlace kLongyearbyen = place("Longyearbyen", "-15.38", "78.13", 20, DstMode::Off);
+
+std::vector<std::string> linesOf(const std::string& text, const std::string& end) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(end, start)) != std::string::npos;
+         start = at + end.size()) {
+        lines.push_back(text.substr(start, at - start));
+    }
+    EXPECT_EQ(start, text.size()) << "text does not end with a line end";
+    return lines;
+}
+
+TEST(CsvWriter, HeaderAndWorkedExample) {
+    const auto rows = dayTable(kNewYork, {2025, 3, 1}, {2025, 3, 9});
+    const auto lines = linesOf(writeCsv(rows), "\r\n");
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0],
+              "date,sunrise,sunset,day_length,civil_dawn,civil_dusk,nautical_dawn,nautical_dusk,"
+              "astronomical_dawn,astronomical_dusk,utc_offset,note");
+    EXPECT_EQ(lines[1], "2025-03-01,06:30,17:47,11:17,06:03,18:15,05:31,18:46,05:00,19:18,-05:00,");
+    EXPECT_EQ(lines[9],
+              "2025-03-09,07:18,18:56,11:38,06:51,19:23,06:19,19:55,05:47,20:27,-04:00,"
+              "daylight saving starts");
+    // A polar day: empty times, the lengths and the note.
+    const DayRow midsummer = dayRow(kLongyearbyen, {2025, 6, 21});
+    EXPECT_EQ(linesOf(writeCsv(std::span(&midsummer, 1)), "\r\n")[1],
+              "2025-06-21,,,24:00,,,,,,,+01:00,sun up all day");
+}
+
+TEST(CsvWriter, FieldQuoting) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {{"plain", "plain"},
+                 {"", ""},
+                 {"a,b", "\"a,b\""},
+                 {"say \"hi\"", "\"say \"\"hi\"\"\""},
+                 {"two\nlines", "\"two\nlines\""},
+                 {"a; b", "a; b"}};
+    for (const auto& c : cases) EXPECT_EQ(csvField(c.in), c.out) << c.in;
+}
+
+TEST(JsonWriter, NullForNoEventAndEscapes) {
+    const DayRow rows[] = {dayRow(kNewYork, {2025, 3, 1}), dayRow(kLongyearbyen, {2025, 12, 21})};
+    const std::string json = writeJson(rows);
+    EXPECT_NE(json.find("{\"date\": \"2025-03-01\", \"sunrise\": \"06:30\", \"sunset\": \"17:47\", "
+                        "\"day_length\": \"11:17\""),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"sunrise\": null, \"sunset\": null, \"day_length\": \"00:00\""),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"note\": \"sun down all day\"}\n]\n"), std::string::npos) << json;
+    EXPECT_EQ(writeJson({}), "[]\n");
+    EXPECT_EQ(jsonString("a\"b\\c\nd\x01é"), "\"a\\\"b\\\\c\\nd\\u0001é\"");
+}
+
+TEST(IcsWriter, EventsInUtcWithStableIds) {
+    const auto rows = dayTable(kNewYork, {2025, 3, 1}, {2025, 3, 9});
+    const UtcTime stamp{{2025, 1, 2}, 3, 4, 5};
+    const std::string ics = writeIcs(kNewYork, rows, stamp, "2.0.8");
+    const auto lines = linesOf(ics, "\r\n");
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 75u) << line;
+    EXPECT_EQ(lines.front(), "BEGIN:VCALENDAR");
+    EXPECT_EQ(lines.back(), "END:VCALENDAR");
+    EXPECT_NE(ics.find("\r\nVERSION:2.0\r\n"), std::string::npos);
+    EXPECT_NE(ics.find("\r\nPRODID:-//Crepusk//crepusk-table 2.0.8//EN\r\n"), std::string::npos);
+    EXPECT_NE(ics.find("\r\nDTSTAMP:20250102T030405Z\r\n"), std::string::npos);
+    // 06:30 and 17:47 Eastern standard time; on the switch day 07:18 daylight time.
+    EXPECT_NE(ics.find("DTSTART:20250301T113000Z\r\nSUMMARY:Sunrise at New York\\, NY\r\n"),
+              std::string::npos);
+    EXPECT_NE(ics.find("DTSTART:20250301T224700Z\r\nSUMMARY:Sunset at New York\\, NY\r\n"),
+              std::string::npos);
+    EXPECT_NE(ics.find("DTSTART:20250309T111800Z"), std::string::npos);
+
+    // The same place, day and kind give the same UID on every run and with
+    // any daylight-saving choice; another place, day or kind another one.
+    TablePlace standard = kNewYork;
+    standard.dst = DstMode::Off;
+    const std::string again = writeIcs(standard, std::span(rows).first(1), stamp, "2.0.8");
+    const auto uidOf = [](const std::string& text, const std::string& kind) {
+        const std::size_t at = text.find("UID:" + kind);
+        return text.substr(at, text.find("\r\n", at) - at);
+    };
+    EXPECT_EQ(uidOf(ics, "sunrise"), uidOf(again, "sunrise"));
+    EXPECT_NE(uidOf(ics, "sunrise"), uidOf(ics, "sunset"));
+    TablePlace other = kNewYork;
+    other.latitude = "40.46";
+    EXPECT_NE(uidOf(ics, "sunrise"),
+              uidOf(writeIcs(other, std::span(rows).first(1), stamp, "2.0.8"), "sunrise"));
+}
+
+TEST(IcsWriter, EventsAfterMidnightAndPolarDays) {
+    // 135 degrees west on Eastern daylight time: the sunset of 21 June at
+    // 00:30 local falls on 22 June, 04:30 UTC.
+    const TablePlace west = place("West", "135.00", "40.45", 10, DstMode::On);
+    const DayRow row = dayRow(west, {2025, 6, 21});
+    ASSERT_EQ(row.sunset.dayOffset, 1);
+    const std::string ics = writeIcs(west, std::span(&row, 1), {{2025, 1, 1}}, "x");
+    const int minute = row.sunset.minuteOfDay + 240;
+    char expected[40];
+    std::snprintf(expected, sizeof expected, "DTSTART:20250622T%02d%02d00Z", minute / 60,
+                  minute % 60);
+    EXPECT_NE(ics.find(expected), std::string::npos) << ics;
+    // No event where the sun neither rises nor sets.
+    const DayRow polar = dayRow(kLongyearbyen, {2025, 6, 21});
+    EXPECT_EQ(writeIcs(kLongyearbyen, std::span(&polar, 1), {{2025, 1, 1}}, "x").find("VEVENT"),
+              std::string::npos);
+}
+
+TEST(IcsWriter, TextEscapingAndFolding) {
+    EXPECT_EQ(icsText("a,b;c\\d\ne\r"), "a\\,b\\;c\\\\d\\ne");
+    const struct {
+        const char* name;
+        std::string line;
+        std::vector<std::string> folded;
+    } cases[] = {
+        {"short", "SUMMARY:x", {"SUMMARY:x"}},
+        {"exactly 75", std::string(75, 'a'), {std::string(75, 'a')}},
+        {"76", std::string(76, 'a'), {std::string(75, 'a'), " a"}},
+        {"two folds",
+         std::string(75 + 74 + 3, 'b'),
+         {std::string(75, 'b'), " " + std::string(74, 'b'), " bbb"}},
+        // A two-octet character across octet 75 moves whole to the next line.
+        {"utf-8 kept whole", std::string(74, 'c') + "é", {std::string(74, 'c'), " é"}},
+    };
+    for (const auto& c : cases) {
+        std::string joined;
+        for (const std::string& part : c.folded) joined += part + "\r\n";
+        EXPECT_EQ(icsFoldedLine(c.line), joined) << c.name;
+    }
+}
+
+TEST(TextWriter, MonthTableIsAligned) {
+    const auto rows = dayTable(kNewYork, {2025, 3, 1}, {2025, 3, 31});
+    const auto lines = linesOf(writeTextMonth(kNewYork, rows, false), "\n");
+    ASSERT_EQ(lines.size(), 5u + 31u);
+    EXPECT_EQ(lines[0], "Sunrise and sunset for New York, NY");
+    EXPECT_EQ(lines[1],
+              "40°45′ N, 74°00′ W; Eastern Time (UTC-05:00), daylight saving as in the United "
+              "States");
+    EXPECT_EQ(lines[5],
+              "2025-03-01  06:30  17:47  11:17    06:03  18:15  05:31  18:46  05:00  "
+              "19:18  -05:00");
+    // Every value sits under its heading.
+    const std::string& heading = lines[4];
+    for (const char* title : {"Rise", "Set", "Length", "Dawn", "UTC", "Note"}) {
+        const std::size_t column = heading.find(title);
+        ASSERT_NE(column, std::string::npos) << title;
+        for (std::size_t k = 5; k < lines.size(); ++k) {
+            if (std::string(title) == "Note" && lines[k].size() <= column) continue;
+            ASSERT_GT(lines[k].size(), column) << lines[k];
+            EXPECT_NE(lines[k][column], ' ') << title << " in " << lines[k];
+            EXPECT_EQ(lines[k][column - 1], ' ') << title << " in " << lines[k];
+        }
+    }
+    EXPECT_NE(lines[13].find("daylight saving starts"), std::string::npos);
+    const std::string polar =
+        writeTextMonth(kLongyearbyen, dayTable(kLongyearbyen, {2025, 6, 1}, {2025, 6, 1}), true);
+    EXPECT_NE(polar.find("2025-06-01   ****   ****  24:00"), std::string::npos) << polar;
+    EXPECT_NE(polar.find("West European Standard Time (UTC+01:00)"), std::string::npos);
+}
+
+TEST(TextWriter, YearTableLayout) {
+    const auto rows = dayTable(kLongyearbyen, {2025, 1, 1}, {2025, 12, 31}, true);
+    const auto lines = linesOf(writeTextYear(kLongyearbyen, rows, true), "\n");
+    ASSERT_EQ(lines.size(), 4u + 3u + 31u + 4u);
+    EXPECT_EQ(lines[0], "Longyearbyen");
+    EXPECT_EQ(lines[1],
+              "Location: E015 38, N78 13                          Rise and Set for the "
+              "Sun for 2025");
+    EXPECT_EQ(lines[2].substr(51), "West European Standard Time (UTC+01:00)");
+    EXPECT_EQ(lines[4].substr(0, 40), "       Jan.       Feb.       Mar.       ");
+    EXPECT_EQ(lines[5].substr(0, 26), "Day Rise  Set  Rise  Set  ");
+    EXPECT_EQ(lines[6].substr(0, 26), "     h m  h m   h m  h m  ");
+    // Day 01: polar night in January, times in March, midnight sun in June.
+    const std::string& first = lines[7];
+    EXPECT_EQ(first.substr(0, 4), "01  ");
+    EXPECT_EQ(first.substr(4, 9), "---- ----");
+    EXPECT_EQ(first.substr(4 + 2 * 11, 9), "0831 1553");
+    EXPECT_EQ(first.substr(4 + 5 * 11, 9), "**** ****");
+    // 29 to 31 February are blank; 31 April, June, September, November too.
+    EXPECT_EQ(lines[7 + 28].substr(4 + 11, 11), std::string(11, ' '));
+    const std::string& last = lines[7 + 30];
+    for (int month : {2, 4, 6, 9, 11}) {
+        EXPECT_EQ(last.substr(4 + (month - 1) * 11, 9), std::string(9, ' ')) << month;
+    }
+    EXPECT_EQ(last.size(), 4u + 11 * 11 + 9);
+    EXPECT_EQ(lines[39].substr(0, 37), "(**** sun continuously above horizon)");
+    EXPECT_EQ(lines.back(), "Add one hour for daylight time, if and when in use.");
+
+    // The worked example's place in its own clock: 1 March 06:30 and 17:47.
+    const auto newYork = dayTable(kNewYork, {2025, 1, 1}, {2025, 12, 31});
+    const auto clock = linesOf(writeTextYear(kNewYork, newYork, false), "\n");
+    EXPECT_EQ(clock[7].substr(4 + 2 * 11, 9), "0630 1747");
+    EXPECT_EQ(clock.back(), "Daylight time is included on the days it is in use.");
+}
+
+}  // namespace
+}  // namespace crepusk
