@@ -11,6 +11,7 @@ packages=(
     clang-format
     fonts-dejavu-core fonts-comic-neue
     tzdata
+    python3-icalendar
 )
 
 missing=()

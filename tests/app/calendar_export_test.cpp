@@ -144,7 +144,7 @@ TEST_F(CalendarExportTest, MonthToICalendarHoldsEverySunriseAndSunsetInUtc) {
             ASSERT_EQ(f.size(), 3);
             EXPECT_TRUE(f[0].startsWith(rising ? "Sunrise" : "Sunset")) << str(f[0]);
             EXPECT_TRUE(f[0].contains("New York, NY")) << str(f[0]);
-            const QDateTime utc = QDateTime(day, QTime(0, 0), QTimeZone::UTC)
+            const QDateTime utc = QDateTime(day, QTime(0, 0), Qt::UTC)
                                       .addSecs(60 * (newYorkMinute(day, rising) - offset));
             EXPECT_EQ(str(f[1]), str(utc.toString("yyyy-MM-ddTHH:mm")));
             uids.insert(f[2]);

@@ -69,6 +69,9 @@ protected:
         const QPoint pos = dayView()->visualRect(cell).center();
         QHelpEvent event(QEvent::ToolTip, pos, viewport->mapToGlobal(pos));
         QApplication::sendEvent(viewport, &event);
+        // A tip being hidden stays on screen a moment: an ignored event says
+        // that nothing was shown for this cell.
+        if (!event.isAccepted()) return {};
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
 
@@ -109,15 +112,21 @@ TEST_F(CalendarTipsTest, EveryCellOfAPageIsTheDayItShows) {
         mainWindow()->selCal()->setCurrentPage(page.year(), page.month());
         QAbstractItemModel* model = dayView()->model();
         int days = 0;
+        int headers = 0;
         QDate previous;
         for (int row = 0; row < model->rowCount(); ++row) {
             for (int column = 0; column < model->columnCount(); ++column) {
                 const QModelIndex cell = model->index(row, column);
+                // The first column holds the week numbers.
+                const bool weekNumber =
+                    column == 0 && mainWindow()->selCal()->verticalHeaderFormat() ==
+                                       QCalendarWidget::ISOWeekNumbers;
                 bool isDay = false;
                 const int number = model->data(cell).toInt(&isDay);
                 const QString tip = tipAt(cell);
-                if (!isDay) {
+                if (!isDay || weekNumber) {
                     EXPECT_TRUE(tip.isEmpty()) << "header cell " << str(tip);
+                    ++headers;
                     continue;
                 }
                 const QString line = tip.section('\n', 1, 1);
@@ -125,12 +134,15 @@ TEST_F(CalendarTipsTest, EveryCellOfAPageIsTheDayItShows) {
                 ASSERT_TRUE(shown.isValid()) << str(tip);
                 EXPECT_EQ(shown.day(), number);
                 // The cells run through consecutive days.
-                if (previous.isValid()) EXPECT_EQ(previous.addDays(1), shown);
+                if (previous.isValid()) {
+                    EXPECT_EQ(previous.addDays(1), shown);
+                }
                 previous = shown;
                 ++days;
             }
         }
         EXPECT_EQ(days, 42);
+        EXPECT_EQ(headers, 8 + 6) << "the day names and the week numbers";
     }
 }
 

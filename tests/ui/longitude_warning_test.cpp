@@ -33,7 +33,7 @@ protected:
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, text);
-        ASSERT_EQ(str(edit->text()), text);
+        ASSERT_EQ(edit->text(), QString(text).toUpper());
     }
 
     QColor longDirBase() { return box("LongDir")->palette().color(QPalette::Base); }
