@@ -39,7 +39,7 @@ QString suggestedExportName(const QString& placeName, ExportSpan span, int year,
     const QString period = span == ExportSpan::Year
                                ? QString::number(year)
                                : QString("%1-%2").arg(year).arg(month, 2, 10, QChar('0'));
-    return name + " " + period + ".csv";
+    return name + " " + period;
 }
 
 std::string exportBytes(const TablePlace& place, const DaySpan& days, ExportFormat format) {
@@ -50,7 +50,7 @@ std::string exportBytes(const TablePlace& place, const DaySpan& days, ExportForm
                         now.time().hour(),
                         now.time().minute(),
                         now.time().second()};
-    const std::string product = QString("crepusk %1.%2.%3")
+    const std::string product = QString("%1.%2.%3")
                                     .arg(CREPUSK_VERSION_MAJOR)
                                     .arg(CREPUSK_VERSION_MINOR)
                                     .arg(CREPUSK_VERSION_PATCH)

@@ -24,8 +24,9 @@ struct ExportTarget {
 };
 
 // The file and format a save dialog's answer means. An extension ".csv" or
-// ".ics" (any case) decides the format; a path without one gets the extension
-// of the chosen filter (CSV when the filter is neither of the two).
+// ".ics" (any case) decides the format; any other path ("a", "a.txt") gets
+// the extension of the chosen filter added (CSV when the filter is neither of
+// the two).
 ExportTarget exportTargetFor(const QString& chosenPath, const QString& chosenFilter);
 
 struct DaySpan {
@@ -36,8 +37,9 @@ struct DaySpan {
 DaySpan exportDays(ExportSpan span, int year, int month);
 
 // A file name to offer: the place name with characters that file systems
-// refuse replaced by "_", then " 2023-03" or " 2023", then ".csv"; "Sun times"
-// stands for an empty place name.
+// refuse replaced by "_", then " 2023-03" or " 2023"; "Sun times" stands for
+// an empty place name. It has no extension, so that the filter picked in the
+// save dialog decides the format unless the user types one.
 QString suggestedExportName(const QString& placeName, ExportSpan span, int year, int month);
 
 // The bytes of the file: a day table of the place over the days, written as

@@ -43,6 +43,7 @@ CalendarMenu::CalendarMenu(Crepusk& app, QCalendarWidget& calendar)
                 &CalendarMenu::onSelCalContextMenu);
     }
     m_lastFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (m_lastFolder.isEmpty() || !QDir(m_lastFolder).exists()) m_lastFolder = QDir::homePath();
 }
 
 void CalendarMenu::onSelCalContextMenu(const QPoint& pos) {

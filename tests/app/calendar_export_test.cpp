@@ -104,7 +104,7 @@ TEST_F(CalendarExportTest, MonthToCsvHoldsEveryDayAsTheEngineGivesIt) {
     const QString path = outPath("march.csv");
     exportThroughMenu("actExportMonth", path, kIcsFilter);  // the extension decides
     ASSERT_TRUE(messages.isEmpty()) << str(messages.join("\n"));
-    EXPECT_EQ(str(suggestions.value(0).section('/', -1)), "New York, NY 2023-03.csv");
+    EXPECT_EQ(str(suggestions.value(0).section('/', -1)), "New York, NY 2023-03");
 
     const QStringList lines = readBack("csv", path);
     ASSERT_EQ(lines.size(), 1 + 31);
@@ -157,7 +157,7 @@ TEST_F(CalendarExportTest, YearToCsvAndICalendarCoverTheShownYear) {
     exportThroughMenu("actExportYear", outPath("year.csv"), kCsvFilter);
     exportThroughMenu("actExportYear", outPath("year.ics"), kCsvFilter);
     ASSERT_TRUE(messages.isEmpty()) << str(messages.join("\n"));
-    EXPECT_EQ(str(suggestions.value(0).section('/', -1)), "New York, NY 2023.csv");
+    EXPECT_EQ(str(suggestions.value(0).section('/', -1)), "New York, NY 2023");
 
     const QStringList csv = readBack("csv", outPath("year.csv"));
     ASSERT_EQ(csv.size(), 1 + 365);
@@ -204,6 +204,33 @@ TEST_F(CalendarExportTest, AFailedWriteSaysWhyAndLeavesTheOldFileWhole) {
                   .rfind("Could not write \"" + str(outPath("missing/march.csv")) + "\": ", 0),
               0u)
         << str(messages[0]);
+}
+
+TEST(ExportTarget, TheExtensionDecidesElseTheFilter) {
+    const struct {
+        const char* name;
+        QString path;
+        QString filter;
+        QString expectedPath;
+        ExportFormat format;
+    } cases[] = {
+        {"csv extension", "/t/a.csv", kIcsFilter, "/t/a.csv", ExportFormat::Csv},
+        {"upper-case ics extension", "/t/a.ICS", kCsvFilter, "/t/a.ICS", ExportFormat::ICalendar},
+        {"none, iCalendar filter", "/t/a", kIcsFilter, "/t/a.ics", ExportFormat::ICalendar},
+        {"none, CSV filter", "/t/a", kCsvFilter, "/t/a.csv", ExportFormat::Csv},
+        {"a point in the name", "/t/St. Louis, MO 2023", kIcsFilter, "/t/St. Louis, MO 2023.ics",
+         ExportFormat::ICalendar},
+        {"another extension", "/t/a.txt", kCsvFilter, "/t/a.txt.csv", ExportFormat::Csv},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExportTarget target = exportTargetFor(c.path, c.filter);
+        EXPECT_EQ(str(target.path), str(c.expectedPath));
+        EXPECT_EQ(target.format, c.format);
+    }
+    EXPECT_EQ(str(suggestedExportName("A/B: \"C\"?", ExportSpan::Month, 2023, 3)),
+              "A_B_ _C__ 2023-03");
+    EXPECT_EQ(str(suggestedExportName("  ", ExportSpan::Year, 2023, 3)), "Sun times 2023");
 }
 
 }  // namespace
