@@ -4,8 +4,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/date_convert.h"
-#include "solar/dst_window.h"
 #include "solar/zone_table.h"
 #include "ui/location_form.h"
 
@@ -32,11 +30,6 @@ PlaceInputs currentPlace(const LocationForm& form) {
         (longSign + form.longDeg()->text() + "." + minutesText(form.longSec()->text()))
             .toStdString();
     return place;
-}
-
-bool daylightSavingOn(const LocationForm& form, const QDate& date) {
-    if (form.dstAutoCk()->isChecked() && date.isValid()) return isUsDaylightSaving(toCivil(date));
-    return form.dstCk()->isChecked();
 }
 
 TablePlace tablePlace(const LocationForm& form, const QString& name) {

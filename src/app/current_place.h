@@ -2,10 +2,9 @@
 
 // The current place as the engine reads it: the coordinate boxes and the zone
 // list of the location dialog turned into engine inputs, and the daylight
-// saving that applies to a given day there. ShowTimes, the calendar's
-// tooltips and the export all read the place through here.
+// saving that applies there. ShowTimes, the calendar's tooltips and the
+// export all read the place through here.
 
-#include <QDate>
 #include <QString>
 #include <string>
 
@@ -27,14 +26,9 @@ struct PlaceInputs {
 // else is checked (the engine decides what any text means).
 PlaceInputs currentPlace(const LocationForm& form);
 
-// Whether daylight saving applies on date at the current place: the United
-// States rule of date's year when DSTAutoCk is ticked, else the DSTCk box as it
-// stands. An invalid date gives the DSTCk box.
-bool daylightSavingOn(const LocationForm& form, const QDate& date);
-
-// The current place for a day table, named name: its daylight saving is the
-// United States rule when DSTAutoCk is ticked, else on or off as the DSTCk box
-// stands, as daylightSavingOn gives it day by day.
+// The current place for a day table, named name. Its daylight saving follows
+// the United States rule of each day's year when DSTAutoCk is ticked, else it
+// is on or off every day as the DSTCk box stands.
 TablePlace tablePlace(const LocationForm& form, const QString& name);
 
 }  // namespace crepusk
