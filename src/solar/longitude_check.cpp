@@ -21,7 +21,9 @@ double arcBetween(double a, double b) {
 }
 
 std::string twoDigits(long value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    std::string text = std::to_string(value);
+    if (text.size() < 2) text.insert(text.begin(), '0');
+    return text;
 }
 
 // A longitude in minutes of arc, east positive, within half a turn:

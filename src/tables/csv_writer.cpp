@@ -26,9 +26,16 @@ std::string writeCsv(std::span<const DayRow> rows) {
         for (std::size_t k = 0; k < eventColumns().size(); ++k) {
             out += ",";
             out += eventClockText(row.*eventColumns()[k].event).value_or("");
-            if (k == 1) out += "," + dayLengthText(row).value_or("");
+            if (k == 1) {
+                out += ",";
+                out += dayLengthText(row).value_or("");
+            }
         }
-        out += "," + utcOffsetText(row.utcOffsetMinutes) + "," + csvField(row.note) + "\r\n";
+        out += ",";
+        out += utcOffsetText(row.utcOffsetMinutes);
+        out += ",";
+        out += csvField(row.note);
+        out += "\r\n";
     }
     return out;
 }

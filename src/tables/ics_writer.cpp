@@ -70,7 +70,10 @@ void appendEvent(std::string& out, const TablePlace& place, const DayRow& row,
     out += "DTSTAMP:" + stamp + "\r\n";
     out += "DTSTART:" + utcDateTime(utcDay, minute / 60, minute % 60, 0) + "\r\n";
     out += icsFoldedLine("SUMMARY:" + icsText(std::string(kind) + " at " + place.name));
-    out += icsFoldedLine("LOCATION:" + icsText(place.name + " (" + coordinatesText(place) + ")"));
+    const std::string coordinates = coordinatesText(place);
+    out += icsFoldedLine("LOCATION:" + icsText(place.name == coordinates
+                                                   ? coordinates
+                                                   : place.name + " (" + coordinates + ")"));
     out += icsFoldedLine("DESCRIPTION:" +
                          icsText(std::string(kind) + " " + clockText(event.minuteOfDay) +
                                  " local time (UTC" + utcOffsetText(row.utcOffsetMinutes) + ")"));

@@ -15,7 +15,8 @@ std::string padded(long value, int width) {
     if (static_cast<int>(text.size()) < width) {
         text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
     }
-    return value < 0 ? "-" + text : text;
+    if (value < 0) text.insert(text.begin(), '-');
+    return text;
 }
 
 // "Eastern Time" with "Standard" gives "Eastern Standard Time".
@@ -55,8 +56,11 @@ std::optional<std::string> dayLengthText(const DayRow& row) {
 
 std::string utcOffsetText(int offsetMinutes) {
     const int magnitude = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
-    return (offsetMinutes < 0 ? "-" : "+") + padded(magnitude / 60, 2) + ":" +
-           padded(magnitude % 60, 2);
+    std::string text(1, offsetMinutes < 0 ? '-' : '+');
+    text += padded(magnitude / 60, 2);
+    text += ':';
+    text += padded(magnitude % 60, 2);
+    return text;
 }
 
 DegreesMinutes degreesMinutesOf(std::string_view engineText) {

@@ -122,7 +122,9 @@ std::string writeTextYear(const TablePlace& place, std::span<const DayRow> rows,
         out += *line + "\n";
     }
     for (std::size_t d = 0; d < 31; ++d) {
-        std::string line = (d < 9 ? "0" : "") + std::to_string(d + 1) + "  ";
+        std::string line = std::to_string(d + 1);
+        if (d < 9) line.insert(line.begin(), '0');
+        line += "  ";
         for (std::size_t m = 0; m < 12; ++m) {
             const DayRow* row = days[m][d];
             if (row) {
@@ -134,7 +136,10 @@ std::string writeTextYear(const TablePlace& place, std::span<const DayRow> rows,
         trimEnd(line);
         out += line + "\n";
     }
-    out += "\n" + padRight(kUpLegend, 94) + kDownLegend + "\n";
+    out += "\n";
+    out += padRight(kUpLegend, 94);
+    out += kDownLegend;
+    out += "\n";
     if (standardTime || place.dst == DstMode::Off) {
         out += "\nAdd one hour for daylight time, if and when in use.\n";
     } else if (place.dst == DstMode::Auto) {

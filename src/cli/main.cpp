@@ -1,0 +1,120 @@
+// crepusk-table: sunrise, sunset and twilight tables on the command line.
+// Parses the options, finds the place, computes the rows in the core and
+// hands them to the writer of the chosen format.
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QSaveFile>
+#include <cstdio>
+#include <string>
+
+#include "app/city_folder.h"
+#include "cli/table_options.h"
+#include "cli/table_place.h"
+#include "tables/csv_writer.h"
+#include "tables/ics_writer.h"
+#include "tables/json_writer.h"
+#include "tables/text_table.h"
+
+namespace {
+
+using namespace crepusk;
+
+constexpr int kFailure = 1;
+constexpr int kUsage = 2;
+
+void say(const QString& line) {
+    std::fprintf(stderr, "crepusk-table: %s\n", line.toUtf8().constData());
+}
+
+// DTSTAMP: now, or the moment SOURCE_DATE_EPOCH names (seconds since 1970,
+// UTC), so that a file can be made again byte for byte.
+UtcTime stampNow() {
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    bool ok = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    if (ok && epoch >= 0 && epoch < 253402300800) {
+        now = QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC);
+    }
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return {{d.year(), d.month(), d.day()}, t.hour(), t.minute(), t.second()};
+}
+
+std::string tableText(const TableOptions& options, const TablePlace& place,
+                      const std::vector<DayRow>& rows) {
+    switch (options.format) {
+        case TableFormat::Csv:
+            return writeCsv(rows);
+        case TableFormat::Json:
+            return writeJson(rows);
+        case TableFormat::Ics:
+            return writeIcs(place, rows, stampNow(), CREPUSK_VERSION);
+        case TableFormat::Text:
+            break;
+    }
+    return options.period == TablePeriod::Year ? writeTextYear(place, rows, options.standardTime)
+                                               : writeTextMonth(place, rows, options.standardTime);
+}
+
+// Writes text to the file through a temporary file, or to standard output.
+QString writeOut(const std::optional<QString>& output, const std::string& text) {
+    if (!output) {
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+            std::fflush(stdout) != 0) {
+            return "cannot write to standard output";
+        }
+        return {};
+    }
+    QSaveFile file(*output);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.commit()) {
+        return QString("cannot write %1: %2").arg(*output, file.errorString());
+    }
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    // The same name as the window's, so the same user data folder holds the city files.
+    QCoreApplication::setApplicationName("crepusk");
+
+    const QDate today = QDate::currentDate();
+    const ParsedOptions parsed = parseTableOptions(QCoreApplication::arguments().mid(1),
+                                                   {today.year(), today.month(), today.day()});
+    if (!parsed.options) {
+        say(parsed.error + " (see crepusk-table --help)");
+        return kUsage;
+    }
+    const TableOptions& options = *parsed.options;
+    if (options.help) {
+        std::fputs(tableHelpText().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("crepusk-table %s\n", CREPUSK_VERSION);
+        return 0;
+    }
+
+    const ResolvedPlace resolved =
+        resolvePlace(options, cityFolder(QCoreApplication::applicationDirPath()));
+    if (!resolved.place) {
+        say(resolved.error);
+        return kFailure;
+    }
+    for (const QString& warning : resolved.warnings) say("warning: " + warning);
+
+    const std::vector<DayRow> rows =
+        dayTable(*resolved.place, options.first, options.last, options.standardTime);
+    const QString error = writeOut(options.output, tableText(options, *resolved.place, rows));
+    if (!error.isEmpty()) {
+        say(error);
+        return kFailure;
+    }
+    return 0;
+}

@@ -1,0 +1,193 @@
+#include "cli/table_options.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include "solar/zone_table.h"
+
+namespace crepusk {
+
+namespace {
+
+struct Failure {
+    QString message;
+};
+
+// "40.45N", "74W", "151.13e": degrees, optional minutes, a direction letter.
+TypedCoordinate readCoordinate(const QString& option, const QString& text, int maxDegrees,
+                               const QString& letters) {
+    static const QRegularExpression pattern(R"(^(\d{1,3})(?:\.(\d{1,2}))?([A-Za-z])$)");
+    const QRegularExpressionMatch match = pattern.match(text);
+    const QString direction = match.hasMatch() ? match.captured(3).toUpper() : QString();
+    const QString hint =
+        QString("--%1 takes degrees.minutes and %2 or %3, as in %4; \"%5\" is not")
+            .arg(option, letters.at(0), letters.at(1), option == "lat" ? "40.45N" : "74.00W", text);
+    if (!match.hasMatch() || !letters.contains(direction)) throw Failure{hint};
+    TypedCoordinate coordinate{match.captured(1), match.captured(2), direction};
+    if (coordinate.minutes.isEmpty()) coordinate.minutes = "00";
+    const int degrees = coordinate.degrees.toInt();
+    const int minutes = coordinate.minutes.toInt();
+    if (minutes >= 60 || degrees > maxDegrees || (degrees == maxDegrees && minutes > 0)) {
+        throw Failure{QString("--%1 %2 is out of range (at most %3 degrees, minutes below 60)")
+                          .arg(option, text)
+                          .arg(maxDegrees)};
+    }
+    return coordinate;
+}
+
+QString zoneEntryOf(const QString& code) {
+    const QString upper = code.trimmed().toUpper();
+    for (std::string_view entry : zoneEntries()) {
+        if (QString::fromStdString(zoneCodeOf(entry)) == upper && upper.size() == 3) {
+            return QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
+        }
+    }
+    throw Failure{QString("unknown zone \"%1\"; the zones are the codes of the location dialog's "
+                          "list, such as EST, WUT or E09")
+                      .arg(code)};
+}
+
+DstMode dstModeOf(const QString& text) {
+    if (text == "auto") return DstMode::Auto;
+    if (text == "on") return DstMode::On;
+    if (text == "off") return DstMode::Off;
+    throw Failure{QString("--dst takes auto, on or off, not \"%1\"").arg(text)};
+}
+
+TableFormat formatOf(const QString& text) {
+    if (text == "text") return TableFormat::Text;
+    if (text == "csv") return TableFormat::Csv;
+    if (text == "ics") return TableFormat::Ics;
+    if (text == "json") return TableFormat::Json;
+    throw Failure{QString("--format takes text, csv, ics or json, not \"%1\"").arg(text)};
+}
+
+// Reads "YYYY", "YYYY-MM" or "YYYY-MM-DD" (by the number of parts expected).
+CivilDate readDate(const QString& option, const QString& text, int parts) {
+    static const QRegularExpression pattern(R"(^(\d{4})(?:-(\d{2}))?(?:-(\d{2}))?$)");
+    const char* forms[] = {"", "YYYY, as 2025", "YYYY-MM, as 2025-03", "YYYY-MM-DD, as 2025-03-01"};
+    const QRegularExpressionMatch match = pattern.match(text);
+    const int given = !match.hasMatch()              ? 0
+                      : !match.captured(3).isEmpty() ? 3
+                      : !match.captured(2).isEmpty() ? 2
+                                                     : 1;
+    if (given != parts) {
+        throw Failure{QString("--%1 takes %2, not \"%3\"").arg(option, forms[parts], text)};
+    }
+    const int year = match.captured(1).toInt();
+    const int month = parts >= 2 ? match.captured(2).toInt() : 1;
+    const int day = parts == 3 ? match.captured(3).toInt() : 1;
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) {
+        throw Failure{QString("--%1 %2 is not a day of the calendar").arg(option, text)};
+    }
+    return {year, month, day};
+}
+
+TableOptions parse(const QStringList& arguments, CivilDate today) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{"help", "h"});
+    const QCommandLineOption version("version");
+    const QCommandLineOption city("city", "", "name");
+    const QCommandLineOption lat("lat", "", "latitude");
+    const QCommandLineOption lon("lon", "", "longitude");
+    const QCommandLineOption zone("zone", "", "code");
+    const QCommandLineOption dst("dst", "", "mode");
+    const QCommandLineOption date("date", "", "day");
+    const QCommandLineOption month("month", "", "month");
+    const QCommandLineOption year("year", "", "year");
+    const QCommandLineOption format("format", "", "format");
+    const QCommandLineOption standard("standard-time");
+    const QCommandLineOption output("output", "", "file");
+    parser.addOptions(
+        {help, version, city, lat, lon, zone, dst, date, month, year, format, standard, output});
+    if (!parser.parse(QStringList{"crepusk-table"} + arguments)) {
+        throw Failure{parser.errorText()};
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        throw Failure{QString("unexpected argument \"%1\" (options start with --)")
+                          .arg(parser.positionalArguments().first())};
+    }
+
+    TableOptions options;
+    options.help = parser.isSet(help);
+    options.version = parser.isSet(version);
+    if (options.help || options.version) return options;
+
+    if (parser.isSet(city)) options.city = parser.value(city);
+    if (parser.isSet(lat)) options.latitude = readCoordinate("lat", parser.value(lat), 90, "NS");
+    if (parser.isSet(lon)) options.longitude = readCoordinate("lon", parser.value(lon), 180, "EW");
+    if (parser.isSet(zone)) options.zoneEntry = zoneEntryOf(parser.value(zone));
+    if (options.city && (options.latitude || options.longitude || options.zoneEntry)) {
+        throw Failure{"--city cannot be combined with --lat, --lon or --zone"};
+    }
+    if (!options.city && (options.latitude || options.longitude || options.zoneEntry) &&
+        !(options.latitude && options.longitude && options.zoneEntry)) {
+        throw Failure{"a place by coordinates needs all three of --lat, --lon and --zone"};
+    }
+    if (parser.isSet(dst)) options.dst = dstModeOf(parser.value(dst));
+
+    const int periods = parser.isSet(date) + parser.isSet(month) + parser.isSet(year);
+    if (periods > 1) throw Failure{"give one of --date, --month and --year"};
+    if (parser.isSet(date)) {
+        options.period = TablePeriod::Day;
+        options.first = options.last = readDate("date", parser.value(date), 3);
+    } else if (parser.isSet(year)) {
+        options.period = TablePeriod::Year;
+        options.first = readDate("year", parser.value(year), 1);
+        options.last = {options.first.year, 12, 31};
+    } else {
+        options.period = TablePeriod::Month;
+        options.first = parser.isSet(month) ? readDate("month", parser.value(month), 2)
+                                            : CivilDate{today.year, today.month, 1};
+        options.last = {options.first.year, options.first.month,
+                        daysInMonth(options.first.year, options.first.month)};
+    }
+
+    if (parser.isSet(format)) options.format = formatOf(parser.value(format));
+    options.standardTime = parser.isSet(standard);
+    if (parser.isSet(output)) {
+        if (parser.value(output).isEmpty()) throw Failure{"--output needs a file name"};
+        options.output = parser.value(output);
+    }
+    return options;
+}
+
+}  // namespace
+
+ParsedOptions parseTableOptions(const QStringList& arguments, CivilDate today) {
+    try {
+        return {parse(arguments, today), QString()};
+    } catch (const Failure& failure) {
+        return {std::nullopt, failure.message};
+    }
+}
+
+QString tableHelpText() {
+    return QStringLiteral(
+        "Usage: crepusk-table [PLACE] [PERIOD] [--format text|csv|ics|json]\n"
+        "                     [--standard-time] [--output FILE]\n"
+        "Sunrise, sunset, day length and twilight for each day, as the window shows them.\n"
+        "\n"
+        "PLACE (default: the place the window opens with)\n"
+        "  --city \"NAME, STATE\"  a city of the program's city files, in any case\n"
+        "  --lat 40.45N --lon 74.00W --zone EST\n"
+        "                       degrees.minutes and a direction letter, as in the\n"
+        "                       location dialog; a zone code of its list (EST, WUT, E09)\n"
+        "  --dst auto|on|off    daylight saving by the place's rule, always, never\n"
+        "                       (a city's Y flag means auto, N off)\n"
+        "PERIOD (default: this month)\n"
+        "  --date 2025-03-01 | --month 2025-03 | --year 2025\n"
+        "OUTPUT\n"
+        "  --format FORMAT      text (a table to read; the default), csv, ics or json\n"
+        "  --standard-time      the zone's standard time all year, in every format\n"
+        "  --output FILE        write FILE, replaced whole, instead of standard output\n"
+        "  --help, --version\n"
+        "\n"
+        "Examples:\n"
+        "  crepusk-table --lat 40.45N --lon 74.00W --zone EST --month 2025-03\n"
+        "  crepusk-table --city \"Denver, CO\" --year 2025 --format ics --output sun.ics\n"
+        "Exit status: 0 done, 1 failed (unknown city, unwritable file), 2 usage error.\n");
+}
+
+}  // namespace crepusk

@@ -1,0 +1,51 @@
+#pragma once
+
+// The command line of crepusk-table, parsed into a value: what place, which
+// days, what format, where to. Nothing here reads files or computes times.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "solar/civil_date.h"
+#include "tables/day_table.h"
+
+namespace crepusk {
+
+enum class TableFormat { Text, Csv, Ics, Json };
+enum class TablePeriod { Day, Month, Year };
+
+// A coordinate as the location dialog holds it: degree and minute digits and
+// a direction letter (upper case). Minutes of one digit are minutes ("5" is 05).
+struct TypedCoordinate {
+    QString degrees, minutes, direction;
+};
+
+struct TableOptions {
+    bool help = false;
+    bool version = false;
+    // The place: a city, coordinates with a zone, or neither (the default place).
+    std::optional<QString> city;
+    std::optional<TypedCoordinate> latitude, longitude;
+    std::optional<QString> zoneEntry;  // the zone table's entry for --zone
+    std::optional<DstMode> dst;        // --dst; nothing: the place's own choice
+    TablePeriod period = TablePeriod::Month;
+    CivilDate first, last;  // the days to write, both included
+    TableFormat format = TableFormat::Text;
+    bool standardTime = false;
+    std::optional<QString> output;  // nothing: standard output
+};
+
+struct ParsedOptions {
+    std::optional<TableOptions> options;
+    QString error;  // a usage error, one sentence, when options is empty
+};
+
+// Parses the arguments (without the program name). today is the day the
+// default period (today's month) is taken from.
+ParsedOptions parseTableOptions(const QStringList& arguments, CivilDate today);
+
+// The --help text: usage, options and an example, under 24 lines.
+QString tableHelpText();
+
+}  // namespace crepusk

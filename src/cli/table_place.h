@@ -1,0 +1,31 @@
+#pragma once
+
+// The place a table is for, from the command line's choice: a city of the
+// program's city files, typed coordinates with a zone, or the default place.
+// The engine texts are built as the window builds them from its boxes, so the
+// table's times are the window's.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "cities/city_line.h"
+#include "cli/table_options.h"
+#include "tables/day_table.h"
+
+namespace crepusk {
+
+struct ResolvedPlace {
+    std::optional<TablePlace> place;
+    QString error;         // why there is no place (one sentence)
+    QStringList warnings;  // things to say while still writing the table
+};
+
+// The place for the options, looking cities up in cityFolder: --city in the
+// full city file, then in the default file, by display name ignoring case;
+// no place given: the first entry of the default file, or of the full file
+// when the default file cannot be opened, as the window starts. --dst, when
+// given, replaces the city's flag ("Y" auto, "N" off).
+ResolvedPlace resolvePlace(const TableOptions& options, const QString& cityFolder);
+
+}  // namespace crepusk

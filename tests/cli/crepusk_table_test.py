@@ -1,0 +1,236 @@
+"""Runs the real crepusk-table and reads what it writes with real parsers:
+the csv and json modules and the icalendar package (Debian python3-icalendar).
+
+Usage: /usr/bin/python3 crepusk_table_test.py PATH/TO/crepusk-table [unittest args]
+"""
+
+import csv
+import datetime
+import io
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import icalendar
+
+PROGRAM = None
+COLUMNS = ["date", "sunrise", "sunset", "day_length", "civil_dawn", "civil_dusk",
+           "nautical_dawn", "nautical_dusk", "astronomical_dawn", "astronomical_dusk",
+           "utc_offset", "note"]
+NEW_YORK = ["--lat", "40.45N", "--lon", "74.00W", "--zone", "EST"]
+LONGYEARBYEN = ["--lat", "78.13N", "--lon", "15.38E", "--zone", "WUT", "--dst", "off"]
+FAR_WEST = ["--lat", "40.45N", "--lon", "135.00W", "--zone", "EST", "--dst", "on"]
+
+
+def run(*args, env=None):
+    merged = dict(os.environ)
+    merged.update(env or {})
+    return subprocess.run([PROGRAM, *args], capture_output=True, env=merged, timeout=60)
+
+
+def output(*args, env=None):
+    result = run(*args, env=env)
+    assert result.returncode == 0, (args, result.returncode, result.stderr)
+    return result.stdout
+
+
+def csv_rows(*args):
+    raw = output(*args, "--format", "csv")
+    # RFC 4180: every line ends with CR LF.
+    assert raw.endswith(b"\r\n") and raw.count(b"\n") == raw.count(b"\r\n"), raw[:200]
+    reader = csv.DictReader(io.StringIO(raw.decode("utf-8"), newline=""))
+    assert reader.fieldnames == COLUMNS, reader.fieldnames
+    return list(reader)
+
+
+def offset_of(text):
+    sign = -1 if text[0] == "-" else 1
+    return datetime.timedelta(minutes=sign * (int(text[1:3]) * 60 + int(text[4:6])))
+
+
+class Outputs(unittest.TestCase):
+    def test_worked_example(self):
+        rows = csv_rows(*NEW_YORK, "--dst", "auto", "--date", "2025-03-01")
+        self.assertEqual(len(rows), 1)
+        self.assertEqual(rows[0]["date"], "2025-03-01")
+        self.assertEqual(rows[0]["sunrise"], "06:30")
+        self.assertEqual(rows[0]["sunset"], "17:47")
+        self.assertEqual(rows[0]["day_length"], "11:17")
+        self.assertEqual(rows[0]["utc_offset"], "-05:00")
+
+    def test_switch_day_and_standard_time(self):
+        rows = {r["date"]: r for r in csv_rows(*NEW_YORK, "--month", "2025-03")}
+        self.assertEqual(len(rows), 31)
+        self.assertEqual(rows["2025-03-09"]["note"], "daylight saving starts")
+        self.assertEqual(rows["2025-03-09"]["utc_offset"], "-04:00")
+        self.assertEqual(rows["2025-03-08"]["utc_offset"], "-05:00")
+        standard = csv_rows(*NEW_YORK, "--year", "2025", "--standard-time")
+        self.assertEqual(len(standard), 365)
+        self.assertEqual({r["utc_offset"] for r in standard}, {"-05:00"})
+        self.assertEqual({r["note"] for r in standard}, {""})
+
+    def test_polar_year_in_every_format(self):
+        rows = csv_rows(*LONGYEARBYEN, "--year", "2025")
+        self.assertEqual(len(rows), 365)
+        up = [r for r in rows if r["note"] == "sun up all day" and r["sunrise"] == r["sunset"] == ""]
+        down = [r for r in rows if r["note"] == "sun down all day" and r["sunrise"] == r["sunset"] == ""]
+        for r in rows:
+            # A day with one polar event says which state it is.
+            if (r["sunrise"] == "") != (r["sunset"] == ""):
+                self.assertIn(r["note"], ("sun up all day", "sun down all day"))
+                self.assertEqual(r["day_length"], "")
+        self.assertTrue(120 <= len(up) <= 135, len(up))
+        self.assertTrue(100 <= len(down) <= 120, len(down))
+        for r in up:
+            self.assertEqual((r["sunrise"], r["sunset"], r["day_length"]), ("", "", "24:00"))
+        for r in down:
+            self.assertEqual((r["sunrise"], r["sunset"], r["day_length"]), ("", "", "00:00"))
+
+        # JSON: the same rows, null where CSV is empty.
+        objects = json.loads(output(*LONGYEARBYEN, "--year", "2025", "--format", "json"))
+        self.assertEqual(len(objects), 365)
+        for row, obj in zip(rows, objects):
+            self.assertEqual(list(obj.keys()), COLUMNS)
+            for key in COLUMNS:
+                expected = row[key] if row[key] != "" or key == "note" else None
+                self.assertEqual(obj[key], expected, (row["date"], key))
+
+        # iCalendar: one event per sunrise and per sunset that exists, at the
+        # CSV's local time less the day's offset.
+        calendar = icalendar.Calendar.from_ical(
+            output(*LONGYEARBYEN, "--year", "2025", "--format", "ics"))
+        self.assertEqual(str(calendar["VERSION"]), "2.0")
+        self.assertIn("crepusk-table", str(calendar["PRODID"]))
+        events = list(calendar.walk("VEVENT"))
+        expected = sum((r["sunrise"] != "") + (r["sunset"] != "") for r in rows)
+        self.assertEqual(len(events), expected)
+        self.assertEqual(len({str(e["UID"]) for e in events}), len(events))
+        local = {}
+        for r in rows:
+            for kind in ("sunrise", "sunset"):
+                if r[kind]:
+                    local[(r["date"], kind)] = (r[kind], offset_of(r["utc_offset"]))
+        for event in events:
+            start = event.decoded("DTSTART")
+            self.assertEqual(start.utcoffset(), datetime.timedelta(0))
+            kind = "sunrise" if str(event["SUMMARY"]).startswith("Sunrise at ") else "sunset"
+            clock = start + local[(self.row_date(event), kind)][1]
+            self.assertEqual(clock.strftime("%H:%M"), local[(self.row_date(event), kind)][0])
+            self.assertEqual(clock.date().isoformat(), self.row_date(event))
+
+    @staticmethod
+    def row_date(event):
+        # UIDs are KIND-YYYY-MM-DD-PLACE@crepusk.
+        return "-".join(str(event["UID"]).split("-")[1:4])
+
+    def test_ics_is_stable_and_sunsets_after_midnight_keep_their_day(self):
+        epoch = {"SOURCE_DATE_EPOCH": "1735787045"}  # 2025-01-02 03:04:05 UTC
+        first = output(*FAR_WEST, "--month", "2025-06", "--format", "ics", env=epoch)
+        again = output(*FAR_WEST, "--month", "2025-06", "--format", "ics", env=epoch)
+        self.assertEqual(first, again)
+        self.assertTrue(first.endswith(b"\r\n"))
+        for line in first.split(b"\r\n"):
+            self.assertLessEqual(len(line), 75)
+        calendar = icalendar.Calendar.from_ical(first)
+        rows = {r["date"]: r for r in csv_rows(*FAR_WEST, "--month", "2025-06")}
+        june21 = [e for e in calendar.walk("VEVENT") if str(e["UID"]).startswith("sunset-2025-06-21")]
+        self.assertEqual(len(june21), 1)
+        self.assertEqual(june21[0].decoded("DTSTAMP"),
+                         datetime.datetime(2025, 1, 2, 3, 4, 5, tzinfo=datetime.timezone.utc))
+        sunset = rows["2025-06-21"]["sunset"]
+        self.assertLess(sunset, "01:00")  # after midnight
+        local = june21[0].decoded("DTSTART") + offset_of(rows["2025-06-21"]["utc_offset"])
+        self.assertEqual(local.strftime("%Y-%m-%d %H:%M"), "2025-06-22 " + sunset)
+        # A place far east in its zone: the sunrise comes before midnight.
+        east = csv_rows("--lat", "40.45N", "--lon", "30.00E", "--zone", "EST", "--dst", "on",
+                        "--date", "2025-06-21")
+        self.assertGreater(east[0]["sunrise"], "22:00")
+
+    def test_text_tables(self):
+        year = output(*NEW_YORK, "--year", "2025").decode("utf-8").split("\n")
+        self.assertEqual(year[1][:25], "Location: W074 00, N40 45")
+        self.assertEqual(year[7][:2], "01")
+        self.assertEqual(year[7][4 + 2 * 11:4 + 2 * 11 + 9], "0630 1747")
+        polar = output(*LONGYEARBYEN, "--year", "2025", "--standard-time").decode("utf-8")
+        self.assertIn("**** ****", polar)
+        self.assertIn("---- ----", polar)
+        self.assertIn("Add one hour for daylight time, if and when in use.", polar)
+        month = output(*NEW_YORK, "--month", "2025-03").decode("utf-8").split("\n")
+        self.assertTrue(month[5].startswith("2025-03-01  06:30  17:47  11:17"), month[5])
+
+    def test_output_file_and_named_places(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "march.csv")
+            self.assertEqual(output(*NEW_YORK, "--month", "2025-03", "--format", "csv",
+                                    "--output", path), b"")
+            with open(path, "rb") as f:
+                self.assertEqual(f.read(), output(*NEW_YORK, "--month", "2025-03", "--format", "csv"))
+        # A shipped city, in any case; the default place is the default file's first city.
+        denver = output("--city", "dENVER, co", "--date", "2025-07-04").decode("utf-8")
+        self.assertTrue(denver.startswith("Sunrise and sunset for Denver, CO\n"), denver)
+        with open(os.path.join(os.path.dirname(PROGRAM), "city.txt"), "rb") as f:
+            first = next(line for line in f.read().decode("cp1252").splitlines()
+                         if not line.startswith("*"))
+        name, state = (part.strip() for part in first.split("\t")[:2])
+        default = output("--date", "2025-07-04").decode("utf-8")
+        self.assertTrue(default.startswith(f"Sunrise and sunset for {name}, {state}\n"), default)
+
+
+class Errors(unittest.TestCase):
+    def test_usage_and_failures(self):
+        with tempfile.TemporaryDirectory() as folder:
+            cases = [
+                ("unknown option", ["--bogus"], 2, "bogus"),
+                ("positional argument", ["2025"], 2, "2025"),
+                ("latitude without letter", ["--lat", "40.45", "--lon", "74W", "--zone", "EST"], 2, "--lat"),
+                ("latitude beyond 90", ["--lat", "91N", "--lon", "74W", "--zone", "EST"], 2, "91N"),
+                ("minutes of 60", ["--lat", "40.60N", "--lon", "74W", "--zone", "EST"], 2, "40.60N"),
+                ("longitude with N", ["--lat", "40N", "--lon", "74N", "--zone", "EST"], 2, "74N"),
+                ("unknown zone", ["--lat", "40N", "--lon", "74W", "--zone", "XYZ"], 2, "XYZ"),
+                ("zone missing", ["--lat", "40N", "--lon", "74W"], 2, "--zone"),
+                ("city and coordinates", ["--city", "Denver, CO", "--lat", "40N"], 2, "--city"),
+                ("bad dst", ["--dst", "maybe"], 2, "maybe"),
+                ("bad date", ["--date", "2025-02-30"], 2, "2025-02-30"),
+                ("malformed month", ["--month", "2025-3"], 2, "2025-3"),
+                ("month 13", ["--month", "2025-13"], 2, "2025-13"),
+                ("two periods", ["--date", "2025-03-01", "--year", "2025"], 2, "one of"),
+                ("bad format", ["--format", "xml"], 2, "xml"),
+                ("unknown city", ["--city", "Atlantis, XX"], 1, "Atlantis, XX"),
+                ("output is a folder", [*NEW_YORK, "--output", folder], 1, folder),
+                ("output in a missing folder",
+                 [*NEW_YORK, "--output", os.path.join(folder, "no", "x.csv")], 1, "x.csv"),
+            ]
+            for name, args, status, named in cases:
+                with self.subTest(name):
+                    result = run(*args)
+                    self.assertEqual(result.returncode, status, result.stderr)
+                    self.assertEqual(result.stdout, b"")
+                    lines = result.stderr.decode("utf-8").splitlines()
+                    self.assertEqual(len(lines), 1, lines)
+                    self.assertTrue(lines[0].startswith("crepusk-table: "), lines[0])
+                    self.assertIn(named, lines[0])
+            self.assertEqual(os.listdir(folder), [])
+
+    def test_longitude_warning_still_writes(self):
+        result = run("--lat", "40.45N", "--lon", "74.00E", "--zone", "EST", "--date", "2025-03-01",
+                     "--format", "csv")
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stderr.decode("utf-8"),
+                         "crepusk-table: warning: 74°00′ E is 149° from the meridian of Eastern "
+                         "Time (75° W): is the direction W?\n")
+        self.assertEqual(len(result.stdout.splitlines()), 2)
+
+    def test_help_and_version(self):
+        help_text = output("--help").decode("utf-8")
+        self.assertLessEqual(len(help_text.splitlines()), 24)
+        self.assertIn("Examples:", help_text)
+        self.assertTrue(all(len(line) <= 80 for line in help_text.splitlines()))
+        self.assertEqual(output("--version"), b"crepusk-table 2.0.8\n")
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv[1])
+    unittest.main(argv=[sys.argv[0], *sys.argv[2:]], verbosity=2)
