@@ -1,6 +1,7 @@
 // The day table and the window agree: for the same place and day, a table
 // row's sunrise and sunset are what ShowTimes shows once the day is picked.
 
+#include <ostream>
 #include <string>
 
 #include "solar/engine.h"
@@ -24,6 +25,10 @@ struct Span {
     TablePlace place;  // the same place for the table
     QDate first, last;
 };
+
+void PrintTo(const Span& span, std::ostream* os) {
+    *os << span.name;
+}
 
 class DayTableAgreement : public AppFixture, public ::testing::WithParamInterface<Span> {};
 
