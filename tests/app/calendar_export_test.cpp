@@ -206,6 +206,13 @@ TEST_F(CalendarExportTest, AFailedWriteSaysWhyAndLeavesTheOldFileWhole) {
         << str(messages[0]);
 }
 
+TEST_F(CalendarExportTest, CancellingTheSaveDialogWritesNothing) {
+    exportThroughMenu("actExportMonth", QString(), kCsvFilter);
+    EXPECT_EQ(suggestions.size(), 1);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(QDir(outPath("")).entryList(QDir::Files).isEmpty());
+}
+
 TEST(ExportTarget, TheExtensionDecidesElseTheFilter) {
     const struct {
         const char* name;
