@@ -6,26 +6,16 @@
 #include <QLineEdit>
 
 #include "app/crepusk.h"
+#include "app/current_place.h"
 #include "app/date_convert.h"
 #include "app/main_window.h"
+#include "app/sunset_state.h"
 #include "solar/engine.h"
-#include "solar/zone_table.h"
+#include "solar/longitude_check.h"
 #include "ui/location_form.h"
+#include "ui/longitude_warning.h"
 
 namespace crepusk {
-
-namespace {
-
-// A minutes text of one character means minutes: "5" is read as 05.
-QString minutesText(const QString& text) {
-    return text.size() == 1 ? "0" + text : text;
-}
-
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
-
-}  // namespace
 
 QString sunriseSunsetText(const QString& sunrise, const QString& sunset) {
     return "Sunrise: " + sunrise + "  Sunset: " + sunset;
@@ -35,25 +25,27 @@ void ShowTimes(Crepusk& app) {
     LocationForm* form = app.locationForm();
     const AppState& state = app.state();
 
-    const double zoneOffset = zoneOffsetOf(utf8(form->tzList()->currentText()));
-    const QString longSign = form->longDir()->text() == "E" ? "-" : "";
-    const QString latSign = form->latDir()->text() == "S" ? "-" : "";
-    const QString latitude =
-        latSign + form->latDeg()->text() + "." + minutesText(form->latSec()->text());
-    const QString longitude =
-        longSign + form->longDeg()->text() + "." + minutesText(form->longSec()->text());
+    const PlaceInputs place = currentPlace(*form);
     const std::int16_t flag = state.DSTOn ? -1 : 0;
+    const CivilDate date = toCivil(state.SelDate);
 
     const RiseSetTexts times =
-        RiseSetTimes(utf8(longitude), utf8(latitude), zoneOffset, flag, toCivil(state.SelDate));
+        RiseSetTimes(place.longitude, place.latitude, place.zoneOffset, flag, date);
     const QString sunrise = QString::fromStdString(times.sunrise);
     const QString sunset = QString::fromStdString(times.sunset);
 
     if (MainWindow* main = app.mainWindow()) {
         main->txtCrepusk()->setText(sunset);
+        describeSunsetBox(*main->txtCrepusk(),
+                          sunsetStateText(prepareEngine(place.longitude, place.latitude,
+                                                        place.zoneOffset, flag, date)));
         main->txtLocation()->setText(state.CurCity);
     }
     form->sunriseSunset()->setText(sunriseSunsetText(sunrise, sunset));
+    const std::optional<std::string> warning = longitudeZoneWarning(
+        form->longDeg()->text().toStdString(), form->longSec()->text().toStdString(),
+        form->longDir()->text().toStdString(), place.zoneEntry);
+    showLongitudeWarning(*form, warning ? QString::fromStdString(*warning) : QString());
 }
 
 void CheckDST(Crepusk& app, const QDate& date) {

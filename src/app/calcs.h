@@ -13,7 +13,9 @@ struct AppState;
 // Reads the place from the location dialog, DSTOn and SelDate, runs the engine
 // once and shows the sunset in the main window, CurCity beneath it and both
 // times in the dialog's label. A one-character minutes text means minutes and
-// is read as "0" + text.
+// is read as "0" + text. When the sunset box shows "none" its tooltip says
+// why; when the longitude's direction looks wrong for the zone the dialog
+// shows the warning (ui/longitude_warning.h), and clears it when it is not.
 void ShowTimes(Crepusk& app);
 
 // The label text of the dialog: "Sunrise: 6:30a  Sunset: 5:47p".

@@ -7,14 +7,24 @@
 //                      the location dialog LocationForm (discarded when a city
 //                      file cannot be opened, created afresh on its next use).
 //   MainWindow         frmCal: calendar, result boxes, Change Location, About.
+//     CalendarDayTips  ui/: a day's tooltip on the calendar (app/day_tooltip.h
+//                      gives its text from a day-table row).
+//     CalendarMenu     app/: the calendar's Export Month... / Export Year...
+//                      (calendar_export.h: days, format, bytes; export_file.h:
+//                      the atomic write).
+//   current_place.h    the dialog's place as engine inputs and as a day-table
+//                      place; the daylight saving of a day.
+//   sunset_state.h     the sunset box's tooltip when it shows "none".
+//   ui/longitude_warning.h  the dialog's warning when the longitude's
+//                      direction looks wrong for the zone (set by ShowTimes).
 //   LocationForm       the place: city list, coordinates, zone, date, DST boxes.
 //   calcs.h            ShowTimes (the one recomputation) and CheckDST.
 //   app/catalogue.h    LoadCityList, Load List, CityList Click, ApplyCity,
 //                      Add to List and Save for Default.
 //   app/city_store.h   reading and writing the city files.
 //   app/zone_dst_rule.h a place's own daylight-saving rule, from its zone id.
-//   solar/, cities/    the core without Qt: engine, DST window, zone table,
-//                      city file format.
+//   solar/, cities/, tables/  the core without Qt: engine, DST window, zone
+//                      table, city file format, day tables and their writers.
 // Everything runs on the user-interface thread; a change made by code raises
 // the same handler as the user's change, nested inside the changing call.
 

@@ -6,10 +6,14 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QShortcut>
+#include <functional>
 
 #include "app/app_icon.h"
 #include "app/calcs.h"
+#include "app/calendar_menu.h"
 #include "app/crepusk.h"
+#include "app/day_tooltip.h"
+#include "ui/calendar_day_tips.h"
 #include "ui/fonts.h"
 #include "ui/location_form.h"
 #include "ui/twips.h"
@@ -55,6 +59,8 @@ MainWindow::MainWindow(Crepusk& app) : m_app(app) {
     if (auto* days = m_selCal->findChild<QAbstractItemView*>()) {
         days->viewport()->installEventFilter(this);
     }
+    new CalendarDayTips(*m_selCal, std::bind_front(&MainWindow::onSelCalDayToolTip, this));
+    m_calendarMenu = new CalendarMenu(m_app, *m_selCal);
 
     m_txtCrepusk = resultBox(this, "txtCrepusk", "Sunset time", twipsRect(1200, 3240, 1695, 525),
                              QColor(255, 0, 0), 15.75);
@@ -108,6 +114,10 @@ void MainWindow::onSelCalSelectionChanged() {
     state.SelDate = m_selCal->selectedDate();
     CheckDST(m_app, state.SelDate);
     ShowTimes(m_app);
+}
+
+QString MainWindow::onSelCalDayToolTip(const QDate& day) {
+    return dayTooltip(m_app, day);
 }
 
 void MainWindow::onCmdLocationClick() {

@@ -3,6 +3,8 @@
 // MainWindow: the window frmCal. A month calendar selCal picks SelDate; below
 // it txtCrepusk shows the sunset and txtLocation the current city; Change
 // Location shows the location dialog and the picture button opens the About box.
+// Resting the mouse on a day of the calendar shows that day's times as a
+// tooltip; the calendar's context menu exports the shown month or year.
 
 #include <QWidget>
 
@@ -13,6 +15,7 @@ class QPushButton;
 namespace crepusk {
 
 class Crepusk;
+class CalendarMenu;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -22,6 +25,7 @@ public:
     QCalendarWidget* selCal() const { return m_selCal; }
     QLineEdit* txtCrepusk() const { return m_txtCrepusk; }
     QLineEdit* txtLocation() const { return m_txtLocation; }
+    CalendarMenu* calendarMenu() const { return m_calendarMenu; }
 
 signals:
     void closed();
@@ -34,6 +38,7 @@ private:
     // The day pick: SelDate, the rule's daylight-saving box, recomputation.
     void onSelCalSelectionChanged();
     void onSelCalClicked();
+    QString onSelCalDayToolTip(const QDate& day);
     void onCmdLocationClick();
     void onCmdAboutClick();
     void onHelpKey();
@@ -46,6 +51,7 @@ private:
     QPushButton* m_cmdAbout;
     // The selection changed since the last press on the calendar's days.
     bool m_pickedSinceLastPress = false;
+    CalendarMenu* m_calendarMenu;
 };
 
 }  // namespace crepusk

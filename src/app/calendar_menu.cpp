@@ -1,0 +1,83 @@
+#include "app/calendar_menu.h"
+
+#include <QCalendarWidget>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTableView>
+
+#include "app/crepusk.h"
+#include "app/current_place.h"
+#include "app/export_file.h"
+#include "ui/calendar_cells.h"
+
+namespace crepusk {
+
+namespace {
+
+QString askSavePath(QWidget* parent, const QString& suggestedPath, QString* chosenFilter) {
+    return QFileDialog::getSaveFileName(parent, "Export", suggestedPath,
+                                        kCsvFilter + ";;" + kIcsFilter, chosenFilter);
+}
+
+}  // namespace
+
+CalendarMenu::CalendarMenu(Crepusk& app, QCalendarWidget& calendar)
+    : QObject(&calendar), m_app(app), m_calendar(calendar), m_chooser(askSavePath) {
+    setObjectName("selCalExport");
+    m_menu = new QMenu(&calendar);
+    m_menu->setObjectName("selCalMenu");
+    m_actExportMonth = m_menu->addAction("Export Month...");
+    m_actExportMonth->setObjectName("actExportMonth");
+    m_actExportYear = m_menu->addAction("Export Year...");
+    m_actExportYear->setObjectName("actExportYear");
+    connect(m_actExportMonth, &QAction::triggered, this, &CalendarMenu::onActExportMonthTriggered);
+    connect(m_actExportYear, &QAction::triggered, this, &CalendarMenu::onActExportYearTriggered);
+
+    // The day table reports the menu's position in its viewport's coordinates.
+    if (QTableView* view = calendarDayView(calendar)) {
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this,
+                &CalendarMenu::onSelCalContextMenu);
+    }
+    m_lastFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (m_lastFolder.isEmpty() || !QDir(m_lastFolder).exists()) m_lastFolder = QDir::homePath();
+}
+
+void CalendarMenu::onSelCalContextMenu(const QPoint& pos) {
+    QTableView* view = calendarDayView(m_calendar);
+    if (!view) return;
+    m_menu->popup(view->viewport()->mapToGlobal(pos));
+}
+
+void CalendarMenu::onActExportMonthTriggered() {
+    exportShown(ExportSpan::Month);
+}
+
+void CalendarMenu::onActExportYearTriggered() {
+    exportShown(ExportSpan::Year);
+}
+
+void CalendarMenu::exportShown(ExportSpan span) {
+    const int year = m_calendar.yearShown();
+    const int month = m_calendar.monthShown();
+    const QString name = m_app.state().CurCity;
+    const QString suggested =
+        QDir(m_lastFolder).filePath(suggestedExportName(name, span, year, month));
+
+    QString filter = kCsvFilter;
+    const QString chosen =
+        m_chooser ? m_chooser(m_calendar.window(), suggested, &filter) : QString();
+    if (chosen.isEmpty()) return;
+    const ExportTarget target = exportTargetFor(chosen, filter);
+    m_lastFolder = QFileInfo(target.path).absolutePath();
+
+    const TablePlace place = tablePlace(*m_app.locationForm(), name);
+    const std::string bytes = exportBytes(place, exportDays(span, year, month), target.format);
+    const QString error = writeExportFile(target.path, bytes);
+    if (!error.isEmpty()) m_app.notify(error);
+}
+
+}  // namespace crepusk

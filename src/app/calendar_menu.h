@@ -1,0 +1,55 @@
+#pragma once
+
+// The calendar's context menu: "Export Month..." and "Export Year..." save the
+// shown month or year of the calendar for the current place, as CSV or
+// iCalendar chosen in a save dialog. A failed write shows a message with the
+// system's reason and leaves any old file whole.
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+#include "app/calendar_export.h"
+
+class QAction;
+class QCalendarWidget;
+class QMenu;
+class QWidget;
+
+namespace crepusk {
+
+class Crepusk;
+
+class CalendarMenu : public QObject {
+    Q_OBJECT
+public:
+    // Asks where to save: returns the chosen path, empty when cancelled, and
+    // sets *chosenFilter to the chosen filter. The default is a save dialog;
+    // tests put a function here so that nothing blocks.
+    using SavePathChooser = std::function<QString(QWidget* parent, const QString& suggestedPath,
+                                                  QString* chosenFilter)>;
+
+    // The menu belongs to the calendar's day table; the object lives as a child
+    // of the calendar.
+    CalendarMenu(Crepusk& app, QCalendarWidget& calendar);
+
+    void setSavePathChooser(SavePathChooser chooser) { m_chooser = std::move(chooser); }
+    QMenu* menu() const { return m_menu; }
+
+private:
+    void onSelCalContextMenu(const QPoint& pos);
+    void onActExportMonthTriggered();
+    void onActExportYearTriggered();
+    void exportShown(ExportSpan span);
+
+    Crepusk& m_app;
+    QCalendarWidget& m_calendar;
+    QMenu* m_menu;
+    QAction* m_actExportMonth;
+    QAction* m_actExportYear;
+    SavePathChooser m_chooser;
+    QString m_lastFolder;
+};
+
+}  // namespace crepusk

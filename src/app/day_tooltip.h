@@ -1,0 +1,32 @@
+#pragma once
+
+// The tooltip of a calendar day: the current place's sunrise, sunset, day
+// length and civil twilight for that day, or the polar state.
+
+#include <QDate>
+#include <QString>
+
+#include "tables/day_table.h"
+
+namespace crepusk {
+
+class Crepusk;
+
+// The text for one row, e.g.
+//   New York, NY
+//   Wednesday, 1 March 2023
+//   Sunrise 6:30a, sunset 5:47p
+//   Day length 11:17
+//   Civil dawn 6:03a, civil dusk 6:14p
+// Times are the window's 12-hour clock texts; an event the day lacks is
+// "none". When the sun stays up (or down) for both sunrise and sunset the
+// second line says so instead; a day without either civil twilight event
+// says "No civil twilight". The place line is left out when placeName is empty.
+QString dayTooltipText(const DayRow& row, const QString& placeName);
+
+// The text for day at the place the location dialog holds, named CurCity,
+// daylight saving chosen as tablePlace (current_place.h) chooses it. Empty for
+// an invalid day.
+QString dayTooltip(Crepusk& app, const QDate& day);
+
+}  // namespace crepusk

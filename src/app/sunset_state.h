@@ -1,0 +1,23 @@
+#pragma once
+
+// What the sunset box tells a reader when it shows "none": whether the sun
+// stays up or stays down all day. The box's text itself is never changed.
+
+#include <QString>
+
+#include "solar/engine.h"
+
+class QLineEdit;
+
+namespace crepusk {
+
+// "The sun is up all day" or "The sun is down all day" when the day has no
+// sunset for that reason; empty when there is a sunset time, and when the
+// inputs leave the time undefined.
+QString sunsetStateText(const EnginePreparation& prep);
+
+// Sets the box's tooltip and accessible description to text (empty clears
+// both).
+void describeSunsetBox(QLineEdit& box, const QString& text);
+
+}  // namespace crepusk
