@@ -5,11 +5,11 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QSaveFile>
 #include <cstdio>
 #include <string>
 
 #include "app/city_folder.h"
+#include "app/file_io.h"
 #include "cli/table_options.h"
 #include "cli/table_place.h"
 #include "tables/csv_writer.h"
@@ -67,12 +67,8 @@ QString writeOut(const std::optional<QString>& output, const std::string& text) 
         }
         return {};
     }
-    QSaveFile file(*output);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        return QString("cannot write %1: %2").arg(*output, file.errorString());
+    if (const int error = replaceFileWhole(*output, text)) {
+        return QString("cannot write %1: %2").arg(*output, systemReason(error));
     }
     return {};
 }

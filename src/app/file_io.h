@@ -1,0 +1,53 @@
+#pragma once
+
+// File operations on POSIX descriptors that report the system's error
+// numbers, for writers that must say why they failed and leave nothing half
+// written.
+
+#include <sys/types.h>
+
+#include <QByteArray>
+#include <QString>
+#include <cstddef>
+#include <string_view>
+
+namespace crepusk {
+
+// Closes the descriptor it holds when it goes out of scope, unless closed.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor();
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    // Closes now; 0 on success, else the error number.
+    int close();
+
+private:
+    int m_fd;
+};
+
+// Writes all of bytes at offset, or stops at the first write that fails.
+// Returns 0, or the error number; written counts the bytes that reached the
+// file. A short write is followed by one more, which gives the reason.
+int writeAllAt(int fd, std::string_view bytes, off_t offset, std::size_t& written);
+
+// The path as the system's file functions take it.
+QByteArray nativePath(const QString& path);
+
+// The system's own wording for an error number: "Permission denied", "No
+// space left on device", "File too large".
+QString systemReason(int error);
+
+// Replaces the file at path with bytes: they go to a temporary file beside it,
+// which is synced and then renamed over it, so on failure an old file stays
+// whole and no temporary file is left. A link is followed (the file it leads
+// to is replaced, the link stays); a file the user may not write is refused
+// even where its folder would allow the rename; the new file keeps the old
+// one's permissions, or gets the umask's for a new file. Returns 0 on
+// success, else the error number (EISDIR for a folder in the file's place).
+int replaceFileWhole(const QString& path, std::string_view bytes);
+
+}  // namespace crepusk
