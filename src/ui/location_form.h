@@ -51,8 +51,7 @@ public:
     void onCommand3Click();
     void reject() override;
 
-    // Gives the controls their fonts, once; showing the dialog does it first.
-    void applyFonts();
+    // Showing the dialog first gives its controls their fonts (once).
     void setVisible(bool visible) override;
 
 protected:
@@ -65,6 +64,7 @@ private:
                              const char* name, const QString& accessibleName);
     void setTabOrder();
     QLabel* addLabel(const QString& text, const QRect& rect, bool bold);
+    void applyFonts();
     // Gives widget its font when the fonts are applied.
     void setFontLater(QWidget* widget, const QFont& font);
 
