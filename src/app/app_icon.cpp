@@ -1,5 +1,8 @@
 #include "app/app_icon.h"
 
+#include <QImageReader>
+#include <QPixmap>
+
 // The icons are compiled into a static library, whose resources register
 // only when asked to. Registering twice is harmless.
 static void registerIconResources() {
@@ -8,11 +11,21 @@ static void registerIconResources() {
 
 namespace crepusk {
 
+namespace {
+
+QPixmap pngPicture(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+}  // namespace
+
 QIcon appIcon() {
     registerIconResources();
     QIcon icon;
-    icon.addFile(":/icons/crepusk-32.png", QSize(32, 32));
-    icon.addFile(":/icons/crepusk-48.png", QSize(48, 48));
+    icon.addPixmap(pngPicture(":/icons/crepusk-32.png"));
+    icon.addPixmap(pngPicture(":/icons/crepusk-48.png"));
     return icon;
 }
 

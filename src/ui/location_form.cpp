@@ -26,14 +26,14 @@ namespace {
 
 const QColor kLightGrey(192, 192, 192);
 
-QLabel* addLabel(QWidget* parent, const QString& text, const QRect& rect, bool bold) {
-    auto* label = new QLabel(text, parent);
+}  // namespace
+
+QLabel* LocationForm::addLabel(const QString& text, const QRect& rect, bool bold) {
+    auto* label = new QLabel(text, this);
     label->setGeometry(rect);
-    label->setFont(dialogFont(bold));
+    setFontLater(label, dialogFont(bold));
     return label;
 }
-
-}  // namespace
 
 LocationForm::LocationForm(Crepusk& app, QWidget* parent) : QDialog(parent), m_app(app) {
     setObjectName("LocationForm");
@@ -47,7 +47,7 @@ LocationForm::LocationForm(Crepusk& app, QWidget* parent) : QDialog(parent), m_a
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
-    setFont(dialogFont(true));
+    setFontLater(this, dialogFont(true));
 
     installNamedComboAccessible();
     buildControls();
@@ -106,23 +106,23 @@ void LocationForm::buildControls() {
     m_cmdLoad->setAutoDefault(false);
     connect(m_cmdLoad, &QPushButton::clicked, this, &LocationForm::onCmdLoadClick);
 
-    addLabel(this, "Longitude", twipsRect(480, 2820, 975, 255), true)->setObjectName("Label1_0");
+    addLabel("Longitude", twipsRect(480, 2820, 975, 255), true)->setObjectName("Label1_0");
     m_longDeg = addFramedEdit(0, twipsRect(1920, 2670, 495, 420), {3, 10}, twipsToPixels(405),
                               "LongDeg", "Longitude degrees");
-    addLabel(this, "°", twipsRect(2460, 2820, 120, 255), false)->setObjectName("Label1_3");
+    addLabel("°", twipsRect(2460, 2820, 120, 255), false)->setObjectName("Label1_3");
     m_longSec = addFramedEdit(1, twipsRect(2880, 2670, 495, 420), {2, 10}, twipsToPixels(405),
                               "LongSec", "Longitude minutes");
-    addLabel(this, "'", twipsRect(3420, 2820, 120, 255), false)->setObjectName("Label1_5");
+    addLabel("'", twipsRect(3420, 2820, 120, 255), false)->setObjectName("Label1_5");
     m_longDir = addFramedEdit(2, twipsRect(3840, 2670, 495, 420), {2, 10}, twipsToPixels(405),
                               "LongDir", "Longitude direction");
 
-    addLabel(this, "Latitude", twipsRect(480, 3240, 975, 255), true)->setObjectName("Label1_1");
+    addLabel("Latitude", twipsRect(480, 3240, 975, 255), true)->setObjectName("Label1_1");
     m_latDeg = addFramedEdit(3, twipsRect(1920, 3090, 495, 420), {2, 10}, twipsToPixels(405),
                              "LatDeg", "Latitude degrees");
-    addLabel(this, "°", twipsRect(2460, 3210, 120, 255), false)->setObjectName("Label1_4");
+    addLabel("°", twipsRect(2460, 3210, 120, 255), false)->setObjectName("Label1_4");
     m_latSec = addFramedEdit(4, twipsRect(2880, 3090, 495, 420), {2, 10}, twipsToPixels(405),
                              "LatSec", "Latitude minutes");
-    addLabel(this, "'", twipsRect(3420, 3210, 120, 255), false)->setObjectName("Label1_6");
+    addLabel("'", twipsRect(3420, 3210, 120, 255), false)->setObjectName("Label1_6");
     m_latDir = addFramedEdit(5, twipsRect(3840, 3090, 495, 420), {2, 10}, twipsToPixels(405),
                              "LatDir", "Latitude direction");
 
@@ -143,7 +143,7 @@ void LocationForm::buildControls() {
         connect(c.edit, &QLineEdit::textChanged, this, &LocationForm::onCoordinateChange);
     }
 
-    QLabel* zoneLabel = addLabel(this, "Time Zone", twipsRect(720, 3660, 975, 255), true);
+    QLabel* zoneLabel = addLabel("Time Zone", twipsRect(720, 3660, 975, 255), true);
     zoneLabel->setObjectName("Label1_2");
     m_tzList = new QComboBox(this);
     m_tzList->setObjectName("TZList");
@@ -166,7 +166,7 @@ void LocationForm::buildControls() {
     m_dstCk->setGeometry(twipsRect(480, 4560, 2655, 255));
     connect(m_dstCk, &QCheckBox::toggled, this, &LocationForm::onDSTCkClick);
 
-    addLabel(this, "Date", twipsRect(480, 5070, 495, 255), true)->setObjectName("Label1_7");
+    addLabel("Date", twipsRect(480, 5070, 495, 255), true)->setObjectName("Label1_7");
     m_tbNow = addFramedEdit(6, twipsRect(1200, 4920, 1335, 420), {0, 8}, twipsToPixels(1275),
                             "tbNow", "Date");
     m_tbNow->setMaxLength(12);
@@ -177,14 +177,15 @@ void LocationForm::buildControls() {
     connect(m_tbNow, &QLineEdit::textChanged, this, &LocationForm::onTbNowChange);
 
     m_sunriseSunset =
-        addLabel(this, "Sunrise: 4:14am Sunset: 6:55p", twipsRect(2400, 5520, 2415, 255), false);
+        addLabel("Sunrise: 4:14am Sunset: 6:55p", twipsRect(2400, 5520, 2415, 255), false);
     m_sunriseSunset->setObjectName("SunriseSunset");
     m_sunriseSunset->setAlignment(Qt::AlignCenter);
 
     m_cmdSave = new QPushButton("Save for Default", this);
     m_cmdSave->setObjectName("cmdSave");
     m_cmdSave->setGeometry(twipsRect(120, 5970, 1695, 330));
-    m_cmdSave->setFont(namedFont({"Arial", "Liberation Sans", "Arimo", "DejaVu Sans"}, 8.25, true));
+    setFontLater(m_cmdSave,
+                 namedFont({"Arial", "Liberation Sans", "Arimo", "DejaVu Sans"}, 8.25, true));
     m_cmdSave->setAutoDefault(false);
     connect(m_cmdSave, &QPushButton::clicked, this, &LocationForm::onCmdSaveClick);
 
@@ -199,6 +200,21 @@ void LocationForm::buildControls() {
     m_command1->setGeometry(twipsRect(3600, 5970, 1170, 330));
     m_command1->setDefault(true);
     connect(m_command1, &QPushButton::clicked, this, &LocationForm::onCommand1Click);
+}
+
+void LocationForm::setFontLater(QWidget* widget, const QFont& font) {
+    m_pendingFonts.emplace_back(widget, font);
+}
+
+void LocationForm::applyFonts() {
+    for (const auto& [widget, font] : std::exchange(m_pendingFonts, {})) {
+        if (widget) widget->setFont(font);
+    }
+}
+
+void LocationForm::setVisible(bool visible) {
+    if (visible) applyFonts();
+    QDialog::setVisible(visible);
 }
 
 void LocationForm::setTabOrder() {

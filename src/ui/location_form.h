@@ -7,6 +7,10 @@
 // Default only hide it.
 
 #include <QDialog>
+#include <QFont>
+#include <QPointer>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -47,6 +51,9 @@ public:
     void onCommand3Click();
     void reject() override;
 
+    // Showing the dialog first gives its controls their fonts (once).
+    void setVisible(bool visible) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -56,6 +63,10 @@ private:
     QLineEdit* addFramedEdit(int frameIndex, const QRect& frame, const QPoint& editAt, int width,
                              const char* name, const QString& accessibleName);
     void setTabOrder();
+    QLabel* addLabel(const QString& text, const QRect& rect, bool bold);
+    void applyFonts();
+    // Gives widget its font when the fonts are applied.
+    void setFontLater(QWidget* widget, const QFont& font);
 
     void onCoordinateChange();
     void onTZListClick();
@@ -68,6 +79,10 @@ private:
     void onCmdSaveClick();
 
     Crepusk& m_app;
+    // A hidden dialog draws no text, and loading its fonts costs as much as
+    // building it: the fonts wait for the first showing. The dialog's own
+    // font comes first, then the controls' own, in the order they were given.
+    std::vector<std::pair<QPointer<QWidget>, QFont>> m_pendingFonts;
     SimpleCombo* m_cityList = nullptr;
     QPushButton* m_cmdAdd = nullptr;
     QPushButton* m_cmdLoad = nullptr;

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
+#include <QIcon>
+#include <QImage>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
@@ -110,6 +112,23 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndTabOrder) {
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_TRUE(mainWindow()->selCal()->isAncestorOf(QApplication::focusWidget()));
+}
+
+// The window's icon: the 32- and 48-pixel pictures, each as drawn, also on
+// the About button.
+TEST_F(MainWindowTest, WindowIconHoldsThePicturesAtTheirOwnSizes) {
+    startWith("N");
+    const QIcon icon = mainWindow()->windowIcon();
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>({QSize(32, 32), QSize(48, 48)}));
+    for (int size : {32, 48}) {
+        SCOPED_TRACE(size);
+        const QImage drawn = QImage(QString(":/icons/crepusk-%1.png").arg(size))
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(drawn.size(), QSize(size, size));
+        EXPECT_EQ(icon.pixmap(size, size).toImage().convertToFormat(drawn.format()), drawn);
+    }
+    EXPECT_EQ(mainWindow()->findChild<QPushButton*>("cmdAbout")->icon().cacheKey(),
+              icon.cacheKey());
 }
 
 // Every pick sets DSTCk by the United States rule for the picked day's own

@@ -112,6 +112,43 @@ TEST(ZoneRule, AnIdTheDatabaseDoesNotKnowHasNoRule) {
     }
 }
 
+// The rule is found for exactly the ids the toolkit's database offers: every
+// id of the database's zone list, and none of the texts around those ids in
+// its lines, nor links, rules or ids that only look like zones.
+TEST(ZoneRule, FindsExactlyTheZonesTheToolkitOffers) {
+    QFile list("/usr/share/zoneinfo/zone.tab");
+    if (!list.exists()) list.setFileName("/usr/lib/zoneinfo/zone.tab");
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    QList<QByteArray> ids{"US/Eastern",
+                          "UTC",
+                          "Etc/GMT+5",
+                          "EST5EDT",
+                          "EST5EDT,M3.2.0,M11.1.0",
+                          "Europe/Amsterdam\t",
+                          "\tEurope/Amsterdam",
+                          "#",
+                          "Europe",
+                          "Europe/Amsterdam/",
+                          "Europe/Amsterda",
+                          "Europe/Amsterdamm"};
+    int listed = 0;
+    while (!list.atEnd()) {
+        const QByteArray line = list.readLine();
+        if (line.startsWith('#')) continue;
+        const QList<QByteArray> columns = line.trimmed().split('\t');
+        ASSERT_GE(columns.size(), 3) << line.toStdString();
+        ids << columns.at(2) << columns.at(0) << columns.at(1) << line << line.trimmed();
+        if (columns.size() > 3) ids << columns.at(3);
+        ++listed;
+    }
+    EXPECT_GT(listed, 300);
+    for (const QByteArray& id : ids) {
+        SCOPED_TRACE(id.toStdString());
+        const bool offered = QTimeZone::isTimeZoneIdAvailable(id) && QTimeZone(id).isValid();
+        EXPECT_EQ(ZoneDaylightSavingRule::find(id.toStdString()) != nullptr, offered);
+    }
+}
+
 // Every zone id of the shipped catalogue is one this machine's database knows.
 TEST(ZoneRule, KnowsEveryZoneOfTheShippedCatalogue) {
     QFile file(QString(CREPUSK_SHIPPED_DATA) + "/CITIES.TXT");

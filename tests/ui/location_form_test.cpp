@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QFontInfo>
 #include <QFrame>
 #include <QInputMethodEvent>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 
 #include "solar/engine.h"
 #include "support/app_fixture.h"
+#include "ui/fonts.h"
 
 namespace crepusk::testing {
 namespace {
@@ -103,6 +105,40 @@ protected:
 
     std::unique_ptr<RecomputeCounter> counter;
 };
+
+// Shown, every control has the font its layout was drawn with: the dialog's
+// families at 8.25 pt, bold except the result label and the degree and
+// minute marks; Save for Default in its own families. The fonts are given at
+// the first showing and stay through later ones.
+TEST_F(LocationFormTest, ShownControlsHaveTheirFonts) {
+    const QFont bold = dialogFont(true);
+    const QFont regular = dialogFont(false);
+    const QFont save = namedFont({"Arial", "Liberation Sans", "Arimo", "DejaVu Sans"}, 8.25, true);
+    const struct {
+        const char* name;
+        const QFont& font;
+    } controls[] = {
+        {"Label1_0", bold},         {"Label1_3", regular}, {"Label1_5", regular},
+        {"SunriseSunset", regular}, {"LatDeg", bold},      {"tbNow", bold},
+        {"CityListText", bold},     {"Command1", bold},    {"DSTCk", bold},
+        {"cmdSave", save},
+    };
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        for (const auto& c : controls) {
+            SCOPED_TRACE(c.name);
+            auto* widget = form()->findChild<QWidget*>(c.name);
+            ASSERT_NE(widget, nullptr);
+            EXPECT_EQ(widget->font().families(), c.font.families());
+            EXPECT_EQ(widget->font().pointSizeF(), 8.25);
+            EXPECT_EQ(widget->font().bold(), c.font.bold());
+            EXPECT_EQ(QFontInfo(widget->font()).family(), QFontInfo(c.font).family());
+        }
+        form()->onCommand3Click();
+        ASSERT_FALSE(form()->isVisible());
+        form()->show();
+    }
+}
 
 TEST_F(LocationFormTest, KeyRulesAndMaximumLengths) {
     const struct {
