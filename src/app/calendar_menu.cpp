@@ -74,7 +74,7 @@ void CalendarMenu::exportShown(ExportSpan span) {
     const ExportTarget target = exportTargetFor(chosen, filter);
     m_lastFolder = QFileInfo(target.path).absolutePath();
 
-    const TablePlace place = tablePlace(*m_app.locationForm(), name);
+    const TablePlace place = tablePlace(*m_app.locationForm(), name, m_app.state().ZoneRule.get());
     const std::string bytes = exportBytes(place, exportDays(span, year, month), target.format);
     const QString error = writeExportFile(target.path, bytes);
     if (!error.isEmpty()) m_app.notify(error);

@@ -32,7 +32,8 @@ PlaceInputs currentPlace(const LocationForm& form) {
     return place;
 }
 
-TablePlace tablePlace(const LocationForm& form, const QString& name) {
+TablePlace tablePlace(const LocationForm& form, const QString& name,
+                      const DaylightSavingRule* rule) {
     const PlaceInputs inputs = currentPlace(form);
     TablePlace place;
     place.name = name.toStdString();
@@ -41,6 +42,7 @@ TablePlace tablePlace(const LocationForm& form, const QString& name) {
     place.zoneEntry = inputs.zoneEntry;
     if (form.dstAutoCk()->isChecked()) {
         place.dst = DstMode::Auto;
+        place.rule = rule;
     } else {
         place.dst = form.dstCk()->isChecked() ? DstMode::On : DstMode::Off;
     }

@@ -27,8 +27,10 @@ struct PlaceInputs {
 PlaceInputs currentPlace(const LocationForm& form);
 
 // The current place for a day table, named name. Its daylight saving follows
-// the United States rule of each day's year when DSTAutoCk is ticked, else it
-// is on or off every day as the DSTCk box stands.
-TablePlace tablePlace(const LocationForm& form, const QString& name);
+// rule day by day when DSTAutoCk is ticked (the United States rule of each
+// day's year when rule is null), else it is on or off every day as the DSTCk
+// box stands. rule must outlive the place's use.
+TablePlace tablePlace(const LocationForm& form, const QString& name,
+                      const DaylightSavingRule* rule);
 
 }  // namespace crepusk

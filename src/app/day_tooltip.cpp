@@ -53,7 +53,8 @@ QString dayTooltipText(const DayRow& row, const QString& placeName) {
 
 QString dayTooltip(Crepusk& app, const QDate& day) {
     if (!day.isValid()) return {};
-    const TablePlace place = tablePlace(*app.locationForm(), app.state().CurCity);
+    const TablePlace place =
+        tablePlace(*app.locationForm(), app.state().CurCity, app.state().ZoneRule.get());
     return dayTooltipText(dayRow(place, toCivil(day)), app.state().CurCity);
 }
 

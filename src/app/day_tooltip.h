@@ -25,8 +25,8 @@ class Crepusk;
 QString dayTooltipText(const DayRow& row, const QString& placeName);
 
 // The text for day at the place the location dialog holds, named CurCity,
-// daylight saving chosen as tablePlace (current_place.h) chooses it. Empty for
-// an invalid day.
+// daylight saving chosen as tablePlace (current_place.h) chooses it, by the
+// current place's own rule. Empty for an invalid day.
 QString dayTooltip(Crepusk& app, const QDate& day);
 
 }  // namespace crepusk

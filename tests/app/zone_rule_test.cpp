@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/day_tooltip.h"
 #include "app/zone_dst_rule.h"
 #include "solar/dst_rule.h"
 #include "support/app_fixture.h"
@@ -256,6 +257,20 @@ TEST_F(ZoneRuleWindow, AmsterdamShowsItsSummerSunsetAnHourLater) {
     pickDay({2026, 12, 1});
     EXPECT_FALSE(form()->dstCk()->isChecked());
     EXPECT_TRUE(sunset().startsWith("4:")) << sunset().toStdString();
+}
+
+// The calendar's day tooltips follow the place's rule too: on days where it
+// and the United States rule disagree, the tooltip gives the sunset the window
+// shows when that day is picked.
+TEST_F(ZoneRuleWindow, DayTooltipsFollowThePlacesOwnRule) {
+    pickCity(1);
+    for (const QDate day : {QDate(2026, 3, 15), QDate(2026, 4, 15), QDate(2026, 10, 30)}) {
+        SCOPED_TRACE(str(day.toString(Qt::ISODate)));
+        const QString tip = dayTooltip(app(), day);
+        pickDay(day);
+        EXPECT_TRUE(tip.contains("sunset " + sunset() + "\n"))
+            << str(tip) << " / " << str(sunset());
+    }
 }
 
 TEST_F(ZoneRuleWindow, ApplyingACityChecksTheDayByItsRule) {
