@@ -4,31 +4,22 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "solar/coordinate_text.h"
 #include "solar/zone_table.h"
 #include "ui/location_form.h"
 
 namespace crepusk {
 
-namespace {
-
-// A minutes text of one character means minutes: "5" is read as 05.
-QString minutesText(const QString& text) {
-    return text.size() == 1 ? "0" + text : text;
-}
-
-}  // namespace
-
 PlaceInputs currentPlace(const LocationForm& form) {
-    const QString longSign = form.longDir()->text() == "E" ? "-" : "";
-    const QString latSign = form.latDir()->text() == "S" ? "-" : "";
     PlaceInputs place;
     place.zoneEntry = form.tzList()->currentText().toStdString();
     place.zoneOffset = zoneOffsetOf(place.zoneEntry);
     place.latitude =
-        (latSign + form.latDeg()->text() + "." + minutesText(form.latSec()->text())).toStdString();
+        coordinateText(form.latDir()->text() == "S", form.latDeg()->text().toStdString(),
+                       form.latSec()->text().toStdString());
     place.longitude =
-        (longSign + form.longDeg()->text() + "." + minutesText(form.longSec()->text()))
-            .toStdString();
+        coordinateText(form.longDir()->text() == "E", form.longDeg()->text().toStdString(),
+                       form.longSec()->text().toStdString());
     return place;
 }
 

@@ -3,6 +3,7 @@
 #include "app/city_store.h"
 #include "app/zone_dst_rule.h"
 #include "cities/code_page.h"
+#include "solar/coordinate_text.h"
 #include "solar/longitude_check.h"
 #include "solar/zone_table.h"
 #include "tables/city_place.h"
@@ -11,15 +12,6 @@
 namespace crepusk {
 
 namespace {
-
-// A minutes text of one character means minutes: "5" is read as 05.
-std::string minutesText(const std::string& text) {
-    return text.size() == 1 ? "0" + text : text;
-}
-
-std::string engineText(bool negative, const std::string& degrees, const std::string& minutes) {
-    return (negative ? "-" : "") + degrees + "." + minutesText(minutes);
-}
 
 QString utf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -58,10 +50,10 @@ ResolvedPlace resolvePlace(const TableOptions& options, const QString& cityFolde
         const TypedCoordinate& lat = *options.latitude;
         const TypedCoordinate& lon = *options.longitude;
         TablePlace place;
-        place.latitude =
-            engineText(lat.direction == "S", lat.degrees.toStdString(), lat.minutes.toStdString());
-        place.longitude =
-            engineText(lon.direction == "E", lon.degrees.toStdString(), lon.minutes.toStdString());
+        place.latitude = coordinateText(lat.direction == "S", lat.degrees.toStdString(),
+                                        lat.minutes.toStdString());
+        place.longitude = coordinateText(lon.direction == "E", lon.degrees.toStdString(),
+                                         lon.minutes.toStdString());
         place.zoneEntry = options.zoneEntry->toStdString();
         place.name = coordinatesText(place);
         place.dst = DstMode::Auto;
