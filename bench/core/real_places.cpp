@@ -14,15 +14,6 @@ namespace crepusk::bench {
 
 namespace {
 
-CivilDate dateOfDay2026(int dayOfYear) {
-    CivilDate date{2026, 1, dayOfYear};
-    while (date.day > daysInMonth(date.year, date.month)) {
-        date.day -= daysInMonth(date.year, date.month);
-        ++date.month;
-    }
-    return date;
-}
-
 std::vector<EngineInput> readInputs() {
     const char* path = CREPUSK_SHIPPED_DATA "/CITIES.TXT";
     std::ifstream file(path, std::ios::binary);
@@ -41,7 +32,7 @@ std::vector<EngineInput> readInputs() {
         place.zoneOffset =
             zone > 0 ? zoneOffsetOf(zoneEntries()[static_cast<std::size_t>(zone - 1)]) : 0;
         for (int day = 1; day <= 365; day += 5) {
-            place.date = dateOfDay2026(day);
+            place.date = dateOfDayOfYear(2026, day);
             place.dstFlag = f.autoDst && isUsDaylightSaving(place.date) ? -1 : 0;
             inputs.push_back(place);
         }

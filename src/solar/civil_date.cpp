@@ -59,6 +59,16 @@ int dayOfYear(CivilDate date) {
     return kDaysBeforeMonth[index] + (leap && month > 2 ? 1 : 0) + day;
 }
 
+CivilDate dateOfDayOfYear(int year, int n) {
+    const int length = isLeapYear(year) ? 366 : 365;
+    CivilDate date{year, 1, n < 1 ? 1 : (n > length ? length : n)};
+    while (date.day > daysInMonth(date.year, date.month)) {
+        date.day -= daysInMonth(date.year, date.month);
+        ++date.month;
+    }
+    return date;
+}
+
 int weekday(CivilDate date) {
     const int month = clampedMonth(date.month);
     const int day = std::clamp(date.day, 1, daysInMonth(date.year, month));

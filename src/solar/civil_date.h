@@ -32,6 +32,10 @@ int daysInMonth(int year, int month);
 // Day of the year: 1 for 1 January up to 365, or 366 in a leap year.
 int dayOfYear(CivilDate date);
 
+// The date of day n of year, the inverse of dayOfYear: 1 is 1 January. n is
+// clamped into 1 .. the year's length (365 or 366).
+CivilDate dateOfDayOfYear(int year, int n);
+
 // Weekday numbered from Sunday as 1 up to Saturday as 7.
 int weekday(CivilDate date);
 

@@ -125,11 +125,15 @@ TEST(CivilDate, ConsecutiveDaysAgree) {
                     ASSERT_EQ(weekday(date), expectedWeekday) << year << "-" << month << "-" << day;
                     ASSERT_EQ(dayOfYear(date), expectedDayOfYear)
                         << year << "-" << month << "-" << day;
+                    ASSERT_EQ(dateOfDayOfYear(year, expectedDayOfYear), date);
                     expectedWeekday = expectedWeekday % 7 + 1;
                     ++expectedDayOfYear;
                 }
             }
             ASSERT_EQ(expectedDayOfYear - 1, isLeapYear(year) ? 366 : 365) << year;
+            // Day numbers outside the year are clamped into it.
+            ASSERT_EQ(dateOfDayOfYear(year, 0), (CivilDate{year, 1, 1}));
+            ASSERT_EQ(dateOfDayOfYear(year, 367), (CivilDate{year, 12, 31}));
         }
     }
 }

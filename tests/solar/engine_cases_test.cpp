@@ -175,16 +175,6 @@ TEST(FormatPackedTime, TwelveHourClock) {
     }
 }
 
-// The date of day n of the leap year 2024.
-CivilDate dateOfDay(int n) {
-    CivilDate date{2024, 1, n};
-    while (date.day > daysInMonth(date.year, date.month)) {
-        date.day -= daysInMonth(date.year, date.month);
-        ++date.month;
-    }
-    return date;
-}
-
 bool isClockText(const std::string& text) {
     static const std::regex clock("^(1[0-2]|[1-9]):[0-5][0-9][ap]$");
     return std::regex_match(text, clock);
@@ -263,7 +253,7 @@ TEST(RiseSetTimes, SweepOfDialogInputsGivesWellFormedTexts) {
             const std::string latText = (south ? "-" : "") + latDegrees + "." + latMinutes;
             const double zone = zones[call % zones.size()];
             const std::int16_t flag = call % 2 == 0 ? 0 : -1;
-            const CivilDate date = dateOfDay(1 + static_cast<int>((call * 37) % 366));
+            const CivilDate date = dateOfDayOfYear(2024, 1 + static_cast<int>((call * 37) % 366));
 
             const RiseSetTexts result = RiseSetTimes(lonText, latText, zone, flag, date);
             if (std::abs(latitude) <= 60) {

@@ -45,15 +45,6 @@ std::vector<Coordinates> cataloguePlaces() {
     return places;
 }
 
-CivilDate dateOfDay(int year, int dayOfYearNumber) {
-    CivilDate date{year, 1, dayOfYearNumber};
-    while (date.day > daysInMonth(date.year, date.month)) {
-        date.day -= daysInMonth(date.year, date.month);
-        ++date.month;
-    }
-    return date;
-}
-
 // Compares RiseSetTimes and sunEvent with the traced path for one input;
 // returns false (after reporting) on the first difference.
 bool agreesWithTrace(const Coordinates& c, std::int16_t flag, CivilDate date) {
@@ -87,7 +78,7 @@ TEST(EngineFastPath, EveryDayOfALeapYearAtEveryCataloguePlace) {
     for (const Coordinates& place : places) {
         for (int day = 1; day <= 366; ++day) {
             const std::int16_t flag = day % 2 == 0 ? -1 : 0;
-            ASSERT_TRUE(agreesWithTrace(place, flag, dateOfDay(2024, day)));
+            ASSERT_TRUE(agreesWithTrace(place, flag, dateOfDayOfYear(2024, day)));
             ++times;
         }
     }
@@ -117,7 +108,7 @@ TEST(EngineFastPath, AGridOfPlacesFromPoleToPoleEveryThirdDay) {
     }
     for (const Coordinates& place : grid) {
         for (int day = 1; day <= 365; day += 3) {
-            ASSERT_TRUE(agreesWithTrace(place, 0, dateOfDay(2026, day)));
+            ASSERT_TRUE(agreesWithTrace(place, 0, dateOfDayOfYear(2026, day)));
         }
     }
 }

@@ -11,17 +11,6 @@
 namespace crepusk {
 namespace {
 
-// The day index days after 1 January 2025.
-CivilDate dayOfYear2025(int index) {
-    CivilDate date{2025, 1, 1};
-    while (index >= daysInMonth(date.year, date.month)) {
-        index -= daysInMonth(date.year, date.month);
-        ++date.month;
-    }
-    date.day += index;
-    return date;
-}
-
 TEST(SunEvent, OfficialZenithAgreesWithTheTexts) {
     // Every fifth day of a year at places from the equator to beyond the
     // polar circles, east and west, with and without daylight saving: the
@@ -34,7 +23,7 @@ TEST(SunEvent, OfficialZenithAgreesWithTheTexts) {
         for (const char* lon : longitudes) {
             for (double zone : zones) {
                 for (int index = 0; index < 365; index += 5) {
-                    const CivilDate date = dayOfYear2025(index);
+                    const CivilDate date = dateOfDayOfYear(2025, index + 1);
                     for (std::int16_t flag : {std::int16_t{0}, std::int16_t{-1}}) {
                         const EnginePreparation prep = prepareEngine(lon, lat, zone, flag, date);
                         for (bool rising : {true, false}) {
