@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # Start-up to the first shown window: the program (crepusk_startup, its own
-# main ending once the window is shown) against the floor (minimal_window, an
-# empty Qt Widgets window built with the same flags). Prints instructions
-# (callgrind), CPU time (task clock, mean of RUNS runs, perf stat) and peak
-# resident memory (largest of RUNS runs, /usr/bin/time), each with the
-# program / floor ratio.
+# main ending once the window is shown) against two floors built with the same
+# flags: minimal_window, a Qt Widgets window with one line of text, and
+# calendar_window, the same window holding only the toolkit's month calendar
+# as the program builds it. Prints instructions (callgrind), CPU time (task
+# clock, mean of RUNS runs, perf stat) and peak resident memory (largest of
+# RUNS runs, /usr/bin/time), each with the program / floor ratios.
 #
 #   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCREPUSK_BENCH=ON
-#   cmake --build build-bench --target crepusk crepusk_startup minimal_window
+#   cmake --build build-bench --target crepusk_startup minimal_window calendar_window
 #   bench/startup.sh [build-bench] [offscreen|xvfb]
 set -euo pipefail
 
 build=${1:-build-bench}
 platform=${2:-offscreen}
 runs=${RUNS:-15}
-programs=(minimal_window crepusk_startup)
+programs=(minimal_window calendar_window crepusk_startup)
 
 for p in "${programs[@]}"; do
     [ -x "$build/$p" ] || { echo "$build/$p is missing: build it first (see the top of $0)"; exit 1; }
@@ -48,12 +49,16 @@ for p in "${programs[@]}"; do
     rss[$p]=$peak
 done
 
-floor=minimal_window
-prog=crepusk_startup
-printf '%-22s %16s %16s %8s\n' "($platform)" "minimal window" "Crepusk" "ratio"
-printf '%-22s %16s %16s %8.2f\n' "instructions" "${instructions[$floor]}" "${instructions[$prog]}" \
-    "$(echo "${instructions[$prog]} / ${instructions[$floor]}" | bc -l)"
-printf '%-22s %16s %16s %8.2f\n' "CPU ms (mean)" "${cpu[$floor]}" "${cpu[$prog]}" \
-    "$(echo "${cpu[$prog]} / ${cpu[$floor]}" | bc -l)"
-printf '%-22s %16s %16s %8.2f\n' "peak RSS (kB)" "${rss[$floor]}" "${rss[$prog]}" \
-    "$(echo "${rss[$prog]} / ${rss[$floor]}" | bc -l)"
+ratio() { echo "$1 / $2" | bc -l; }
+line() {
+    local -n m=$2
+    local f=${m[minimal_window]} c=${m[calendar_window]} p=${m[crepusk_startup]}
+    printf '%-16s %12s %12s %12s %10.2f %10.2f %10.2f\n' "$1" "$f" "$c" "$p" \
+        "$(ratio "$p" "$f")" "$(ratio "$p" "$c")" "$(ratio "$c" "$f")"
+}
+# The last column is the calendar window's own ratio to the minimal one.
+printf '%-16s %12s %12s %12s %10s %10s %10s\n' "($platform)" "minimal" "calendar" "Crepusk" \
+    "C/minimal" "C/calendar" "cal/min"
+line "instructions" instructions
+line "CPU ms (mean)" cpu
+line "peak RSS (kB)" rss
