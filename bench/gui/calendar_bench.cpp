@@ -44,7 +44,7 @@ void ExportYearBytes(benchmark::State& state) {
     const auto format =
         state.range(0) == 0 ? crepusk::ExportFormat::Csv : crepusk::ExportFormat::ICalendar;
     const crepusk::TablePlace place =
-        crepusk::tablePlace(*app->locationForm(), "New York, NY", nullptr);
+        crepusk::tablePlace(*app->ensureLocationForm(), "New York, NY", nullptr);
     const crepusk::DaySpan days = crepusk::exportDays(crepusk::ExportSpan::Year, 2023, 1);
     for (auto _ : state) benchmark::DoNotOptimize(crepusk::exportBytes(place, days, format));
 }

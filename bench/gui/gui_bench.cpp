@@ -13,9 +13,9 @@
 #include <string>
 
 #include "app/calcs.h"
+#include "app/catalogue.h"
 #include "app/crepusk.h"
 #include "app/main_window.h"
-#include "app/catalogue.h"
 #include "ui/location_form.h"
 
 namespace {
@@ -78,7 +78,7 @@ void TypeOneDigitInLatitude(benchmark::State& state) {
     writeFile(dir.path(), "city.txt", cityFile(1));
     auto app = quietApp(dir.path());
     app->start();
-    QLineEdit* latDeg = app->locationForm()->latDeg();
+    QLineEdit* latDeg = app->ensureLocationForm()->latDeg();
     int digit = 0;
     for (auto _ : state) {
         latDeg->setText(QString::number(10 + digit));

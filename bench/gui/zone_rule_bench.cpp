@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/zone_dst_rule.h"
+#include "platform/zone_dst_rule.h"
 #include "solar/civil_date.h"
 #include "solar/dst_rule.h"
 

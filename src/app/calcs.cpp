@@ -7,9 +7,9 @@
 
 #include "app/crepusk.h"
 #include "app/current_place.h"
-#include "app/date_convert.h"
 #include "app/main_window.h"
 #include "app/sunset_state.h"
+#include "platform/date_convert.h"
 #include "solar/engine.h"
 #include "solar/longitude_check.h"
 #include "ui/location_form.h"
@@ -22,7 +22,7 @@ QString sunriseSunsetText(const QString& sunrise, const QString& sunset) {
 }
 
 void ShowTimes(Crepusk& app) {
-    LocationForm* form = app.locationForm();
+    LocationForm* form = app.ensureLocationForm();
     const AppState& state = app.state();
 
     const PlaceInputs place = currentPlace(*form);
@@ -61,7 +61,7 @@ void CheckDST(Crepusk& app, const QDate& date) {
         inWindow = state.ZoneRule ? state.ZoneRule->inForce(toCivil(date))
                                   : inDstWindow(*state.dstWindow, toCivil(date));
     }
-    app.locationForm()->dstCk()->setChecked(inWindow);
+    app.ensureLocationForm()->dstCk()->setChecked(inWindow);
 
     state.Loading = wasLoading;
 }
@@ -75,7 +75,7 @@ void DropZoneRule(Crepusk& app) {
     AppState& state = app.state();
     state.ZoneId.clear();
     state.ZoneRule.reset();
-    if (LocationForm* form = app.existingLocationForm()) form->showDstRule(dstRuleName(state));
+    if (LocationForm* form = app.locationForm()) form->showDstRule(dstRuleName(state));
 }
 
 }  // namespace crepusk

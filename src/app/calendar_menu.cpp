@@ -10,7 +10,7 @@
 
 #include "app/crepusk.h"
 #include "app/current_place.h"
-#include "app/export_file.h"
+#include "platform/export_file.h"
 #include "ui/calendar_cells.h"
 
 namespace crepusk {
@@ -74,7 +74,8 @@ void CalendarMenu::exportShown(ExportSpan span) {
     const ExportTarget target = exportTargetFor(chosen, filter);
     m_lastFolder = QFileInfo(target.path).absolutePath();
 
-    const TablePlace place = tablePlace(*m_app.locationForm(), name, m_app.state().ZoneRule.get());
+    const TablePlace place =
+        tablePlace(*m_app.ensureLocationForm(), name, m_app.state().ZoneRule.get());
     const std::string bytes = exportBytes(place, exportDays(span, year, month), target.format);
     const QString error = writeExportFile(target.path, bytes);
     if (!error.isEmpty()) m_app.notify(error);

@@ -7,9 +7,9 @@
 #include "app/catalogue.h"
 #include "app/catalogue_text.h"
 #include "app/crepusk.h"
-#include "app/date_convert.h"
-#include "app/zone_dst_rule.h"
 #include "cities/city_line.h"
+#include "platform/date_convert.h"
+#include "platform/zone_dst_rule.h"
 #include "solar/dst_window.h"
 #include "solar/zone_table.h"
 #include "ui/location_form.h"
@@ -19,7 +19,7 @@ namespace crepusk {
 
 void CityListClick(Crepusk& app) {
     AppState& state = app.state();
-    SimpleCombo* list = app.locationForm()->cityList();
+    SimpleCombo* list = app.ensureLocationForm()->cityList();
     const int slot = list->currentRow() + 1;
     state.CurCity =
         slot >= 0 && slot < state.CityNames.size() ? state.CityNames.at(slot) : QString();
@@ -50,14 +50,14 @@ QString unknownZoneMessage(const AppState& state) {
 
 void ApplyCity(Crepusk& app) {
     const AppState& state = app.state();
-    int n = app.locationForm()->cityList()->currentRow() + 1;
+    int n = app.ensureLocationForm()->cityList()->currentRow() + 1;
     if (n <= 0) n = 1;
     applyCityRecord(app, n <= state.CityCount ? state.CityData.at(n) : QString());
 }
 
 void applyCityRecord(Crepusk& app, const QString& record) {
     AppState& state = app.state();
-    LocationForm* form = app.locationForm();
+    LocationForm* form = app.ensureLocationForm();
     const std::string bytes = toCityBytes(record);
     const CityFields fields = readFixedColumns(bytes);
 
@@ -102,7 +102,7 @@ void applyCityRecord(Crepusk& app, const QString& record) {
 
 void FillTimeZones(Crepusk& app) {
     AppState& state = app.state();
-    QComboBox* list = app.locationForm()->tzList();
+    QComboBox* list = app.ensureLocationForm()->tzList();
     state.TZNames = QStringList{QString()};
     for (std::string_view entry : zoneEntries()) {
         state.TZNames.append(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));

@@ -7,8 +7,8 @@
 #include "app/calcs.h"
 #include "app/catalogue.h"
 #include "app/catalogue_text.h"
-#include "app/city_store.h"
 #include "app/crepusk.h"
+#include "platform/city_store.h"
 #include "ui/location_form.h"
 #include "ui/simple_combo.h"
 
@@ -42,7 +42,7 @@ CityFileRead readFromFolder(const Crepusk& app, const QString& name) {
 // currentCity given, returns the 1-based position of its last occurrence, or 0.
 int fillCatalogue(Crepusk& app, const CityCatalogue& catalogue, const QString* currentCity) {
     AppState& state = app.state();
-    SimpleCombo* list = app.locationForm()->cityList();
+    SimpleCombo* list = app.ensureLocationForm()->cityList();
     state.CityNames = QStringList{QString()};
     state.CityData = QStringList{QString()};
     state.CityCount = 0;
@@ -95,17 +95,13 @@ void centreOnScreen(QWidget* dialog) {
 
 void LoadCityList(Crepusk& app) {
     BusyPointer busy;
-    QString fileName = kDefaultCityFile;
-    CityFileRead read = readFromFolder(app, kDefaultCityFile);
-    if (!read.opened) {
-        fileName = kFullCityFile;
-        read = readFromFolder(app, kFullCityFile);
-    }
+    const auto [fileName, read] = readStartingCatalogue(
+        app.cityFolder(), [&app](const QString& path) { return app.readCityFile(path); });
     if (!read.opened) {
         cannotOpen(app, busy);
         return;
     }
-    LocationForm* form = app.locationForm();
+    LocationForm* form = app.ensureLocationForm();
     fillCatalogue(app, read.catalogue, nullptr);
     busy.restore();
     if (app.state().CityCount > 0) form->cityList()->selectRow(0);
@@ -127,10 +123,10 @@ void cmdLoadClick(Crepusk& app) {
     busy.restore();
     if (state.CityCount > 0) {
         CityListClick(app);
-        if (state.AutoDST || app.locationForm()->dstCk()->isChecked()) {
+        if (state.AutoDST || app.ensureLocationForm()->dstCk()->isChecked()) {
             CheckDST(app, state.SelDate);
         }
-        SimpleCombo* list = app.locationForm()->cityList();
+        SimpleCombo* list = app.ensureLocationForm()->cityList();
         list->selectRow(0);
         if (remembered != 0) {
             list->selectRow(remembered - 1);

@@ -6,10 +6,10 @@
 #include "app/calcs.h"
 #include "app/catalogue.h"
 #include "app/catalogue_text.h"
-#include "app/city_store.h"
 #include "app/crepusk.h"
 #include "cities/city_file.h"
 #include "cities/city_writer.h"
+#include "platform/city_store.h"
 #include "solar/zone_table.h"
 #include "ui/location_form.h"
 #include "ui/simple_combo.h"
@@ -63,7 +63,7 @@ void writeBack(QLineEdit* box, const QString& text) {
 }  // namespace
 
 void cmdAddClick(Crepusk& app) {
-    LocationForm* form = app.locationForm();
+    LocationForm* form = app.ensureLocationForm();
     const FilledTexts texts = zeroFilledTexts(form);
     const ComposeResult line =
         composeCurrentPlace(form, texts, form->dstAutoCk()->isChecked(), app.state().ZoneId);
@@ -84,7 +84,7 @@ void cmdAddClick(Crepusk& app) {
 }
 
 void cmdSaveClick(Crepusk& app) {
-    LocationForm* form = app.locationForm();
+    LocationForm* form = app.ensureLocationForm();
     const bool flag = form->dstCk()->isChecked() || form->dstAutoCk()->isChecked();
     const ComposeResult line =
         composeCurrentPlace(form, zeroFilledTexts(form), flag, app.state().ZoneId);
@@ -106,7 +106,7 @@ void cmdSaveClick(Crepusk& app) {
     form->cityList()->setText(fromCityBytes(saved.displayName));
     applyCityRecord(app, fromCityBytes(saved.dataPart));
     ShowTimes(app);
-    app.locationForm()->hide();
+    app.ensureLocationForm()->hide();
 }
 
 }  // namespace crepusk

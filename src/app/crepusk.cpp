@@ -9,7 +9,9 @@
 #include <QSignalBlocker>
 #include <QUrl>
 
+#include "app/calcs.h"
 #include "app/catalogue.h"
+#include "app/location_presenter.h"
 #include "app/main_window.h"
 #include "ui/about_box.h"
 #include "ui/location_form.h"
@@ -59,20 +61,24 @@ void Crepusk::start() {
         const QSignalBlocker quiet(m_mainWindow->selCal());
         m_mainWindow->selCal()->setSelectedDate(m_state.SelDate);
     }
-    locationForm();
+    ensureLocationForm();
     LoadCityList(*this);
 }
 
-LocationForm* Crepusk::locationForm() {
+LocationForm* Crepusk::ensureLocationForm() {
     if (!m_locationForm) {
         // A new dialog starts with DSTCk unticked, so DSTOn starts false with it.
         m_state.DSTOn = false;
-        m_locationForm = new LocationForm(*this, m_mainWindow.get());
+        m_locationForm = new LocationForm(m_mainWindow.get());
+        new LocationPresenter(*this, *m_locationForm);
+        m_locationForm->showDstRule(dstRuleName(m_state));
+        // The dialog's load step writes the version caption into the main window.
+        if (m_mainWindow) m_mainWindow->setWindowTitle(versionCaption());
     }
     return m_locationForm;
 }
 
-LocationForm* Crepusk::existingLocationForm() const {
+LocationForm* Crepusk::locationForm() const {
     return m_locationForm.data();
 }
 

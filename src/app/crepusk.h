@@ -17,12 +17,14 @@
 //   sunset_state.h     the sunset box's tooltip when it shows "none".
 //   ui/longitude_warning.h  the dialog's warning when the longitude's
 //                      direction looks wrong for the zone (set by ShowTimes).
-//   LocationForm       the place: city list, coordinates, zone, date, DST boxes.
+//   LocationForm       ui/: the place: city list, coordinates, zone, date, DST
+//                      boxes. It emits what the user did; LocationPresenter
+//                      (location_presenter.h) connects that to the driver.
 //   calcs.h            ShowTimes (the one recomputation) and CheckDST.
 //   app/catalogue.h    LoadCityList, Load List, CityList Click, ApplyCity,
 //                      Add to List and Save for Default.
-//   app/city_store.h   reading and writing the city files.
-//   app/zone_dst_rule.h a place's own daylight-saving rule, from its zone id.
+//   platform/city_store.h    reading and writing the city files.
+//   platform/zone_dst_rule.h a place's own daylight-saving rule, from its zone id.
 //   solar/, cities/, tables/  the core without Qt: engine, DST window, zone
 //                      table, city file format, day tables and their writers.
 // Everything runs on the user-interface thread; a change made by code raises
@@ -35,7 +37,7 @@
 #include <memory>
 
 #include "app/app_state.h"
-#include "app/city_store.h"
+#include "platform/city_store.h"
 
 class QWidget;
 
@@ -45,8 +47,9 @@ class MainWindow;
 class LocationForm;
 class AboutBox;
 
-class Crepusk : public QObject {
+class Crepusk final : public QObject {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Crepusk)
 public:
     // Shows a modal message; replaced in tests so that nothing blocks.
     using Notifier = std::function<void(QWidget* parent, const QString& text)>;
@@ -57,8 +60,8 @@ public:
     // Opens the help file at a path that exists; the default hands it to the
     // desktop's viewer.
     using HelpOpener = std::function<void(const QString& helpFile)>;
-    // Reads a city file; the default is readCityFile (app/city_store.h).
-    using CityFileReader = std::function<CityFileRead(const QString& path)>;
+    // Reads a city file; the default is readCityFile (platform/city_store.h).
+    using CityFileReader = crepusk::CityFileReader;
 
     // cityFolder holds the city files and the help file.
     explicit Crepusk(QString cityFolder, QObject* parent = nullptr);
@@ -80,11 +83,11 @@ public:
     const QString& cityFolder() const { return m_cityFolder; }
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
 
-    // The location dialog, created afresh (hidden, with its initial contents)
-    // when it does not exist.
-    LocationForm* locationForm();
+    // The location dialog: created afresh (hidden, with its initial contents
+    // and its presenter) when it does not exist, then returned.
+    LocationForm* ensureLocationForm();
     // The dialog when it exists, else nullptr; creates nothing.
-    LocationForm* existingLocationForm() const;
+    LocationForm* locationForm() const;
     // Closes and discards the dialog with everything it holds.
     void discardLocationForm();
 

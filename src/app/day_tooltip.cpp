@@ -5,7 +5,7 @@
 
 #include "app/crepusk.h"
 #include "app/current_place.h"
-#include "app/date_convert.h"
+#include "platform/date_convert.h"
 
 namespace crepusk {
 
@@ -54,7 +54,7 @@ QString dayTooltipText(const DayRow& row, const QString& placeName) {
 QString dayTooltip(Crepusk& app, const QDate& day) {
     if (!day.isValid()) return {};
     const TablePlace place =
-        tablePlace(*app.locationForm(), app.state().CurCity, app.state().ZoneRule.get());
+        tablePlace(*app.ensureLocationForm(), app.state().CurCity, app.state().ZoneRule.get());
     return dayTooltipText(dayRow(place, toCivil(day)), app.state().CurCity);
 }
 

@@ -121,7 +121,7 @@ QString MainWindow::onSelCalDayToolTip(const QDate& day) {
 }
 
 void MainWindow::onCmdLocationClick() {
-    LocationForm* form = m_app.locationForm();
+    LocationForm* form = m_app.ensureLocationForm();
     form->show();
     form->raise();
     form->activateWindow();

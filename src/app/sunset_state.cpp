@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "ui/describe.h"
+
 namespace crepusk {
 
 QString sunsetStateText(const EnginePreparation& prep) {
@@ -18,8 +20,7 @@ QString sunsetStateText(const EnginePreparation& prep) {
 }
 
 void describeSunsetBox(QLineEdit& box, const QString& text) {
-    if (box.toolTip() != text) box.setToolTip(text);
-    if (box.accessibleDescription() != text) box.setAccessibleDescription(text);
+    describe(box, text);
 }
 
 }  // namespace crepusk

@@ -8,10 +8,11 @@
 #include <cstdio>
 #include <string>
 
-#include "app/city_folder.h"
-#include "app/file_io.h"
 #include "cli/table_options.h"
 #include "cli/table_place.h"
+#include "platform/city_folder.h"
+#include "platform/date_convert.h"
+#include "platform/file_io.h"
 #include "tables/csv_writer.h"
 #include "tables/ics_writer.h"
 #include "tables/json_writer.h"
@@ -37,9 +38,8 @@ UtcTime stampNow() {
     if (ok && epoch >= 0 && epoch < 253402300800) {
         now = QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC);
     }
-    const QDate d = now.date();
     const QTime t = now.time();
-    return {{d.year(), d.month(), d.day()}, t.hour(), t.minute(), t.second()};
+    return {toCivil(now.date()), t.hour(), t.minute(), t.second()};
 }
 
 std::string tableText(const TableOptions& options, const TablePlace& place,
@@ -80,9 +80,8 @@ int main(int argc, char** argv) {
     // The same name as the window's, so the same user data folder holds the city files.
     QCoreApplication::setApplicationName("crepusk");
 
-    const QDate today = QDate::currentDate();
-    const ParsedOptions parsed = parseTableOptions(QCoreApplication::arguments().mid(1),
-                                                   {today.year(), today.month(), today.day()});
+    const ParsedOptions parsed =
+        parseTableOptions(QCoreApplication::arguments().mid(1), toCivil(QDate::currentDate()));
     if (!parsed.options) {
         say(parsed.error + " (see crepusk-table --help)");
         return kUsage;

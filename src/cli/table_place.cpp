@@ -1,8 +1,8 @@
 #include "cli/table_place.h"
 
-#include "app/city_store.h"
-#include "app/zone_dst_rule.h"
 #include "cities/code_page.h"
+#include "platform/city_store.h"
+#include "platform/zone_dst_rule.h"
 #include "solar/coordinate_text.h"
 #include "solar/longitude_check.h"
 #include "solar/zone_table.h"
@@ -40,88 +40,98 @@ FoundCity findCity(const QString& folder, const QString& name) {
     return found;
 }
 
-}  // namespace
+// The longitude as typed, for the check of its direction against the zone.
+struct TypedLongitude {
+    std::string degrees, minutes, direction;
+};
 
-ResolvedPlace resolvePlace(const TableOptions& options, const QString& cityFolder) {
+// A place and what else its source says: the typed longitude, and the
+// city's own zone id.
+struct PlaceSource {
     ResolvedPlace resolved;
-    std::string longDeg, longMin, longDir;
-    std::string cityZoneId;
-    if (options.latitude && options.longitude && options.zoneEntry) {
-        const TypedCoordinate& lat = *options.latitude;
-        const TypedCoordinate& lon = *options.longitude;
-        TablePlace place;
-        place.latitude = coordinateText(lat.direction == "S", lat.degrees.toStdString(),
-                                        lat.minutes.toStdString());
-        place.longitude = coordinateText(lon.direction == "E", lon.degrees.toStdString(),
-                                         lon.minutes.toStdString());
-        place.zoneEntry = options.zoneEntry->toStdString();
-        place.name = coordinatesText(place);
-        place.dst = DstMode::Auto;
-        resolved.place = place;
-        longDeg = lon.degrees.toStdString();
-        longMin = lon.minutes.toStdString();
-        longDir = lon.direction.toStdString();
-    } else {
-        std::optional<CityEntry> entry;
-        if (options.city) {
-            const FoundCity found = findCity(cityFolder, *options.city);
-            if (!found.anyFileOpened) {
-                resolved.error =
-                    QString("no city file (CITIES.TXT, city.txt) could be opened in %1")
+    TypedLongitude longitude;
+    std::string zoneId;
+};
+
+// Job 1: the place typed as coordinates and a zone.
+PlaceSource typedPlace(const TableOptions& options) {
+    const TypedCoordinate& lat = *options.latitude;
+    const TypedCoordinate& lon = *options.longitude;
+    TablePlace place;
+    place.latitude =
+        coordinateText(lat.direction == "S", lat.degrees.toStdString(), lat.minutes.toStdString());
+    place.longitude =
+        coordinateText(lon.direction == "E", lon.degrees.toStdString(), lon.minutes.toStdString());
+    place.zoneEntry = options.zoneEntry->toStdString();
+    place.name = coordinatesText(place);
+    place.dst = DstMode::Auto;
+    PlaceSource source;
+    source.resolved.place = place;
+    source.longitude = {lon.degrees.toStdString(), lon.minutes.toStdString(),
+                        lon.direction.toStdString()};
+    return source;
+}
+
+// The city entry the options name, or the default place's; else why not.
+std::optional<CityEntry> cityEntry(const TableOptions& options, const QString& cityFolder,
+                                   QString& error) {
+    if (options.city) {
+        const FoundCity found = findCity(cityFolder, *options.city);
+        if (!found.anyFileOpened) {
+            error = QString("no city file (CITIES.TXT, city.txt) could be opened in %1")
                         .arg(cityFolder);
-                return resolved;
-            }
-            if (!found.entry) {
-                resolved.error = QString("no city \"%1\" in CITIES.TXT or city.txt in %2")
-                                     .arg(*options.city, cityFolder);
-                return resolved;
-            }
-            entry = found.entry;
-        } else {
-            QString fileName = kDefaultCityFile;
-            std::optional<QString> path = findCityFilePath(cityFolder, kDefaultCityFile);
-            CityFileRead read = path ? readCityFile(*path) : CityFileRead{};
-            if (!read.opened) {
-                fileName = kFullCityFile;
-                path = findCityFilePath(cityFolder, kFullCityFile);
-                read = path ? readCityFile(*path) : CityFileRead{};
-            }
-            if (!read.opened) {
-                resolved.error =
-                    QString("there is no default place: no city file could be opened in %1")
-                        .arg(cityFolder);
-                return resolved;
-            }
-            if (read.catalogue.entries.empty()) {
-                resolved.error = QString("there is no default place: %1 in %2 lists no city")
-                                     .arg(fileName, cityFolder);
-                return resolved;
-            }
-            entry = read.catalogue.entries.front();
+        } else if (!found.entry) {
+            error = QString("no city \"%1\" in CITIES.TXT or city.txt in %2")
+                        .arg(*options.city, cityFolder);
         }
-        resolved.place = placeOfCity(*entry);
-        const CityFields fields = readFixedColumns(entry->dataPart);
-        if (zoneNumberOfCode(fields.zoneCode) == 0) {
-            resolved.warnings.append(
-                QString("the zone code \"%1\" of %2 is not in the zone list; %3 is used, as in "
-                        "the window")
-                    .arg(utf8(cp1252ToUtf8(fields.zoneCode)), utf8(resolved.place->name),
-                         utf8(resolved.place->zoneEntry)));
-        }
-        cityZoneId = cp1252ToUtf8(readZoneId(entry->dataPart));
-        longDeg = cp1252ToUtf8(fields.longDeg);
-        longMin = cp1252ToUtf8(fields.longMin);
-        longDir = cp1252ToUtf8(fields.longDir);
+        return found.entry;
     }
-    if (options.dst) resolved.place->dst = *options.dst;
+    const StartingCatalogue starting = readStartingCatalogue(cityFolder);
+    if (!starting.read.opened) {
+        error = QString("there is no default place: no city file could be opened in %1")
+                    .arg(cityFolder);
+        return std::nullopt;
+    }
+    if (starting.read.catalogue.entries.empty()) {
+        error = QString("there is no default place: %1 in %2 lists no city")
+                    .arg(starting.fileName, cityFolder);
+        return std::nullopt;
+    }
+    return starting.read.catalogue.entries.front();
+}
+
+// Job 2: the place of a city of the city files, or the default place.
+PlaceSource cityPlace(const TableOptions& options, const QString& cityFolder) {
+    PlaceSource source;
+    const std::optional<CityEntry> entry = cityEntry(options, cityFolder, source.resolved.error);
+    if (!entry) return source;
+    ResolvedPlace& resolved = source.resolved;
+    resolved.place = placeOfCity(*entry);
+    const CityFields fields = readFixedColumns(entry->dataPart);
+    if (zoneNumberOfCode(fields.zoneCode) == 0) {
+        resolved.warnings.append(
+            QString("the zone code \"%1\" of %2 is not in the zone list; %3 is used, as in "
+                    "the window")
+                .arg(utf8(cp1252ToUtf8(fields.zoneCode)), utf8(resolved.place->name),
+                     utf8(resolved.place->zoneEntry)));
+    }
+    source.zoneId = cp1252ToUtf8(readZoneId(entry->dataPart));
+    source.longitude = {cp1252ToUtf8(fields.longDeg), cp1252ToUtf8(fields.longMin),
+                        cp1252ToUtf8(fields.longDir)};
+    return source;
+}
+
+// Job 3: the daylight-saving rule that "auto" follows: --tz, else the city's
+// zone id. False when --tz names no zone the system knows (the error is set).
+bool applyZoneRule(const TableOptions& options, const std::string& cityZoneId,
+                   ResolvedPlace& resolved) {
     if (options.zoneId) {
         resolved.rule = ZoneDaylightSavingRule::find(options.zoneId->toStdString());
         if (!resolved.rule) {
-            resolved.place.reset();
             resolved.error =
                 QString("the time zone \"%1\" (--tz) is not in this computer's time-zone database")
                     .arg(*options.zoneId);
-            return resolved;
+            return false;
         }
     } else if (!cityZoneId.empty()) {
         resolved.rule = ZoneDaylightSavingRule::find(cityZoneId);
@@ -133,8 +143,24 @@ ResolvedPlace resolvePlace(const TableOptions& options, const QString& cityFolde
         }
     }
     resolved.place->rule = resolved.rule.get();
-    if (const auto warning =
-            longitudeZoneWarning(longDeg, longMin, longDir, resolved.place->zoneEntry)) {
+    return true;
+}
+
+}  // namespace
+
+ResolvedPlace resolvePlace(const TableOptions& options, const QString& cityFolder) {
+    const bool typed = options.latitude && options.longitude && options.zoneEntry;
+    PlaceSource source = typed ? typedPlace(options) : cityPlace(options, cityFolder);
+    ResolvedPlace& resolved = source.resolved;
+    if (!resolved.place) return resolved;
+    if (options.dst) resolved.place->dst = *options.dst;
+    if (!applyZoneRule(options, source.zoneId, resolved)) {
+        resolved.place.reset();
+        return resolved;
+    }
+    const TypedLongitude& lon = source.longitude;
+    if (const auto warning = longitudeZoneWarning(lon.degrees, lon.minutes, lon.direction,
+                                                  resolved.place->zoneEntry)) {
         resolved.warnings.append(utf8(*warning));
     }
     return resolved;

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <utility>
 
+#include "platform/program_starter_system.h"
 #include "ui/fonts.h"
-#include "ui/program_starter_system.h"
 #include "ui/sys_info.h"
 #include "ui/twips.h"
 

@@ -9,8 +9,8 @@
 #include <QDialog>
 #include <memory>
 
-#include "ui/program_starter.h"
-#include "ui/registry.h"
+#include "platform/program_starter.h"
+#include "platform/registry.h"
 
 class QLabel;
 class QPushButton;

@@ -3,16 +3,14 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDate>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 
-#include "app/calcs.h"
-#include "app/catalogue.h"
-#include "app/crepusk.h"
-#include "app/main_window.h"
+#include "ui/describe.h"
 #include "ui/fonts.h"
 #include "ui/key_rules.h"
 #include "ui/named_combo_accessible.h"
@@ -35,7 +33,7 @@ QLabel* LocationForm::addLabel(const QString& text, const QRect& rect, bool bold
     return label;
 }
 
-LocationForm::LocationForm(Crepusk& app, QWidget* parent) : QDialog(parent), m_app(app) {
+LocationForm::LocationForm(QWidget* parent) : QDialog(parent) {
     setObjectName("LocationForm");
     setWindowTitle("Dove Div Uvuz & Izi & Viviv");
     // Fixed border and no close button: Return, Cancel and Save for Default leave it.
@@ -50,11 +48,12 @@ LocationForm::LocationForm(Crepusk& app, QWidget* parent) : QDialog(parent), m_a
     setFontLater(this, dialogFont(true));
 
     installNamedComboAccessible();
-    buildControls();
+    buildCityControls();
+    buildCoordinateControls();
+    buildZoneControls();
+    buildDateControls();
+    buildButtons();
     setTabOrder();
-
-    // The dialog's load step writes the version caption into the main window.
-    if (QWidget* main = parentWidget()) main->setWindowTitle(Crepusk::versionCaption());
 }
 
 QLineEdit* LocationForm::addFramedEdit(int frameIndex, const QRect& frameRect, const QPoint& editAt,
@@ -81,7 +80,7 @@ QLineEdit* LocationForm::addFramedEdit(int frameIndex, const QRect& frameRect, c
     return edit;
 }
 
-void LocationForm::buildControls() {
+void LocationForm::buildCityControls() {
     m_cityList = new SimpleCombo(this);
     m_cityList->setObjectName("CityList");
     m_cityList->setGeometry(twipsRect(480, 210, 3855, 2325));
@@ -92,20 +91,22 @@ void LocationForm::buildControls() {
     listPal.setColor(QPalette::Text, Qt::black);
     m_cityList->lineEdit()->setPalette(listPal);
     m_cityList->listWidget()->setPalette(listPal);
-    connect(m_cityList, &SimpleCombo::picked, this, &LocationForm::onCityListClick);
+    connect(m_cityList, &SimpleCombo::picked, this, &LocationForm::cityPicked);
 
     m_cmdAdd = new WrappingButton(" Add  to  List", WrappingButton::Wrap::Upright, this);
     m_cmdAdd->setObjectName("cmdAdd");
     m_cmdAdd->setGeometry(twipsRect(120, 240, 255, 2655));
     m_cmdAdd->setAutoDefault(false);
-    connect(m_cmdAdd, &QPushButton::clicked, this, &LocationForm::onCmdAddClick);
+    connect(m_cmdAdd, &QPushButton::clicked, this, &LocationForm::addToListClicked);
 
     m_cmdLoad = new WrappingButton("Load    L i s t", WrappingButton::Wrap::Upright, this);
     m_cmdLoad->setObjectName("cmdLoad");
     m_cmdLoad->setGeometry(twipsRect(4440, 240, 255, 2610));
     m_cmdLoad->setAutoDefault(false);
-    connect(m_cmdLoad, &QPushButton::clicked, this, &LocationForm::onCmdLoadClick);
+    connect(m_cmdLoad, &QPushButton::clicked, this, &LocationForm::loadListClicked);
+}
 
+void LocationForm::buildCoordinateControls() {
     addLabel("Longitude", twipsRect(480, 2820, 975, 255), true)->setObjectName("Label1_0");
     m_longDeg = addFramedEdit(0, twipsRect(1920, 2670, 495, 420), {3, 10}, twipsToPixels(405),
                               "LongDeg", "Longitude degrees");
@@ -140,9 +141,11 @@ void LocationForm::buildControls() {
         c.edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         c.edit->setText("99");
         installKeyRule(c.edit, c.rule);
-        connect(c.edit, &QLineEdit::textChanged, this, &LocationForm::onCoordinateChange);
+        connect(c.edit, &QLineEdit::textChanged, this, &LocationForm::coordinatesEdited);
     }
+}
 
+void LocationForm::buildZoneControls() {
     QLabel* zoneLabel = addLabel("Time Zone", twipsRect(720, 3660, 975, 255), true);
     zoneLabel->setObjectName("Label1_2");
     m_tzList = new QComboBox(this);
@@ -151,7 +154,7 @@ void LocationForm::buildControls() {
     m_tzList->setGeometry(twipsRect(480, 3870, 3615, 315));
     m_tzList->setEditable(false);
     keepListSelectionOnCurrentEntry(m_tzList);
-    connect(m_tzList, &QComboBox::currentIndexChanged, this, &LocationForm::onTZListClick);
+    connect(m_tzList, &QComboBox::currentIndexChanged, this, &LocationForm::zonePicked);
     // Where a drop-down list reads its current entry as its accessible name,
     // screen readers name it from the label whose buddy it is.
     zoneLabel->setBuddy(m_tzList);
@@ -159,13 +162,14 @@ void LocationForm::buildControls() {
     m_dstAutoCk = new QCheckBox("Daylight Savings Auto Calulate", this);
     m_dstAutoCk->setObjectName("DSTAutoCk");
     m_dstAutoCk->setGeometry(twipsRect(480, 4320, 3615, 255));
-    showDstRule(dstRuleName(m_app.state()));
 
     m_dstCk = new QCheckBox("Daylight Savings Time", this);
     m_dstCk->setObjectName("DSTCk");
     m_dstCk->setGeometry(twipsRect(480, 4560, 2655, 255));
-    connect(m_dstCk, &QCheckBox::toggled, this, &LocationForm::onDSTCkClick);
+    connect(m_dstCk, &QCheckBox::toggled, this, &LocationForm::dstToggled);
+}
 
+void LocationForm::buildDateControls() {
     addLabel("Date", twipsRect(480, 5070, 495, 255), true)->setObjectName("Label1_7");
     m_tbNow = addFramedEdit(6, twipsRect(1200, 4920, 1335, 420), {0, 8}, twipsToPixels(1275),
                             "tbNow", "Date");
@@ -174,20 +178,22 @@ void LocationForm::buildControls() {
     m_tbNow->setText("09/17/99");
     installKeyRule(m_tbNow, KeyRule::Date);
     m_tbNow->installEventFilter(this);
-    connect(m_tbNow, &QLineEdit::textChanged, this, &LocationForm::onTbNowChange);
+    connect(m_tbNow, &QLineEdit::textChanged, this, &LocationForm::dateEdited);
 
     m_sunriseSunset =
         addLabel("Sunrise: 4:14am Sunset: 6:55p", twipsRect(2400, 5520, 2415, 255), false);
     m_sunriseSunset->setObjectName("SunriseSunset");
     m_sunriseSunset->setAlignment(Qt::AlignCenter);
+}
 
+void LocationForm::buildButtons() {
     m_cmdSave = new QPushButton("Save for Default", this);
     m_cmdSave->setObjectName("cmdSave");
     m_cmdSave->setGeometry(twipsRect(120, 5970, 1695, 330));
     setFontLater(m_cmdSave,
                  namedFont({"Arial", "Liberation Sans", "Arimo", "DejaVu Sans"}, 8.25, true));
     m_cmdSave->setAutoDefault(false);
-    connect(m_cmdSave, &QPushButton::clicked, this, &LocationForm::onCmdSaveClick);
+    connect(m_cmdSave, &QPushButton::clicked, this, &LocationForm::saveForDefaultClicked);
 
     m_command3 = new QPushButton("Cancel", this);
     m_command3->setObjectName("Command3");
@@ -253,29 +259,8 @@ void LocationForm::reject() {
     onCommand3Click();
 }
 
-void LocationForm::onCoordinateChange() {
-    if (!m_app.state().Loading) ShowTimes(m_app);
-}
-
-void LocationForm::onTZListClick() {
-    if (m_app.state().Loading) return;
-    // A zone picked by hand is no longer the zone of the place's id.
-    DropZoneRule(m_app);
-    ShowTimes(m_app);
-}
-
 void LocationForm::showDstRule(const QString& ruleName) {
-    const QString text = "Follows the daylight-saving rule of " + ruleName;
-    m_dstAutoCk->setToolTip(text);
-    m_dstAutoCk->setAccessibleDescription(text);
-}
-
-void LocationForm::onTbNowChange() {
-    AppState& state = m_app.state();
-    if (state.AutoDST) CheckDST(m_app, state.SelDate);
-    if (state.Loading) return;
-    if (m_tbNow->text().isEmpty()) return;
-    ShowTimes(m_app);
+    describe(*m_dstAutoCk, "Follows the daylight-saving rule of " + ruleName);
 }
 
 void LocationForm::onTbNowLostFocus() {
@@ -285,40 +270,17 @@ void LocationForm::onTbNowLostFocus() {
         const QString rewritten = locale.toString(date, QLocale::ShortFormat);
         if (rewritten != m_tbNow->text()) m_tbNow->setText(rewritten);
     }
-    ShowTimes(m_app);
-}
-
-void LocationForm::onDSTCkClick() {
-    AppState& state = m_app.state();
-    state.DSTOn = !state.DSTOn;
-    if (!state.Loading) ShowTimes(m_app);
+    emit dateLeft();
 }
 
 void LocationForm::onCommand1Click() {
-    AppState& state = m_app.state();
-    state.CurCity = m_cityList->text();
-    if (MainWindow* main = m_app.mainWindow()) main->txtLocation()->setText(state.CurCity);
+    emit returnClicked();
     hide();
 }
 
 void LocationForm::onCommand3Click() {
+    emit cancelClicked();
     hide();
-}
-
-void LocationForm::onCityListClick() {
-    CityListClick(m_app);
-}
-
-void LocationForm::onCmdLoadClick() {
-    cmdLoadClick(m_app);
-}
-
-void LocationForm::onCmdAddClick() {
-    cmdAddClick(m_app);
-}
-
-void LocationForm::onCmdSaveClick() {
-    cmdSaveClick(m_app);
 }
 
 }  // namespace crepusk

@@ -2,9 +2,12 @@
 
 // LocationForm: the location dialog. It holds the current place (city list,
 // coordinates, zone, date box, daylight-saving boxes) and is the one store of
-// the current coordinates and zone. Every edit recomputes at once through
-// ShowTimes unless Loading is raised. Modeless; Return, Cancel and Save for
-// Default only hide it.
+// the current coordinates and zone. It knows nothing of the driver: it emits
+// a signal for each thing the user does, and whoever owns it (the program's
+// presenter, app/location_presenter.h) decides what follows. Every signal is
+// emitted synchronously from inside the control's own notification, so a
+// direct connection runs nested exactly where the handler would. Modeless;
+// Return, Cancel and a window manager's close only hide it.
 
 #include <QDialog>
 #include <QFont>
@@ -20,13 +23,13 @@ class QPushButton;
 
 namespace crepusk {
 
-class Crepusk;
 class SimpleCombo;
 
-class LocationForm : public QDialog {
+class LocationForm final : public QDialog {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LocationForm)
 public:
-    LocationForm(Crepusk& app, QWidget* parent);
+    explicit LocationForm(QWidget* parent);
 
     SimpleCombo* cityList() const { return m_cityList; }
     QLineEdit* longDeg() const { return m_longDeg; }
@@ -46,7 +49,8 @@ public:
     // and ruleName ("Europe/Amsterdam", "the United States").
     void showDstRule(const QString& ruleName);
 
-    // Return and Cancel, also reached with Enter and Esc.
+    // Return and Cancel, also reached with Enter and Esc: each emits its
+    // signal, then hides the dialog.
     void onCommand1Click();
     void onCommand3Click();
     void reject() override;
@@ -54,12 +58,38 @@ public:
     // Showing the dialog first gives its controls their fonts (once).
     void setVisible(bool visible) override;
 
+signals:
+    // A coordinate box's text changed (typed or set by code).
+    void coordinatesEdited();
+    // TZList's current entry changed.
+    void zonePicked();
+    // tbNow's text changed.
+    void dateEdited();
+    // tbNow lost the focus, after a valid date in it was rewritten in the
+    // short date format.
+    void dateLeft();
+    // DSTCk was ticked or cleared.
+    void dstToggled();
+    // An entry of the city list was picked.
+    void cityPicked();
+    void loadListClicked();
+    void addToListClicked();
+    void saveForDefaultClicked();
+    // Return (before the dialog hides).
+    void returnClicked();
+    // Cancel, Esc or the window manager's close (before the dialog hides).
+    void cancelClicked();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildControls();
+    void buildCityControls();
+    void buildCoordinateControls();
+    void buildZoneControls();
+    void buildDateControls();
+    void buildButtons();
     QLineEdit* addFramedEdit(int frameIndex, const QRect& frame, const QPoint& editAt, int width,
                              const char* name, const QString& accessibleName);
     void setTabOrder();
@@ -68,17 +98,8 @@ private:
     // Gives widget its font when the fonts are applied.
     void setFontLater(QWidget* widget, const QFont& font);
 
-    void onCoordinateChange();
-    void onTZListClick();
-    void onTbNowChange();
     void onTbNowLostFocus();
-    void onDSTCkClick();
-    void onCityListClick();
-    void onCmdLoadClick();
-    void onCmdAddClick();
-    void onCmdSaveClick();
 
-    Crepusk& m_app;
     // A hidden dialog draws no text, and loading its fonts costs as much as
     // building it: the fonts wait for the first showing. The dialog's own
     // font comes first, then the controls' own, in the order they were given.

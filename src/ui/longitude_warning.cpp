@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ui/describe.h"
 #include "ui/location_form.h"
 
 namespace crepusk {
@@ -30,9 +31,7 @@ void tint(QLineEdit& box, bool on) {
 
 void showLongitudeWarning(LocationForm& form, const QString& warning) {
     tint(*form.longDir(), !warning.isEmpty());
-    QLabel& label = *form.sunriseSunset();
-    if (label.toolTip() != warning) label.setToolTip(warning);
-    if (label.accessibleDescription() != warning) label.setAccessibleDescription(warning);
+    describe(*form.sunriseSunset(), warning);
 }
 
 }  // namespace crepusk

@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "ui/program_starter.h"
-#include "ui/registry.h"
+#include "platform/program_starter.h"
+#include "platform/registry.h"
 
 class QWidget;
 

@@ -149,12 +149,12 @@ TEST_F(CatalogueLoad, StartUpWithoutCityFilesDiscardsTheDialogOnce) {
     start();
 
     EXPECT_EQ(messages, QStringList{kCannotOpen});
-    EXPECT_EQ(app().existingLocationForm(), nullptr);
+    EXPECT_EQ(app().locationForm(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // Change Location brings a new dialog with its initial contents.
     showDialog();
-    ASSERT_NE(app().existingLocationForm(), nullptr);
+    ASSERT_NE(app().locationForm(), nullptr);
     EXPECT_TRUE(form()->isVisible());
     expectInitialDialog();
 
@@ -314,7 +314,7 @@ TEST_F(LoadList, MissingFileDiscardsTheDialogAndKeepsTheCatalogue) {
     clickLoad();
 
     EXPECT_EQ(messages, QStringList{kCannotOpen});
-    EXPECT_EQ(app().existingLocationForm(), nullptr);
+    EXPECT_EQ(app().locationForm(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());
     EXPECT_EQ(state().CityNames, names);

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "app/city_folder.h"
+#include "platform/city_folder.h"
 #include "support/texts.h"
 
 namespace crepusk::testing {

@@ -1,7 +1,7 @@
 // Writing city files: every failure names the file once and gives the
 // system's reason in its own words.
 
-#include "app/city_store.h"
+#include "platform/city_store.h"
 
 #include <unistd.h>
 

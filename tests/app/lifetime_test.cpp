@@ -46,7 +46,7 @@ TEST_F(Lifetime, AboutBoxOutlivesMainWindowAndTheProgramEndsWithIt) {
     EXPECT_FALSE(timedOut) << "the program did not end when its last window closed";
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(aboutOpenAfterMainClosed);
-    EXPECT_EQ(app().existingLocationForm(), nullptr);
+    EXPECT_EQ(app().locationForm(), nullptr);
 }
 
 }  // namespace

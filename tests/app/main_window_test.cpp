@@ -267,7 +267,7 @@ TEST_F(MainWindowTest, StartUpWithoutCityFileOpensWithEmptyBoxes) {
     EXPECT_EQ(str(mainWindow()->windowTitle()), "Crepusk 2.08");
     EXPECT_TRUE(sunset().isEmpty());
     EXPECT_TRUE(mainWindow()->txtLocation()->text().isEmpty());
-    EXPECT_EQ(app().existingLocationForm(), nullptr);
+    EXPECT_EQ(app().locationForm(), nullptr);
 
     // The next day picked computes with a new dialog's design texts; with no
     // window worked out, daylight saving stays off.
@@ -290,13 +290,13 @@ TEST_F(MainWindowTest, DiscardedDialogComesBackAsNewWithDstOff) {
     // Load List with no full city file discards the dialog.
     QTest::mouseClick(button(first, "cmdLoad"), Qt::LeftButton);
     EXPECT_EQ(str(messages.join("|")), "CITIES.TXT could not be opened.");
-    EXPECT_EQ(app().existingLocationForm(), nullptr);
+    EXPECT_EQ(app().locationForm(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
 
     mainWindow()->setWindowTitle("Crepusk");
     QTest::mouseClick(button(mainWindow(), "cmdLocation"), Qt::LeftButton);
-    LocationForm* again = app().existingLocationForm();
+    LocationForm* again = app().locationForm();
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->isVisible());
     EXPECT_EQ(str(mainWindow()->windowTitle()), "Crepusk 2.08");
@@ -365,10 +365,10 @@ TEST_P(ClosingTest, ClosingTheMainWindowDiscardsTheDialog) {
     mainWindow()->close();
     EXPECT_FALSE(mainWindow()->isVisible());
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(app().existingLocationForm(), nullptr);
+    EXPECT_EQ(app().locationForm(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialog.isNull());
-    EXPECT_EQ(app().existingLocationForm(), nullptr);
+    EXPECT_EQ(app().locationForm(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(FocusIn, ClosingTest, ::testing::Values("Command1", "LongDeg", "tbNow"));

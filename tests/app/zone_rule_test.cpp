@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "app/day_tooltip.h"
-#include "app/zone_dst_rule.h"
+#include "platform/zone_dst_rule.h"
 #include "solar/dst_rule.h"
 #include "support/app_fixture.h"
 

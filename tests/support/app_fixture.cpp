@@ -75,7 +75,7 @@ void AppFixture::click(QWidget* parent, const char* name) {
 
 void AppFixture::showDialog() {
     click(mainWindow(), "cmdLocation");
-    ASSERT_NE(app().existingLocationForm(), nullptr);
+    ASSERT_NE(app().locationForm(), nullptr);
     ASSERT_TRUE(form()->isVisible());
 }
 

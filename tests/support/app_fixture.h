@@ -46,7 +46,7 @@ protected:
     Crepusk& app() { return *m_app; }
     AppState& state() { return m_app->state(); }
     MainWindow* mainWindow() { return m_app->mainWindow(); }
-    LocationForm* form() { return m_app->locationForm(); }
+    LocationForm* form() { return m_app->ensureLocationForm(); }
     QLineEdit* box(const char* name) { return form()->findChild<QLineEdit*>(name); }
     QString label() { return form()->sunriseSunset()->text(); }
     QString sunset() { return mainWindow()->txtCrepusk()->text(); }

@@ -16,9 +16,9 @@
 #include <functional>
 #include <map>
 
+#include "platform/program_starter_system.h"
+#include "platform/registry.h"
 #include "ui/about_box.h"
-#include "ui/program_starter_system.h"
-#include "ui/registry.h"
 
 namespace crepusk {
 namespace {

@@ -15,8 +15,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ui/program_starter_system.h"
-#include "ui/registry.h"
+#include "platform/program_starter_system.h"
+#include "platform/registry.h"
 #include "ui/sys_info.h"
 
 namespace crepusk {

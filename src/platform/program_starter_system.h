@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "ui/program_starter.h"
+#include "platform/program_starter.h"
 
 namespace crepusk {
 

@@ -1,6 +1,6 @@
-#include "app/city_store.h"
+#include "platform/city_store.h"
 
-#include "app/file_io.h"
+#include "platform/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,6 +39,15 @@ CityFileRead readCityFile(const QString& path) {
     result.catalogue =
         parseCityFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     return result;
+}
+
+StartingCatalogue readStartingCatalogue(const QString& folder, const CityFileReader& reader) {
+    for (const QString& name : {kDefaultCityFile, kFullCityFile}) {
+        const std::optional<QString> path = findCityFilePath(folder, name);
+        StartingCatalogue starting{name, path ? reader(*path) : CityFileRead{}};
+        if (starting.read.opened) return starting;
+    }
+    return {kFullCityFile, {}};
 }
 
 QString appendCityLine(const QString& path, const std::string& line) {

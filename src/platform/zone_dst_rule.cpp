@@ -1,4 +1,4 @@
-#include "app/zone_dst_rule.h"
+#include "platform/zone_dst_rule.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

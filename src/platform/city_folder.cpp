@@ -1,11 +1,11 @@
-#include "app/city_folder.h"
+#include "platform/city_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "app/city_store.h"
+#include "platform/city_store.h"
 
 namespace crepusk {
 

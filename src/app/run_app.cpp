@@ -1,18 +1,18 @@
-// Crepusk: sunrise and sunset times for a place and day.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/run_app.h"
 
 #include <QApplication>
 #include <QStyle>
 #include <cstdio>
 #include <optional>
 
-#include "app/city_folder.h"
 #include "app/crepusk.h"
 #include "app/display_probe.h"
 #include "app/main_window.h"
+#include "platform/city_folder.h"
 #include "ui/arrow_icon_style.h"
-#ifdef CREPUSK_END_WHEN_SHOWN
-#include "end_when_shown.h"  // the start-up benchmark's build of this file
-#endif
+
+namespace crepusk {
 
 namespace {
 
@@ -24,7 +24,7 @@ bool displayMissing() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int runApp(int argc, char** argv, const ShownHook& whenShown) {
     if (displayMissing()) {
         std::fprintf(stderr,
                      "crepusk: no display was found (DISPLAY and WAYLAND_DISPLAY are unset).\n"
@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The probe's connection is held until the toolkit has its own.
-    std::optional<crepusk::DisplayProbe> probe;
-    if (crepusk::opensXDisplay()) {
+    std::optional<DisplayProbe> probe;
+    if (opensXDisplay()) {
         probe.emplace();
         if (!probe->connected()) {
             std::fprintf(stderr,
@@ -51,17 +51,17 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(CREPUSK_APP_ID);
     // The style in force (the platform's, or one asked for by -style or
     // QT_STYLE_OVERRIDE), with arrow icons that need no icon theme.
-    QApplication::setStyle(new crepusk::ArrowIconStyle(QApplication::style()->name()));
+    QApplication::setStyle(new ArrowIconStyle(QApplication::style()->name()));
     // The About box may stay open after the main window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    crepusk::Crepusk crepusk(crepusk::cityFolder(QCoreApplication::applicationDirPath()));
-    crepusk.start();
+    Crepusk program(cityFolder(QCoreApplication::applicationDirPath()));
+    program.start();
     // The main window's icon, decoded once, serves every window.
-    QApplication::setWindowIcon(crepusk.mainWindow()->windowIcon());
-    crepusk.mainWindow()->show();
-#ifdef CREPUSK_END_WHEN_SHOWN
-    crepusk::bench::endWhenShown(*crepusk.mainWindow());
-#endif
+    QApplication::setWindowIcon(program.mainWindow()->windowIcon());
+    program.mainWindow()->show();
+    if (whenShown) whenShown(*program.mainWindow());
     return QApplication::exec();
 }
+
+}  // namespace crepusk

@@ -1,4 +1,4 @@
-#include "ui/program_starter_system.h"
+#include "platform/program_starter_system.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,8 +1,8 @@
-#include "app/export_file.h"
+#include "platform/export_file.h"
 
 #include <QDir>
 
-#include "app/file_io.h"
+#include "platform/file_io.h"
 
 namespace crepusk {
 

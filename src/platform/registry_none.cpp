@@ -1,4 +1,4 @@
-#include "ui/registry.h"
+#include "platform/registry.h"
 
 namespace crepusk {
 

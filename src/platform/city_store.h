@@ -4,6 +4,7 @@
 // (cities/city_file.h); this is the I/O, with the system's reasons for errors.
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,20 @@ struct CityFileRead {
 
 // Reads and parses a city file, keeping at most kMaxCities entries.
 CityFileRead readCityFile(const QString& path);
+
+// Reads a city file at a path; readCityFile, or a stand-in in tests.
+using CityFileReader = std::function<CityFileRead(const QString& path)>;
+
+// The catalogue both programs start from: the default file of folder, else
+// the full file when the default cannot be opened. fileName names the file
+// that was read; when neither opened it is the full file's name and
+// read.opened is false.
+struct StartingCatalogue {
+    QString fileName;
+    CityFileRead read;
+};
+StartingCatalogue readStartingCatalogue(const QString& folder,
+                                        const CityFileReader& reader = readCityFile);
 
 // Both writers return an empty text on success, else one sentence that names
 // the file once and gives the system's reason in its own words:
