@@ -10,7 +10,7 @@
 #include "app/main_window.h"
 #include "app/sunset_state.h"
 #include "platform/date_convert.h"
-#include "solar/engine.h"
+#include "solar/almanac_sky.h"
 #include "solar/longitude_check.h"
 #include "ui/location_form.h"
 #include "ui/longitude_warning.h"
@@ -26,19 +26,18 @@ void ShowTimes(Crepusk& app) {
     const AppState& state = app.state();
 
     const PlaceInputs place = currentPlace(*form);
-    const std::int16_t flag = state.DSTOn ? -1 : 0;
     const CivilDate date = toCivil(state.SelDate);
 
-    const RiseSetTexts times =
-        RiseSetTimes(place.longitude, place.latitude, place.zoneOffset, flag, date);
-    const QString sunrise = QString::fromStdString(times.sunrise);
-    const QString sunset = QString::fromStdString(times.sunset);
+    const Crossings times =
+        almanacSky()
+            .day(SkyPlace{place.longitude, place.latitude, place.zoneOffset, state.DSTOn}, date)
+            ->crossings(kSunriseAltitude);
+    const QString sunrise = QString::fromStdString(sunEventText(times.rising));
+    const QString sunset = QString::fromStdString(sunEventText(times.setting));
 
     if (MainWindow* main = app.mainWindow()) {
         main->txtCrepusk()->setText(sunset);
-        describeSunsetBox(*main->txtCrepusk(),
-                          sunsetStateText(prepareEngine(place.longitude, place.latitude,
-                                                        place.zoneOffset, flag, date)));
+        describeSunsetBox(*main->txtCrepusk(), sunsetStateText(times.setting));
         main->txtLocation()->setText(state.CurCity);
     }
     form->sunriseSunset()->setText(sunriseSunsetText(sunrise, sunset));

@@ -12,8 +12,7 @@ namespace crepusk {
 namespace {
 
 QString eventText(const RowEvent& event) {
-    if (event.kind != EventKind::Time) return QStringLiteral("none");
-    return QString::fromStdString(formatMinuteOfDay(event.minuteOfDay));
+    return QString::fromStdString(sunEventText({event.kind, event.minuteOfDay}));
 }
 
 bool both(const DayRow& row, EventKind kind) {
@@ -27,10 +26,8 @@ QString dayTooltipText(const DayRow& row, const QString& placeName) {
     if (!placeName.isEmpty()) lines << placeName;
     lines << QLocale().toString(toQDate(row.date), QLocale::LongFormat);
 
-    if (both(row, EventKind::SunUpAllDay)) {
-        lines << QStringLiteral("The sun is up all day");
-    } else if (both(row, EventKind::SunDownAllDay)) {
-        lines << QStringLiteral("The sun is down all day");
+    if (both(row, EventKind::SunUpAllDay) || both(row, EventKind::SunDownAllDay)) {
+        lines << QString::fromUtf8(sunStateSentence(row.sunrise.kind));
     } else {
         lines
             << QString("Sunrise %1, sunset %2").arg(eventText(row.sunrise), eventText(row.sunset));

@@ -6,17 +6,8 @@
 
 namespace crepusk {
 
-QString sunsetStateText(const EnginePreparation& prep) {
-    switch (sunEvent(prep, false, kOfficialZenithCos).kind) {
-        case EventKind::SunUpAllDay:
-            return QStringLiteral("The sun is up all day");
-        case EventKind::SunDownAllDay:
-            return QStringLiteral("The sun is down all day");
-        case EventKind::Time:
-        case EventKind::Undefined:
-            break;
-    }
-    return {};
+QString sunsetStateText(const SunEvent& sunset) {
+    return QString::fromUtf8(sunStateSentence(sunset.kind));
 }
 
 void describeSunsetBox(QLineEdit& box, const QString& text) {

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "solar/engine.h"
+#include "solar/sun_event.h"
 
 class QLineEdit;
 
@@ -14,7 +14,7 @@ namespace crepusk {
 // "The sun is up all day" or "The sun is down all day" when the day has no
 // sunset for that reason; empty when there is a sunset time, and when the
 // inputs leave the time undefined.
-QString sunsetStateText(const EnginePreparation& prep);
+QString sunsetStateText(const SunEvent& sunset);
 
 // Sets the box's tooltip and accessible description to text (empty clears
 // both).

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the window's two texts for a grid of places, zones, daylight-saving
 // states and days, one line each, for tests/golden/outputs.py to compare
-// with its recording.
+// with its recording. The texts are asked of the sky interface, as the
+// window's driver asks them.
 
-#include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "solar/almanac_sky.h"
 #include "solar/civil_date.h"
-#include "solar/engine.h"
 
 int main() {
     using namespace crepusk;
@@ -23,10 +23,13 @@ int main() {
             const double zone = zones[static_cast<unsigned>(lon + lat + 269) % 10];
             for (int n = 1; n <= 366; n += 5) {
                 const CivilDate date = dateOfDayOfYear(2024, n);
-                for (std::int16_t flag : {std::int16_t{0}, std::int16_t{-1}}) {
-                    const RiseSetTexts texts = RiseSetTimes(longitude, latitude, zone, flag, date);
+                for (bool dst : {false, true}) {
+                    const Crossings times = almanacSky()
+                                                .day(SkyPlace{longitude, latitude, zone, dst}, date)
+                                                ->crossings(kSunriseAltitude);
                     std::printf("%s %s %g %d %d %s %s\n", longitude.c_str(), latitude.c_str(), zone,
-                                n, flag, texts.sunrise.c_str(), texts.sunset.c_str());
+                                n, dst ? -1 : 0, sunEventText(times.rising).c_str(),
+                                sunEventText(times.setting).c_str());
                 }
             }
         }

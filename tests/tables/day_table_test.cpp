@@ -8,6 +8,7 @@
 #include <string>
 
 #include "solar/dst_window.h"
+#include "solar/engine.h"
 #include "solar/zone_table.h"
 
 namespace crepusk {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace crepusk {
 
@@ -81,6 +82,23 @@ int weekday(CivilDate date) {
 CivilDate clampedDate(CivilDate date) {
     const int month = clampedMonth(date.month);
     return {date.year, month, std::clamp(date.day, 1, daysInMonth(date.year, month))};
+}
+
+CivilDate nextDay(CivilDate date) {
+    date = clampedDate(date);
+    if (date.day < daysInMonth(date.year, date.month)) return {date.year, date.month, date.day + 1};
+    if (date.month < 12) return {date.year, date.month + 1, 1};
+    if (date.year == std::numeric_limits<int>::max()) return date;
+    // There is no year 0: the year after -1 is 1.
+    return {date.year == -1 ? 1 : date.year + 1, 1, 1};
+}
+
+CivilDate previousDay(CivilDate date) {
+    date = clampedDate(date);
+    if (date.day > 1) return {date.year, date.month, date.day - 1};
+    if (date.month > 1) return {date.year, date.month - 1, daysInMonth(date.year, date.month - 1)};
+    if (date.year == std::numeric_limits<int>::min()) return date;
+    return {date.year == 1 ? -1 : date.year - 1, 12, 31};
 }
 
 }  // namespace crepusk

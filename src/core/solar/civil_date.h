@@ -43,4 +43,10 @@ int weekday(CivilDate date);
 // the first or last day of that month. The year is kept.
 CivilDate clampedDate(CivilDate date);
 
+// The days next to a date; dates outside their month are clamped first. The
+// year before 1 is -1 (there is no year 0), and the ends of the int range
+// give the date itself.
+CivilDate nextDay(CivilDate date);
+CivilDate previousDay(CivilDate date);
+
 }  // namespace crepusk

@@ -391,14 +391,31 @@ std::string clockText(int minuteOfDay) {
     return text;
 }
 
-std::string eventText(const SunEvent& event) {
+}  // namespace
+
+std::string sunEventText(const SunEvent& event) {
     return event.kind == EventKind::Time ? clockText(event.minuteOfDay) : std::string("none");
 }
 
-}  // namespace
+std::string_view sunStateSentence(EventKind kind) {
+    switch (kind) {
+        case EventKind::SunUpAllDay:
+            return "The sun is up all day";
+        case EventKind::SunDownAllDay:
+            return "The sun is down all day";
+        case EventKind::Time:
+        case EventKind::Undefined:
+            break;
+    }
+    return {};
+}
 
 SunEvent sunEvent(const EnginePreparation& prep, bool rising, double cosZenith) {
     return eventsOf<1>(prep, {rising}, cosZenith)[0];
+}
+
+std::array<SunEvent, 2> sunEvents(const EnginePreparation& prep, double cosZenith) {
+    return eventsOf<2>(prep, {true, false}, cosZenith);
 }
 
 RiseSetTexts RiseSetTimes(std::string_view longitude, std::string_view latitude, double zoneOffset,
@@ -406,7 +423,7 @@ RiseSetTexts RiseSetTimes(std::string_view longitude, std::string_view latitude,
     const EnginePreparation prep =
         prepare<readLeadingNumber>(longitude, latitude, zoneOffset, dstFlag, date);
     const std::array<SunEvent, 2> events = eventsOf<2>(prep, {true, false}, kOfficialZenithCos);
-    return RiseSetTexts{eventText(events[0]), eventText(events[1])};
+    return RiseSetTexts{sunEventText(events[0]), sunEventText(events[1])};
 }
 
 std::string formatPackedTime(double packed) {

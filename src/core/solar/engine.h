@@ -7,11 +7,13 @@
 // Sign conventions: west longitude and north latitude are positive, a
 // leading "-" marks east or south. Zone offsets are east positive.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "solar/civil_date.h"
+#include "solar/sun_event.h"
 
 namespace crepusk {
 
@@ -101,33 +103,15 @@ inline constexpr double kCivilZenithCos = -0.104528;
 inline constexpr double kNauticalZenithCos = -0.207912;
 inline constexpr double kAstronomicalZenithCos = -0.309017;
 
-// What a day holds for one event.
-enum class EventKind {
-    Time,           // the sun crosses the zenith: minuteOfDay holds the clock time
-    SunUpAllDay,    // the cosine of the hour angle is below -1
-    SunDownAllDay,  // the cosine of the hour angle is above 1
-    Undefined,      // a non-finite input leaves the time undefined
-};
-
-struct SunEvent {
-    EventKind kind = EventKind::Undefined;
-    // Local clock time in minutes after midnight, 0..1439, rounded as the
-    // texts are: formatMinuteOfDay(minuteOfDay) is the event's text. 0 unless
-    // kind is Time.
-    int minuteOfDay = 0;
-    friend bool operator==(const SunEvent&, const SunEvent&) = default;
-};
-
 // Computes rising (rising = true) or setting for the zenith whose cosine is
 // cosZenith (one of the constants above). For kOfficialZenithCos the result
 // agrees with computeEvent: same clock time, no event exactly when its text is
 // "none". Uses prep.sinPhi and prep.cosPhi, and keeps no trace.
 SunEvent sunEvent(const EnginePreparation& prep, bool rising, double cosZenith);
 
-// Formats minutes after midnight on the 12-hour clock, "h:mma/p", as
-// formatPackedTime does ("12:05a" for 5, "5:47p" for 1067). Any int is
-// accepted and wrapped into one day.
-std::string formatMinuteOfDay(int minuteOfDay);
+// Rising and setting for one zenith at once: the same events as two calls of
+// sunEvent, computed side by side.
+std::array<SunEvent, 2> sunEvents(const EnginePreparation& prep, double cosZenith);
 
 // The hour angle of setting, in radians, for the cosine c of the local hour
 // angle: 1.5708 - atan(c / sqrt(1 - c * c)). At c = 1 and c = -1, where the

@@ -1,5 +1,8 @@
 #include "solar/zone_table.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "solar/engine.h"
 
 namespace crepusk {
@@ -93,6 +96,17 @@ int zoneNumberOfCode(std::string_view code) {
         }
     }
     return 0;
+}
+
+int zoneOffsetMinutes(double packedOffset) {
+    if (!std::isfinite(packedOffset)) return 0;
+    constexpr double kMaxMinutes = 100.0 * 24 * 60;
+    const double magnitude = std::fabs(packedOffset) + 0.00005;
+    const double hours = std::floor(magnitude);
+    const double minutes = std::floor((magnitude - hours) * 100);
+    const double total = std::clamp(hours * 60 + minutes, 0.0, kMaxMinutes);
+    const int value = static_cast<int>(total);
+    return packedOffset < 0 ? -value : value;
 }
 
 }  // namespace crepusk

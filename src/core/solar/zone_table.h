@@ -25,6 +25,10 @@ std::string zoneCodeOf(std::string_view entry);
 // gives 0.44, "" gives 0.
 double zoneOffsetOf(std::string_view entry);
 
+// The offset of a zone's standard time in minutes from a packed hours.minutes
+// number (zoneOffsetOf): -3.3 gives -210, 0.44 gives 44, -3.45 gives -225.
+int zoneOffsetMinutes(double packedOffset);
+
 // The 1-based number of the first entry that holds "(" + code + ")", compared
 // case-sensitively; 0 when none does.
 int zoneNumberOfCode(std::string_view code);

@@ -1,9 +1,8 @@
 #include "tables/day_table.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
+#include "solar/almanac_sky.h"
 #include "solar/zone_table.h"
 
 namespace crepusk {
@@ -11,15 +10,8 @@ namespace crepusk {
 namespace {
 
 constexpr int kMinutesPerDay = 24 * 60;
-constexpr double kRadiansPerDegree = 0.0174533;
 
 const UsDaylightSavingRule kUsRule;
-
-CivilDate clamped(CivilDate date) {
-    date.month = std::clamp(date.month, 1, 12);
-    date.day = std::clamp(date.day, 1, daysInMonth(date.year, date.month));
-    return date;
-}
 
 const DaylightSavingRule& ruleOf(const TablePlace& place) {
     return place.rule ? *place.rule : kUsRule;
@@ -38,9 +30,7 @@ bool dstInForce(const TablePlace& place, CivilDate date, bool standardTime) {
     return ruleOf(place).inForce(date);
 }
 
-RowEvent rowEvent(const EnginePreparation& prep, bool rising, double cosZenith,
-                  int solarNoonMinute) {
-    const SunEvent event = sunEvent(prep, rising, cosZenith);
+RowEvent rowEvent(const SunEvent& event, bool rising, int solarNoonMinute) {
     RowEvent row{event.kind, event.minuteOfDay, 0};
     if (event.kind == EventKind::Time) {
         // Dawns lie within the twelve hours before solar noon, dusks within
@@ -70,22 +60,19 @@ DayRow computeRow(const TablePlace& place, CivilDate date, bool standardTime, bo
     row.daylightSaving = dstToday;
     row.utcOffsetMinutes = standardOffset + (dstToday ? 60 : 0);
 
-    const EnginePreparation prep =
-        prepareEngine(place.longitude, place.latitude, zoneOffset,
-                      dstToday ? std::int16_t{-1} : std::int16_t{0}, date);
-    // Within half a turn of Greenwich; a longitude that is not a number counts as 0.
-    double longitudeWest = std::remainder(prep.lambda / kRadiansPerDegree, 360.0);
-    if (!std::isfinite(longitudeWest)) longitudeWest = 0;
-    const int noon = static_cast<int>(std::lround(720 + 4 * longitudeWest)) + row.utcOffsetMinutes;
-
-    row.sunrise = rowEvent(prep, true, kOfficialZenithCos, noon);
-    row.sunset = rowEvent(prep, false, kOfficialZenithCos, noon);
-    row.civilDawn = rowEvent(prep, true, kCivilZenithCos, noon);
-    row.civilDusk = rowEvent(prep, false, kCivilZenithCos, noon);
-    row.nauticalDawn = rowEvent(prep, true, kNauticalZenithCos, noon);
-    row.nauticalDusk = rowEvent(prep, false, kNauticalZenithCos, noon);
-    row.astronomicalDawn = rowEvent(prep, true, kAstronomicalZenithCos, noon);
-    row.astronomicalDusk = rowEvent(prep, false, kAstronomicalZenithCos, noon);
+    const SkyMethod& sky = place.sky ? *place.sky : almanacSky();
+    const std::unique_ptr<SkyDay> day =
+        sky.day(SkyPlace{place.longitude, place.latitude, zoneOffset, dstToday}, date);
+    const int noon = day->solarNoonMinute();
+    auto fill = [&](RowEvent& dawn, RowEvent& dusk, double altitude) {
+        const Crossings crossings = day->crossings(altitude);
+        dawn = rowEvent(crossings.rising, true, noon);
+        dusk = rowEvent(crossings.setting, false, noon);
+    };
+    fill(row.sunrise, row.sunset, kSunriseAltitude);
+    fill(row.civilDawn, row.civilDusk, kCivilTwilightAltitude);
+    fill(row.nauticalDawn, row.nauticalDusk, kNauticalTwilightAltitude);
+    fill(row.astronomicalDawn, row.astronomicalDusk, kAstronomicalTwilightAltitude);
 
     if (!standardTime && place.dst == DstMode::Auto) {
         if (dstToday && !dstYesterday) addNote(row.note, "daylight saving starts");
@@ -113,7 +100,7 @@ const std::array<EventColumn, 8>& eventColumns() {
 }
 
 DayRow dayRow(const TablePlace& place, CivilDate date, bool standardTime) {
-    date = clamped(date);
+    date = clampedDate(date);
     const double zoneOffset = zoneOffsetOf(place.zoneEntry);
     return computeRow(place, date, standardTime, dstInForce(place, date, standardTime),
                       dstInForce(place, previousDay(date), standardTime),
@@ -122,8 +109,8 @@ DayRow dayRow(const TablePlace& place, CivilDate date, bool standardTime) {
 
 std::vector<DayRow> dayTable(const TablePlace& place, CivilDate first, CivilDate last,
                              bool standardTime) {
-    first = clamped(first);
-    last = clamped(last);
+    first = clampedDate(first);
+    last = clampedDate(last);
     std::vector<DayRow> rows;
     if (last < first) return rows;
     if (last.year == first.year)
@@ -152,33 +139,6 @@ std::optional<int> dayLengthMinutes(const DayRow& row) {
     if (rise == EventKind::SunUpAllDay && set == EventKind::SunUpAllDay) return kMinutesPerDay;
     if (rise == EventKind::SunDownAllDay && set == EventKind::SunDownAllDay) return 0;
     return std::nullopt;
-}
-
-int zoneOffsetMinutes(double packedOffset) {
-    if (!std::isfinite(packedOffset)) return 0;
-    const double magnitude = std::fabs(packedOffset) + 0.00005;
-    const double hours = std::floor(magnitude);
-    const double minutes = std::floor((magnitude - hours) * 100);
-    const double total = std::clamp(hours * 60 + minutes, 0.0, 100.0 * kMinutesPerDay);
-    const int value = static_cast<int>(total);
-    return packedOffset < 0 ? -value : value;
-}
-
-CivilDate nextDay(CivilDate date) {
-    date = clamped(date);
-    if (date.day < daysInMonth(date.year, date.month)) return {date.year, date.month, date.day + 1};
-    if (date.month < 12) return {date.year, date.month + 1, 1};
-    if (date.year == std::numeric_limits<int>::max()) return date;
-    // There is no year 0: the year after -1 is 1.
-    return {date.year == -1 ? 1 : date.year + 1, 1, 1};
-}
-
-CivilDate previousDay(CivilDate date) {
-    date = clamped(date);
-    if (date.day > 1) return {date.year, date.month, date.day - 1};
-    if (date.month > 1) return {date.year, date.month - 1, daysInMonth(date.year, date.month - 1)};
-    if (date.year == std::numeric_limits<int>::min()) return date;
-    return {date.year == 1 ? -1 : date.year - 1, 12, 31};
 }
 
 }  // namespace crepusk

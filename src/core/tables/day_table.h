@@ -2,13 +2,14 @@
 
 // Day tables: for one place and a run of days, one row per day with sunrise,
 // sunset, day length, the three twilights, the clock offset in force and
-// notes. Pure functions over the engine (solar/engine.h): no state, no I/O.
+// notes. Pure functions over the sky interface (solar/sky.h): no state, no
+// I/O.
 //
-// Sunrise and sunset are the engine's events for the official zenith, so a
-// row's times are the window's texts for the same place, day and daylight-
-// saving state. Twilight is the same method with the zenith of 96 (civil),
-// 102 (nautical) and 108 degrees (astronomical): dawn is the rising, dusk the
-// setting.
+// Sunrise and sunset are the method's crossings of the sunrise altitude, so
+// with the almanac method (the default) a row's times are the window's texts
+// for the same place, day and daylight-saving state. Twilight is the same
+// method at 6 (civil), 12 (nautical) and 18 degrees (astronomical) below the
+// horizon: dawn is the rising, dusk the setting.
 
 #include <array>
 #include <optional>
@@ -18,7 +19,7 @@
 
 #include "solar/civil_date.h"
 #include "solar/dst_rule.h"
-#include "solar/engine.h"
+#include "solar/sky.h"
 
 namespace crepusk {
 
@@ -38,6 +39,9 @@ struct TablePlace {
     // The rule DstMode::Auto follows; nullptr means the United States rule.
     // Must outlive every call that takes the place.
     const DaylightSavingRule* rule = nullptr;
+    // The method the times come from; nullptr means the almanac method
+    // (solar/almanac_sky.h). Must outlive every call that takes the place.
+    const SkyMethod* sky = nullptr;
 };
 
 // One event of a row.
@@ -90,13 +94,5 @@ std::vector<DayRow> dayTable(const TablePlace& place, CivilDate first, CivilDate
 // the two do not agree on a polar state (the sun rises but does not set that
 // day, or the other way round): the day has no length of its own then.
 std::optional<int> dayLengthMinutes(const DayRow& row);
-
-// The offset of a zone's standard time in minutes from a packed hours.minutes
-// number (zoneOffsetOf): -3.3 gives -210, 0.44 gives 44, -3.45 gives -225.
-int zoneOffsetMinutes(double packedOffset);
-
-// The days next to a date; dates outside their month are clamped first.
-CivilDate nextDay(CivilDate date);
-CivilDate previousDay(CivilDate date);
 
 }  // namespace crepusk

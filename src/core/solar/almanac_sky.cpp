@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "solar/almanac_sky.h"
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "solar/engine.h"
+#include "solar/zone_table.h"
+
+namespace crepusk {
+
+namespace {
+
+// The method's own constant for a degree, as the engine reads longitudes.
+constexpr double kRadiansPerDegree = 0.0174533;
+
+// The cosine of the zenith of an altitude: the method's rounded constants for
+// the four altitudes it was made for, else the cosine itself.
+double cosZenithOf(double altitudeDegrees) {
+    if (altitudeDegrees == kSunriseAltitude) return kOfficialZenithCos;
+    if (altitudeDegrees == kCivilTwilightAltitude) return kCivilZenithCos;
+    if (altitudeDegrees == kNauticalTwilightAltitude) return kNauticalZenithCos;
+    if (altitudeDegrees == kAstronomicalTwilightAltitude) return kAstronomicalZenithCos;
+    return std::sin(altitudeDegrees * std::numbers::pi / 180);
+}
+
+class AlmanacDay final : public SkyDay {
+public:
+    AlmanacDay(const SkyPlace& place, CivilDate date)
+        : m_prep(prepareEngine(place.longitude, place.latitude, place.zoneOffset,
+                               place.daylightSaving ? std::int16_t{-1} : std::int16_t{0}, date)) {
+        // Within half a turn of Greenwich; a longitude that is not a number counts as 0.
+        double longitudeWest = std::remainder(m_prep.lambda / kRadiansPerDegree, 360.0);
+        if (!std::isfinite(longitudeWest)) longitudeWest = 0;
+        const int utcOffset = zoneOffsetMinutes(place.zoneOffset) + (place.daylightSaving ? 60 : 0);
+        m_solarNoon = static_cast<int>(std::lround(720 + 4 * longitudeWest)) + utcOffset;
+    }
+
+    Crossings crossings(double altitudeDegrees) const override {
+        const std::array<SunEvent, 2> events = sunEvents(m_prep, cosZenithOf(altitudeDegrees));
+        return {events[0], events[1]};
+    }
+
+    int solarNoonMinute() const override { return m_solarNoon; }
+
+private:
+    EnginePreparation m_prep;
+    int m_solarNoon = 0;
+};
+
+class AlmanacSky final : public SkyMethod {
+public:
+    std::unique_ptr<SkyDay> day(const SkyPlace& place, CivilDate date) const override {
+        return std::make_unique<AlmanacDay>(place, date);
+    }
+};
+
+}  // namespace
+
+const SkyMethod& almanacSky() {
+    static const AlmanacSky method;
+    return method;
+}
+
+}  // namespace crepusk

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// One event of a day (the sun, or another body, crossing an altitude) and the
+// texts the program shows for it. Every method behind the sky interface
+// (solar/sky.h) gives its events in this form.
+
+#include <string>
+#include <string_view>
+
+namespace crepusk {
+
+// What a day holds for one event.
+enum class EventKind {
+    Time,           // the body crosses the altitude: minuteOfDay holds the clock time
+    SunUpAllDay,    // it stays above the altitude all day
+    SunDownAllDay,  // it stays below the altitude all day
+    Undefined,      // a non-finite input leaves the time undefined
+};
+
+struct SunEvent {
+    EventKind kind = EventKind::Undefined;
+    // Local clock time in minutes after midnight, 0..1439, rounded as the
+    // texts are: formatMinuteOfDay(minuteOfDay) is the event's text. 0 unless
+    // kind is Time.
+    int minuteOfDay = 0;
+    friend bool operator==(const SunEvent&, const SunEvent&) = default;
+};
+
+// Formats minutes after midnight on the 12-hour clock, "h:mma/p", as
+// formatPackedTime does ("12:05a" for 5, "5:47p" for 1067). Any int is
+// accepted and wrapped into one day.
+std::string formatMinuteOfDay(int minuteOfDay);
+
+// The window's text of an event: its 12-hour clock time, or "none" when it
+// has no time.
+std::string sunEventText(const SunEvent& event);
+
+// What a reader is told about a day that has no such event because the sun
+// stays up or down: "The sun is up all day", "The sun is down all day"; empty
+// for a time and for an undefined event.
+std::string_view sunStateSentence(EventKind kind);
+
+}  // namespace crepusk
