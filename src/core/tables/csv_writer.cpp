@@ -1,6 +1,6 @@
 #include "tables/csv_writer.h"
 
-#include "tables/table_text.h"
+#include "tables/day_columns.h"
 
 namespace crepusk {
 
@@ -14,27 +14,20 @@ std::string csvField(std::string_view text) {
     return quoted + "\"";
 }
 
-std::string writeCsv(std::span<const DayRow> rows) {
-    std::string out = "date,sunrise,sunset,day_length";
-    for (std::size_t k = 2; k < eventColumns().size(); ++k) {
-        out += ",";
-        out += eventColumns()[k].name;
+std::string writeCsv(std::span<const DayRow> rows, const ColumnSet& columns) {
+    std::string out;
+    for (const DayColumn* column : columns) {
+        if (!out.empty()) out += ",";
+        out += column->name;
     }
-    out += ",utc_offset,note\r\n";
+    out += "\r\n";
     for (const DayRow& row : rows) {
-        out += isoDate(row.date);
-        for (std::size_t k = 0; k < eventColumns().size(); ++k) {
-            out += ",";
-            out += eventClockText(row.*eventColumns()[k].event).value_or("");
-            if (k == 1) {
-                out += ",";
-                out += dayLengthText(row).value_or("");
-            }
+        bool first = true;
+        for (const DayColumn* column : columns) {
+            if (!first) out += ",";
+            first = false;
+            out += csvField(cellValue(*column, row).value_or(""));
         }
-        out += ",";
-        out += utcOffsetText(row.utcOffsetMinutes);
-        out += ",";
-        out += csvField(row.note);
         out += "\r\n";
     }
     return out;

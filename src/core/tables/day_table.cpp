@@ -85,20 +85,6 @@ DayRow computeRow(const TablePlace& place, CivilDate date, bool standardTime, bo
 
 }  // namespace
 
-const std::array<EventColumn, 8>& eventColumns() {
-    static const std::array<EventColumn, 8> columns = {{
-        {"sunrise", &DayRow::sunrise},
-        {"sunset", &DayRow::sunset},
-        {"civil_dawn", &DayRow::civilDawn},
-        {"civil_dusk", &DayRow::civilDusk},
-        {"nautical_dawn", &DayRow::nauticalDawn},
-        {"nautical_dusk", &DayRow::nauticalDusk},
-        {"astronomical_dawn", &DayRow::astronomicalDawn},
-        {"astronomical_dusk", &DayRow::astronomicalDusk},
-    }};
-    return columns;
-}
-
 DayRow dayRow(const TablePlace& place, CivilDate date, bool standardTime) {
     date = clampedDate(date);
     const double zoneOffset = zoneOffsetOf(place.zoneEntry);

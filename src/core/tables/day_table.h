@@ -11,10 +11,8 @@
 // method at 6 (civil), 12 (nautical) and 18 degrees (astronomical) below the
 // horizon: dawn is the rising, dusk the setting.
 
-#include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "solar/civil_date.h"
@@ -70,14 +68,6 @@ struct DayRow {
     // "sun down all day", several joined by "; "; empty when none.
     std::string note;
 };
-
-// The eight events of a row in column order, with their column names
-// ("sunrise", "sunset", "civil_dawn", ... "astronomical_dusk").
-struct EventColumn {
-    std::string_view name;
-    RowEvent DayRow::*event;
-};
-const std::array<EventColumn, 8>& eventColumns();
 
 // The row of one day. With standardTime the clock never gains the daylight-
 // saving hour, whatever place.dst says, and no switch is noted.

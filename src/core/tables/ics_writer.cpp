@@ -49,8 +49,9 @@ CivilDate shifted(CivilDate date, int days) {
 }
 
 void appendEvent(std::string& out, const TablePlace& place, const DayRow& row,
-                 const RowEvent& event, std::string_view kind, std::string_view key,
-                 const std::string& stamp) {
+                 const DayColumn& column, std::string_view key, const std::string& stamp) {
+    const RowEvent& event = row.*column.event;
+    const std::string kind(column.icsSummary);
     if (event.kind != EventKind::Time) return;
     // The UTC minute relative to the midnight of the day the event falls on.
     int minute = event.minuteOfDay - row.utcOffsetMinutes;
@@ -63,10 +64,9 @@ void appendEvent(std::string& out, const TablePlace& place, const DayRow& row,
     minute %= 24 * 60;
     const CivilDate utcDay = shifted(row.date, days);
 
-    const std::string kindLower = kind == "Sunrise" ? "sunrise" : "sunset";
     out += "BEGIN:VEVENT\r\n";
-    out += icsFoldedLine("UID:" + kindLower + "-" + isoDate(row.date) + "-" + std::string(key) +
-                         "@crepusk");
+    out += icsFoldedLine("UID:" + std::string(column.name) + "-" + isoDate(row.date) + "-" +
+                         std::string(key) + "@crepusk");
     out += "DTSTAMP:" + stamp + "\r\n";
     out += "DTSTART:" + utcDateTime(utcDay, minute / 60, minute % 60, 0) + "\r\n";
     out += icsFoldedLine("SUMMARY:" + icsText(std::string(kind) + " at " + place.name));
@@ -117,7 +117,7 @@ std::string icsFoldedLine(std::string_view line) {
 }
 
 std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, const UtcTime& stamp,
-                     std::string_view productVersion) {
+                     std::string_view productVersion, const ColumnSet& columns) {
     const std::string dtstamp = utcDateTime(stamp.date, stamp.hour, stamp.minute, stamp.second);
     const std::string key = placeKey(place);
     std::string out = "BEGIN:VCALENDAR\r\n";
@@ -127,8 +127,11 @@ std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, cons
     out += "CALSCALE:GREGORIAN\r\n";
     out += "METHOD:PUBLISH\r\n";
     for (const DayRow& row : rows) {
-        appendEvent(out, place, row, row.sunrise, "Sunrise", key, dtstamp);
-        appendEvent(out, place, row, row.sunset, "Sunset", key, dtstamp);
+        for (const DayColumn* column : columns) {
+            if (column->event && !column->icsSummary.empty()) {
+                appendEvent(out, place, row, *column, key, dtstamp);
+            }
+        }
     }
     out += "END:VCALENDAR\r\n";
     return out;

@@ -1,7 +1,8 @@
 #pragma once
 
 // Day tables as an iCalendar file (RFC 5545): one VEVENT per sunrise and per
-// sunset that exists, lines ended by CR LF and folded at 75 octets, TEXT
+// sunset that exists (the columns with an iCalendar summary,
+// tables/day_columns.h), lines ended by CR LF and folded at 75 octets, TEXT
 // values escaped. An event starts (DTSTART, in UTC with "Z") at the local
 // clock time less that day's UTC offset, on the day the event falls on
 // (RowEvent::dayOffset), and has no duration. SUMMARY "Sunrise at NAME" or
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "tables/day_columns.h"
 #include "tables/day_table.h"
 
 namespace crepusk {
@@ -24,8 +26,9 @@ struct UtcTime {
 };
 
 // productVersion goes into PRODID: "-//Crepusk//crepusk-table 2.0.8//EN".
+// Each of the columns that has an iCalendar summary gives its events.
 std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, const UtcTime& stamp,
-                     std::string_view productVersion);
+                     std::string_view productVersion, const ColumnSet& columns = defaultColumns());
 
 // TEXT escaping: "\" "," ";" get a backslash, a line feed becomes "\n", a
 // CR is dropped.

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "tables/table_text.h"
+#include "tables/day_columns.h"
 
 namespace crepusk {
 
@@ -39,19 +39,18 @@ std::string jsonString(std::string_view text) {
     return out + "\"";
 }
 
-std::string writeJson(std::span<const DayRow> rows) {
+std::string writeJson(std::span<const DayRow> rows, const ColumnSet& columns) {
     if (rows.empty()) return "[]\n";
     std::string out = "[\n";
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const DayRow& row = rows[r];
-        out += "  {\"date\": " + jsonString(isoDate(row.date));
-        for (std::size_t k = 0; k < eventColumns().size(); ++k) {
-            out += ", " + jsonString(eventColumns()[k].name) + ": " +
-                   jsonValue(eventClockText(row.*eventColumns()[k].event));
-            if (k == 1) out += ", \"day_length\": " + jsonValue(dayLengthText(row));
+        out += "  {";
+        bool first = true;
+        for (const DayColumn* column : columns) {
+            if (!first) out += ", ";
+            first = false;
+            out += jsonString(column->name) + ": " + jsonValue(cellValue(*column, rows[r]));
         }
-        out += ", \"utc_offset\": " + jsonString(utcOffsetText(row.utcOffsetMinutes));
-        out += ", \"note\": " + jsonString(row.note) + "}";
+        out += "}";
         out += r + 1 < rows.size() ? ",\n" : "\n";
     }
     return out + "]\n";

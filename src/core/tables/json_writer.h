@@ -10,11 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "tables/day_columns.h"
 #include "tables/day_table.h"
 
 namespace crepusk {
 
-std::string writeJson(std::span<const DayRow> rows);
+std::string writeJson(std::span<const DayRow> rows, const ColumnSet& columns = defaultColumns());
 
 // A JSON string literal, quotes included, for UTF-8 text.
 std::string jsonString(std::string_view text);

@@ -9,10 +9,16 @@ namespace crepusk {
 
 namespace {
 
-// Pads text with blanks to width characters, counting UTF-8 characters.
-std::string padRight(std::string text, std::size_t width) {
+// The number of UTF-8 characters of text.
+std::size_t characterCount(std::string_view text) {
     std::size_t characters = 0;
     for (char ch : text) characters += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    return characters;
+}
+
+// Pads text with blanks to width characters, counting UTF-8 characters.
+std::string padRight(std::string text, std::size_t width) {
+    const std::size_t characters = characterCount(text);
     if (characters < width) text.append(width - characters, ' ');
     return text;
 }
@@ -46,32 +52,44 @@ constexpr const char* kDownLegend = "(---- sun continuously below horizon)";
 
 }  // namespace
 
-std::string writeTextMonth(const TablePlace& place, std::span<const DayRow> rows,
-                           bool standardTime) {
+std::string writeTextMonth(const TablePlace& place, std::span<const DayRow> rows, bool standardTime,
+                           const ColumnSet& columns) {
     std::string out = "Sunrise and sunset for " + place.name + "\n";
     out += coordinatesText(place) + "; " + clockBasisText(place, standardTime) + "\n\n";
-    std::string heading =
-        padRight("", 35) + padRight("Civil", 14) + padRight("Nautical", 14) + "Astronomical";
-    out += heading + "\n";
-    heading =
-        padRight("Date", 12) + padRight("Rise", 7) + padRight("Set", 7) + padRight("Length", 9);
-    for (int k = 0; k < 3; ++k) heading += padRight("Dawn", 7) + padRight("Dusk", 7);
-    out += heading + padRight("UTC", 8) + "Note\n";
+
+    // The group headings start where their first column starts.
+    std::string groups;
+    std::string titles;
+    std::string_view group;
+    for (const DayColumn* column : columns) {
+        if (!column->textGroup.empty() && column->textGroup != group) {
+            groups = padRight(groups, characterCount(titles)) + std::string(column->textGroup);
+        }
+        group = column->textGroup;
+        titles += padRight(std::string(column->textTitle),
+                           static_cast<std::size_t>(column->textWidth + column->textGap));
+    }
+    trimEnd(groups);
+    trimEnd(titles);
+    out += groups + "\n" + titles + "\n";
 
     bool polar = false;
     for (const DayRow& row : rows) {
-        std::string line = isoDate(row.date) + "  ";
-        line += stateText(row.sunrise, false) + "  ";
-        line += stateText(row.sunset, false) + "  ";
-        line += padRight(dayLengthText(row).value_or(""), 5) + "    ";
-        for (std::size_t k = 2; k < eventColumns().size(); ++k) {
-            const RowEvent& event = row.*eventColumns()[k].event;
-            line += stateText(event, false) + "  ";
-            polar = polar || event.kind == EventKind::SunUpAllDay ||
-                    event.kind == EventKind::SunDownAllDay;
+        std::string line;
+        for (const DayColumn* column : columns) {
+            std::string cell;
+            if (column->event) {
+                const RowEvent& event = row.*column->event;
+                cell = stateText(event, false);
+                polar = polar || event.kind == EventKind::SunUpAllDay ||
+                        event.kind == EventKind::SunDownAllDay;
+            } else {
+                cell = cellValue(*column, row).value_or("");
+            }
+            line += padRight(cell, static_cast<std::size_t>(column->textWidth));
+            line.append(static_cast<std::size_t>(column->textGap), ' ');
         }
         polar = polar || row.sunrise.kind != EventKind::Time || row.sunset.kind != EventKind::Time;
-        line += utcOffsetText(row.utcOffsetMinutes) + "  " + row.note;
         trimEnd(line);
         out += line + "\n";
     }

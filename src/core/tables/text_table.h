@@ -7,15 +7,18 @@
 #include <span>
 #include <string>
 
+#include "tables/day_columns.h"
 #include "tables/day_table.h"
 
 namespace crepusk {
 
-// A heading (place, coordinates, clock) and one aligned line per row: date,
-// sunrise, sunset ("HH:MM"), day length, the three twilights' dawn and dusk, UTC offset
-// and note. For any run of days (a month, or a single day).
-std::string writeTextMonth(const TablePlace& place, std::span<const DayRow> rows,
-                           bool standardTime);
+// A heading (place, coordinates, clock) and one aligned line per row with the
+// columns' cells (by default: date, sunrise, sunset ("HH:MM"), day length,
+// the three twilights' dawn and dusk, UTC offset and note), under the
+// columns' titles and their group headings. For any run of days (a month,
+// or a single day).
+std::string writeTextMonth(const TablePlace& place, std::span<const DayRow> rows, bool standardTime,
+                           const ColumnSet& columns = defaultColumns());
 
 // The one-year rise and set table: a title block, one line per day 01..31
 // with a "Rise Set" column pair per month, each time "hhmm", "****" for the

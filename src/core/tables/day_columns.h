@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The columns of a day table, in one list. Every writer (CSV, JSON, the text
+// month table, iCalendar) and the calendar's day tooltip walk this list, so a
+// new column is one entry in day_columns.cpp plus whatever computes its value
+// into the row: its name, its heading, how its cell is written, whether it is
+// on by default and whether it shows in the tooltip or as calendar events all
+// live in its entry.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tables/day_table.h"
+
+namespace crepusk {
+
+struct DayColumn {
+    // The key in CSV's header and in JSON ("sunrise", "day_length").
+    std::string_view name;
+    // An event column shows this event of the row: "HH:MM", or nothing when
+    // the event has no time. Set either this or value.
+    RowEvent DayRow::*event = nullptr;
+    // Any other column: its cell's text, or nothing (empty in CSV, null in
+    // JSON, blanks in the text table).
+    std::optional<std::string> (*value)(const DayRow&) = nullptr;
+    // In the tables written when no columns are chosen.
+    bool byDefault = true;
+
+    // The text month table: the column's title, the width its text is padded
+    // to and the blanks after it, and the heading written above the first of
+    // the consecutive columns that share it ("Civil" above a dawn and a dusk).
+    std::string_view textTitle;
+    int textWidth = 0;
+    int textGap = 2;
+    std::string_view textGroup = {};
+
+    // iCalendar: an event column with a summary ("Sunrise") gives one event
+    // a day, named "Sunrise at PLACE".
+    std::string_view icsSummary = {};
+
+    // The day tooltip: the column's label ("Sunrise", "Day length"), and
+    // whether it goes on the line of the column before it ("Sunrise 6:30a,
+    // sunset 5:47p"). An event line in which no event has a time says
+    // tipNoEvent instead ("No civil twilight"); with tipNoEvent empty, it
+    // says that the sun is up (or down) all day when all its events agree.
+    // A value column without a value leaves its line out.
+    std::string_view tipLabel = {};
+    bool tipSameLine = false;
+    std::string_view tipNoEvent = {};
+};
+
+// Every column, in table order.
+const std::vector<DayColumn>& dayColumns();
+
+// Columns chosen for a table, in the order they are written.
+using ColumnSet = std::vector<const DayColumn*>;
+
+// The columns that are on by default, in table order.
+ColumnSet defaultColumns();
+
+// The column named name, or nullptr.
+const DayColumn* findColumn(std::string_view name);
+
+// A cell for CSV and JSON: the event's "HH:MM" or the value; nothing where
+// there is none.
+std::optional<std::string> cellValue(const DayColumn& column, const DayRow& row);
+
+// The lines the tooltip shows for a row (without the place and the date).
+std::vector<std::string> dayTipLines(const DayRow& row);
+
+}  // namespace crepusk
