@@ -21,8 +21,9 @@ namespace crepusk {
 
 class Crepusk;
 
-class CalendarMenu : public QObject {
+class CalendarMenu final : public QObject {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CalendarMenu)
 public:
     // Asks where to save: returns the chosen path, empty when cancelled, and
     // sets *chosenFilter to the chosen filter. The default is a save dialog;

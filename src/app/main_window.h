@@ -17,8 +17,9 @@ namespace crepusk {
 class Crepusk;
 class CalendarMenu;
 
-class MainWindow : public QWidget {
+class MainWindow final : public QWidget {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainWindow)
 public:
     explicit MainWindow(Crepusk& app);
 

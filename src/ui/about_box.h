@@ -17,8 +17,9 @@ class QPushButton;
 
 namespace crepusk {
 
-class AboutBox : public QDialog {
+class AboutBox final : public QDialog {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AboutBox)
 public:
     // Builds the box, hidden, with its texts filled. System Info reads
     // registry and starts programs through starter; a null one is replaced

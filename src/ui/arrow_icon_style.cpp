@@ -17,7 +17,9 @@ constexpr char kBaseIconTheme[] = "hicolor";
 // A round arrow button face at whatever size is asked: a disc in the
 // highlighted-text colour with an arrow in the highlight colour, as on the
 // calendar's navigation bar, which is painted in the highlight colour.
-class ArrowIconEngine : public QIconEngine {
+class ArrowIconEngine final : public QIconEngine {
+    Q_DISABLE_COPY_MOVE(ArrowIconEngine)
+
 public:
     explicit ArrowIconEngine(bool pointsLeft) : m_pointsLeft(pointsLeft) {}
 

@@ -12,8 +12,9 @@
 
 namespace crepusk {
 
-class ArrowIconStyle : public QProxyStyle {
+class ArrowIconStyle final : public QProxyStyle {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ArrowIconStyle)
 public:
     // Wraps a new style of the given key (a QStyleFactory key, such as the
     // name() of the style in force); an empty or unknown key wraps the

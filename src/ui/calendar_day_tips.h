@@ -13,8 +13,9 @@ class QCalendarWidget;
 
 namespace crepusk {
 
-class CalendarDayTips : public QObject {
+class CalendarDayTips final : public QObject {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CalendarDayTips)
 public:
     using TextSource = std::function<QString(const QDate& day)>;
 

@@ -22,7 +22,9 @@ QChar upper(QChar c) {
 
 // Filters the characters typed into one line edit, by key or through an input
 // method, and selects its text on focus.
-class KeyRuleFilter : public QObject {
+class KeyRuleFilter final : public QObject {
+    Q_DISABLE_COPY_MOVE(KeyRuleFilter)
+
 public:
     KeyRuleFilter(QLineEdit* edit, KeyRule rule) : QObject(edit), m_edit(edit), m_rule(rule) {}
 

@@ -10,7 +10,7 @@ namespace {
 
 // Reports the list's accessible name as its name and its current entry as its
 // value and as read-only text, which screen readers read out after the name.
-class NamedComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class NamedComboAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit NamedComboAccessible(QComboBox* combo)
         : QAccessibleWidget(combo, QAccessible::ComboBox) {}

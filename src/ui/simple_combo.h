@@ -11,8 +11,9 @@ class QListWidget;
 
 namespace crepusk {
 
-class SimpleCombo : public QWidget {
+class SimpleCombo final : public QWidget {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SimpleCombo)
 public:
     explicit SimpleCombo(QWidget* parent = nullptr);
 

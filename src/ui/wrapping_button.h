@@ -9,8 +9,9 @@
 
 namespace crepusk {
 
-class WrappingButton : public QPushButton {
+class WrappingButton final : public QPushButton {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WrappingButton)
 public:
     enum class Wrap { AtBlanks, Upright };
     WrappingButton(const QString& caption, Wrap wrap, QWidget* parent = nullptr);
