@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: once as built for use,
-# once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# once under AddressSanitizer and UndefinedBehaviorSanitizer; first checks
+# that every source is formatted as .clang-format says.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+
+echo "== Formatting (clang-format, .clang-format)"
+find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format --dry-run -Werror
 
 echo "== Tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCREPUSK_TESTS=ON >/dev/null
