@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """A second transcription of the sunrise and sunset method, written step by
-step from its description and sharing no code with src/solar/engine.cpp.
+step from its description and sharing no code with src/core/solar/engine.cpp.
 
 The expected times that the tests mark "reference script" were computed once
 with it, for example:
