@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Events per second of the engine, of its maths-library limit and of a peer.
 
 Runs the same inputs, every place of data/CITIES.TXT on every fifth day of

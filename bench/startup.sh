@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to the first shown window: the program (crepusk_startup, its own
 # main ending once the window is shown) against two floors built with the same
 # flags: minimal_window, a Qt Widgets window with one line of text, and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in a build folder makes
 # crepusk_<version>_<arch>.deb from what `cmake --install` puts under /usr.
 

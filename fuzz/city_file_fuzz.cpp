@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The city file reader on any bytes: lines, entries, fixed columns. Each entry
 // must keep the reader's promises; the sanitizers watch the memory.
 

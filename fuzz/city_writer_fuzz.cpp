@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writer round trip: a record the writer accepts reads back to the same
 // fields (name and state trimmed of blanks, as the reader trims them), and
 // what it reads back as is accepted again and reads back the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code page both ways: any bytes decode to UTF-8 that encodes back to the
 // same bytes, and any text that encodes decodes back to itself.
 

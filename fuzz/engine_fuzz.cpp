@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine on any input: texts of any bytes, offsets of any double (NaN and
 // the infinities too), any flag and any date give "none" or a clock time.
 

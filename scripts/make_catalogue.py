@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes Crepusk's shipped city catalogue, data/CITIES.TXT.
 
 One city line for the principal place of each zone in the time zone

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program for release and makes the
 # Debian package crepusk_<version>_<arch>.deb in the repository's folder.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program many times under a virtual display with the
 # accessibility bus on, as a screen reader's session has it, and keeps a core
 # dump and a backtrace of every start that ends by a signal.

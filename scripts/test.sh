@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and runs every test: once as built for use,
 # once under AddressSanitizer and UndefinedBehaviorSanitizer; first checks
 # that every source is formatted as .clang-format says.

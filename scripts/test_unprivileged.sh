@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the tests that need file permissions to hold (they skip as root) as the
 # unprivileged user nobody, from a copy of the test programs that nobody may
 # read. As any other user the whole suite has run them already.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Day tables: one year for one place, and a year for every shipped city with
 // all columns, as rows and as CSV.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engine throughput on real places (every place of the shipped catalogue on
 // every fifth day of 2026), beside its physical limit: a loop that makes only
 // the maths-library calls of the method, on the same arguments, and nothing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the calendar's additions: one day's tooltip for the current place,
 // and the bytes of a year's export.
 

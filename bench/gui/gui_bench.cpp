@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the windows: start-up to the first shown window, one recomputation
 // through the real widgets, and Load List of a full 2000-city file.
 

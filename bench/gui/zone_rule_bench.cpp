@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of a place's own daylight-saving rule: finding a zone in the system's
 // time-zone database, and asking it about every day of a year (what a day
 // table does), beside the United States rule of the core.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second floor for start-up: the minimal window holding nothing but a
 // month calendar, the toolkit's own, at the size and under the style that the
 // program gives its calendar. No window that shows such a calendar can start

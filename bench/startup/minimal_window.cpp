@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for start-up: a Qt Widgets window of the main window's size that
 // shows one line of text (so that, like any window with text, it loads the
 // font database), built with the same compiler flags and Qt as the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tooltip of a calendar day: the current place's sunrise, sunset, day

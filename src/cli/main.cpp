@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // crepusk-table: sunrise, sunset and twilight tables on the command line.
 // Parses the options, finds the place, computes the rows in the core and
 // hands them to the writer of the chosen format.

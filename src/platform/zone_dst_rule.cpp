@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/zone_dst_rule.h"
 
 #include <QByteArray>

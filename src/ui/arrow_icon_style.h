@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // ArrowIconStyle: the application's style with arrow icons (the calendar's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The day cells of a month calendar. QCalendarWidget draws its days in an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Tooltips for the days of a month calendar: when the mouse rests on a day

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Window layouts are given in twips; the screen shows 15 twips a pixel (Qt

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export Month... and Export Year... from the calendar's context menu, with
 // the save dialog's answer put in by the test. What is written is read back
 // by real CSV and iCalendar parsers (tests/support/read_export.py).

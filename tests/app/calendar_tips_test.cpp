@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar's day tooltips and the sunset box's description, read as a
 // user and a screen reader read them.
 

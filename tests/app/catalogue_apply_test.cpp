@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Applying a city: picking an entry of the city list fills the dialog's
 // coordinates, zone, date and daylight-saving boxes, then recomputes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling the city list: start-up from the default or the full city file, and
 // Load List over small files in the temporary folder.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Add to List and Save for Default: the bytes they write, what the dialog shows
 // afterwards, and what happens when a line is refused or a file cannot be
 // written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day table and the window agree: for the same place and day, a table
 // row's sunrise and sunset are what ShowTimes shows once the day is picked.
 

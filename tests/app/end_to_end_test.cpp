@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a city file to the times a user reads.
 
 #include "support/app_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program ends when its last window closes; the About box outlives the
 // main window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: start-up, picking days, what the driver shows, and the
 // lifetime of the location dialog.
 

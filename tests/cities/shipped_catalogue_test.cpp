@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the city files that ship beside the program, read as the program
 // reads them: every entry must give a usable place.
 

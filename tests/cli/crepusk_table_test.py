@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the real crepusk-table and reads what it writes with real parsers:
 the csv and json modules and the icalendar package (Debian python3-icalendar).
 

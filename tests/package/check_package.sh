@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build folder, unpacks it into a scratch
 # root and checks it as a desktop would use it: every file in its place, the
 # desktop entry and AppStream metadata valid, the manual pages clean, and the

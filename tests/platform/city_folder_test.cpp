@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the city files live: the program's own folder when the user may write
 // it, otherwise the user's data folder, seeded once from the shipped files and
 // never overwritten afterwards.

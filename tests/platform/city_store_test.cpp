@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing city files: every failure names the file once and gives the
 // system's reason in its own words.
 

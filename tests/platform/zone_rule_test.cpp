@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A place's own daylight-saving rule from the system's time-zone database:
 // the rule itself, and the location dialog following it when a city line
 // names its zone.

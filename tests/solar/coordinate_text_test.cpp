@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's coordinate text from a place's direction, degrees and minutes.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "solar/dst_window.h"
 
 #include "solar/dst_rule.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole computations through RiseSetTimes, the clock texts, and inputs at the
 // edges of what the location dialog can hold.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast paths (RiseSetTimes, sunEvent, the short number reader) against
 // the traced reference path over large sweeps of inputs: every text must be
 // the same, and every number read the same double.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working values of single computations, step by step.
 //
 // Where the expected values come from: the worked example (1 March, 40 45 N,

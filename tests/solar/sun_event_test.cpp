@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Events for any zenith: clock times in minutes, and the polar states told
 // apart.
 

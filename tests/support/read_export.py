@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads an exported file with real parsers and prints what it holds.
 
 usage: read_export.py csv FILE   -> the header, then "date sunrise sunset utc_offset note" per row

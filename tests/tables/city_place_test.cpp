@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A city line as a table's place: the engine texts the window builds when it
 // applies the city, and its times for every shipped city on one day.
 

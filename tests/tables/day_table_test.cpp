@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Day tables: rows agree with the window's engine texts, polar states and
 // daylight-saving switches are noted, events after midnight keep their day.
 

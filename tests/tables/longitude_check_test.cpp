@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The longitude and zone check: far from the zone's meridian, and near it
 // with the other direction.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table writers: exact texts where a person or a program reads them,
 // the standards' rules (quoting, escaping, folding) case by case. Real
 // parsers read whole files in the command-line program's tests.

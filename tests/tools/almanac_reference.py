@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A second transcription of the sunrise and sunset method, written step by
 step from its description and sharing no code with src/core/solar/engine.cpp.
 

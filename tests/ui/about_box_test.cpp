@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: texts, names, window kind, closing, and System Info.
 
 #include <gtest/gtest.h>

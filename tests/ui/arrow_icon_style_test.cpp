@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application style's arrow icons: drawn without a desktop icon theme,
 // the theme's own where a desktop names one; every other icon is the wrapped
 // style's.

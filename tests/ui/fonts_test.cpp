@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' fonts resolve to exactly the font the toolkit would pick for the
 // whole family list, however many of the listed families the machine lacks.
 

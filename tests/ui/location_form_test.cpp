@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The location dialog driven as a user drives it: typing into its boxes,
 // picking a zone, the date box, the daylight-saving boxes, Return and Cancel,
 // and the names that find its controls.

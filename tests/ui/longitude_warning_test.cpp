@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog's warning when the longitude's direction looks wrong for the
 // zone: typed as a user types, seen as a user and a screen reader see it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // System Info: reading registry values, the search for the tool, and the
 // system's program starter.
 

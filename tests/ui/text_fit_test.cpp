@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every fixed text fits its control whole, measured with the font each real
 // widget resolved on this machine: the longest result label, every zone
 // entry, every caption, the result boxes' longest texts and the About box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A calendar day of the proleptic Gregorian calendar, without time of day.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Day tables as CSV (RFC 4180): a header line of the columns' names, then one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Day tables: for one place and a run of days, one row per day with sunrise,

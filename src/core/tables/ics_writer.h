@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Day tables as an iCalendar file (RFC 5545): one VEVENT per sunrise and per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Day tables as JSON (RFC 8259): an array with one object per day, with the

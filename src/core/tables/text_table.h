@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Day tables as text a person reads in a terminal (UTF-8, lines ended by LF,
