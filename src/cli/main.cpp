@@ -13,6 +13,7 @@
 #include "platform/city_folder.h"
 #include "platform/date_convert.h"
 #include "platform/file_io.h"
+#include "platform/write_target.h"
 #include "tables/csv_writer.h"
 #include "tables/ics_writer.h"
 #include "tables/json_writer.h"
@@ -58,7 +59,8 @@ std::string tableText(const TableOptions& options, const TablePlace& place,
                                                : writeTextMonth(place, rows, options.standardTime);
 }
 
-// Writes text to the file through a temporary file, or to standard output.
+// Writes text to standard output, or to --output: a file through a temporary
+// file, a device, pipe or socket straight.
 QString writeOut(const std::optional<QString>& output, const std::string& text) {
     if (!output) {
         if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
@@ -67,7 +69,7 @@ QString writeOut(const std::optional<QString>& output, const std::string& text) 
         }
         return {};
     }
-    if (const int error = replaceFileWhole(*output, text)) {
+    if (const int error = writeWholeTo(*output, text, NoReader::Wait)) {
         return QString("cannot write %1: %2").arg(*output, systemReason(error));
     }
     return {};

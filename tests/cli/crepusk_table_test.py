@@ -10,6 +10,8 @@ import io
 import json
 import os
 import shutil
+import socket
+import stat
 import subprocess
 import sys
 import tempfile
@@ -247,6 +249,114 @@ class ZoneRules(unittest.TestCase):
             replaced, errors = rows_of("Nowhere, XX", "--tz", "Europe/Amsterdam")
             self.assertEqual(errors, "")
             self.assertEqual(self.switches(replaced), self.switches(rows))
+
+
+class OutputTargets(unittest.TestCase):
+    """--output writes through to devices, pipes and sockets, and replaces files."""
+
+    ARGS = [*NEW_YORK, "--month", "2025-03", "--format", "csv"]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.table = output(*cls.ARGS)
+
+    def run_to(self, target, **kwargs):
+        result = subprocess.run([PROGRAM, *self.ARGS, "--output", target], timeout=60, **kwargs)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result
+
+    def test_standard_output_and_descriptors(self):
+        with self.subTest("/dev/stdout to a pipe"):
+            result = self.run_to("/dev/stdout", capture_output=True)
+            self.assertEqual((result.stdout, result.stderr), (self.table, b""))
+        with self.subTest("/dev/stdout to a socket"):
+            ours, theirs = socket.socketpair()
+            with ours, theirs:
+                self.run_to("/dev/stdout", stdout=theirs)
+                theirs.close()
+                self.assertEqual(self.receive(ours), self.table)
+        with self.subTest("/dev/fd/N, as a process substitution gives it"):
+            read_end, write_end = os.pipe()
+            with os.fdopen(read_end, "rb") as reader:
+                self.run_to(f"/dev/fd/{write_end}", pass_fds=[write_end])
+                os.close(write_end)
+                self.assertEqual(reader.read(), self.table)
+        with self.subTest("/dev/stdout into a file opened for appending"), \
+                tempfile.TemporaryDirectory() as folder:
+            log = os.path.join(folder, "log")
+            with open(log, "wb") as f:
+                f.write(b"first\n")
+            with open(log, "ab") as f:
+                self.run_to("/dev/stdout", stdout=f)
+            with open(log, "rb") as f:
+                self.assertEqual(f.read(), b"first\n" + self.table)
+
+    @staticmethod
+    def receive(sock):
+        chunks = []
+        while chunk := sock.recv(65536):
+            chunks.append(chunk)
+        return b"".join(chunks)
+
+    def test_named_pipe_and_socket(self):
+        with tempfile.TemporaryDirectory() as folder:
+            fifo = os.path.join(folder, "fifo")
+            os.mkfifo(fifo)
+            reader = os.open(fifo, os.O_RDONLY | os.O_NONBLOCK)
+            try:
+                self.run_to(fifo)
+                self.assertEqual(os.read(reader, 1 << 20), self.table)
+            finally:
+                os.close(reader)
+            self.assertTrue(stat.S_ISFIFO(os.lstat(fifo).st_mode))
+
+            bound = os.path.join(folder, "s")
+            with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as listener:
+                listener.bind(bound)
+                listener.listen(1)
+                self.run_to(bound)
+                peer, _ = listener.accept()
+                with peer:
+                    self.assertEqual(self.receive(peer), self.table)
+            self.assertTrue(stat.S_ISSOCK(os.lstat(bound).st_mode))
+            self.assertEqual(sorted(os.listdir(folder)), ["fifo", "s"])
+
+    def test_chain_of_links(self):
+        with tempfile.TemporaryDirectory() as folder:
+            os.mkdir(os.path.join(folder, "a"))
+            os.mkdir(os.path.join(folder, "b"))
+            os.symlink("l1", os.path.join(folder, "a", "l2"))
+            os.symlink("../b/c.csv", os.path.join(folder, "a", "l1"))
+            for state in ("missing", "there"):
+                with self.subTest(state):
+                    self.run_to(os.path.join(folder, "a", "l2"))
+                    with open(os.path.join(folder, "b", "c.csv"), "rb") as f:
+                        self.assertEqual(f.read(), self.table)
+                    for link in ("l1", "l2"):
+                        self.assertTrue(os.path.islink(os.path.join(folder, "a", link)))
+                    self.assertEqual(sorted(os.listdir(os.path.join(folder, "a"))), ["l1", "l2"])
+                    self.assertEqual(os.listdir(os.path.join(folder, "b")), ["c.csv"])
+
+    def test_dev_null_stays_a_device(self):
+        """/dev/null itself, in a private mount namespace where a fresh node is
+        bound over it; skipped where namespaces or device nodes are not allowed."""
+        if os.geteuid() != 0 or not shutil.which("unshare"):
+            self.skipTest("needs root and unshare")
+        script = ('set -e; mount -t tmpfs tmpfs "$1"; mknod "$1/null" c 1 3; chmod 666 "$1/null"; '
+                  'echo ok > "$1/null"; mount --bind "$1/null" /dev/null; shift; "$@"; '
+                  'test -c /dev/null')
+        with tempfile.TemporaryDirectory() as folder:
+            probe = subprocess.run(["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                                    script, "sh", folder, "true"], capture_output=True, timeout=60)
+            if probe.returncode != 0:
+                self.skipTest("no private mount namespace with a device node here: "
+                              + probe.stderr.decode("utf-8", "replace"))
+            result = subprocess.run(["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                                     script, "sh", folder, PROGRAM, *self.ARGS, "--output",
+                                     "/dev/null"], capture_output=True, timeout=60)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(result.stdout, b"")
+            self.assertEqual(result.stderr, b"")
 
 
 class Errors(unittest.TestCase):
