@@ -15,30 +15,37 @@ bool negativeSaving(const QTimeZone::OffsetData& period) {
     return period.atUtc.isValid() && period.daylightTimeOffset < 0;
 }
 
-// Whether the database's zone list (zone.tab: country code, coordinates, id
-// and a comment, tab-separated) names the id. The zones the toolkit offers
-// are the ids of that list, so an id listed there is one it knows; reading
-// the list is much less work than the toolkit's own first answer, which
-// builds its whole index of zones. Ids the list does not name are left to
-// the toolkit.
-bool listedZone(QByteArrayView id) {
-    QFile list("/usr/share/zoneinfo/zone.tab");
-    if (!list.exists()) list.setFileName("/usr/lib/zoneinfo/zone.tab");
-    if (!list.open(QIODevice::ReadOnly)) return false;
-    const QByteArray text = list.readAll();
-    for (qsizetype start = 0; start < text.size();) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0) end = text.size();
-        const QByteArrayView line = QByteArrayView(text).sliced(start, end - start).trimmed();
+// Whether id has the form of a database id: names of letters, digits and
+// "._+-" joined by single slashes, none of them "." or "..", so that it
+// names a file inside the database's folder and nothing outside it.
+bool wellFormedId(QByteArrayView id) {
+    constexpr qsizetype kLongest = 255;
+    if (id.isEmpty() || id.size() > kLongest) return false;
+    for (qsizetype start = 0; start <= id.size();) {
+        qsizetype end = id.indexOf('/', start);
+        if (end < 0) end = id.size();
+        const QByteArrayView name = id.sliced(start, end - start);
+        if (name.isEmpty() || name == "." || name == "..") return false;
+        for (const char c : name) {
+            const bool letterOrDigit =
+                (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+            if (!letterOrDigit && c != '.' && c != '_' && c != '+' && c != '-') return false;
+        }
         start = end + 1;
-        if (line.isEmpty() || line.front() == '#') continue;
-        const qsizetype afterCode = line.indexOf('\t');
-        if (afterCode <= 0) continue;
-        const qsizetype afterPlace = line.indexOf('\t', afterCode + 1);
-        if (afterPlace < 0) continue;
-        qsizetype afterId = line.indexOf('\t', afterPlace + 1);
-        if (afterId < 0) afterId = line.size();
-        if (line.sliced(afterPlace + 1, afterId - afterPlace - 1) == id) return true;
+    }
+    return true;
+}
+
+// Whether the database holds a zone file for id: a file, or a link to one,
+// that starts as every compiled zone does ("TZif"). Its tables (zone.tab,
+// iso3166.tab), its folders and texts that only read as a rule ("EST5",
+// which the toolkit would take as one) are no zones of the database.
+bool databaseHasZone(QByteArrayView id) {
+    for (const char* folder :
+         {"/usr/share/zoneinfo/", "/usr/lib/zoneinfo/", "/usr/share/lib/zoneinfo/"}) {
+        QFile file(QString::fromLatin1(folder) + QString::fromLatin1(id));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        return file.read(4) == "TZif";
     }
     return false;
 }
@@ -47,7 +54,7 @@ bool listedZone(QByteArrayView id) {
 
 std::unique_ptr<ZoneDaylightSavingRule> ZoneDaylightSavingRule::find(std::string_view zoneId) {
     const QByteArray id(zoneId.data(), static_cast<qsizetype>(zoneId.size()));
-    if (id.isEmpty() || !(listedZone(id) || QTimeZone::isTimeZoneIdAvailable(id))) return nullptr;
+    if (!wellFormedId(id) || !databaseHasZone(id)) return nullptr;
     QTimeZone zone(id);
     if (!zone.isValid()) return nullptr;
     return std::unique_ptr<ZoneDaylightSavingRule>(

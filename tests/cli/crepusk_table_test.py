@@ -251,6 +251,45 @@ class ZoneRules(unittest.TestCase):
             self.assertEqual(self.switches(replaced), self.switches(rows))
 
 
+    def test_every_zone_of_the_database_and_no_paths(self):
+        europe = {"2025-03-30": "daylight saving starts", "2025-10-26": "daylight saving ends"}
+        united_states = {"2025-03-09": "daylight saving starts",
+                         "2025-11-02": "daylight saving ends"}
+        accepted = [("canonical", "Europe/Kyiv", europe), ("link", "Europe/Kiev", europe),
+                    ("backward link", "US/Eastern", united_states),
+                    ("backward, three levels", "America/Argentina/ComodRivadavia", {}),
+                    ("Etc", "Etc/GMT+5", {}), ("old-style rule zone", "EST5EDT", united_states),
+                    ("old-style zone", "CET", europe)]
+        for name, zone, notes in accepted:
+            with self.subTest(name):
+                result = run(*self.AMSTERDAM, "--tz", zone, "--year", "2025", "--format", "csv")
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stderr, b"")
+                rows = list(csv.DictReader(io.StringIO(result.stdout.decode("utf-8"), newline="")))
+                self.assertEqual(self.switches(rows), notes)
+        for name, zone in [("unknown", "Mars/Olympus_Mons"), ("path out of the database", "../../etc/passwd"),
+                           ("absolute path", "/usr/share/zoneinfo/Europe/Kyiv"),
+                           ("a folder of the database", "Europe"), ("a table of it", "zone.tab"),
+                           ("a rule text", "EST5EDT,M3.2.0,M11.1.0")]:
+            with self.subTest(name):
+                result = run(*self.AMSTERDAM, "--tz", zone, "--year", "2025")
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertEqual(result.stdout, b"")
+                self.assertIn(f'"{zone}"', result.stderr.decode("utf-8"))
+
+        # A city line with the link gets Europe's days, without a warning.
+        with tempfile.TemporaryDirectory() as folder:
+            program = os.path.join(folder, "crepusk-table")
+            shutil.copy(PROGRAM, program)
+            with open(os.path.join(folder, "CITIES.TXT"), "wb") as f:
+                f.write(b"Kiev\tUkraine\tN50 26 E030 31 EUT Y \tXXX\tD\tEurope/Kiev\r\n")
+            result = subprocess.run([program, "--city", "Kiev, Ukraine", "--year", "2025",
+                                     "--format", "csv"], capture_output=True, timeout=60)
+            self.assertEqual((result.returncode, result.stderr), (0, b""))
+            rows = list(csv.DictReader(io.StringIO(result.stdout.decode("utf-8"), newline="")))
+            self.assertEqual(self.switches(rows), europe)
+
+
 class OutputTargets(unittest.TestCase):
     """--output writes through to devices, pipes and sockets, and replaces files."""
 
