@@ -43,15 +43,17 @@ UtcTime stampNow() {
     return {toCivil(now.date()), t.hour(), t.minute(), t.second()};
 }
 
+// The table in the chosen format; leftOut gets the iCalendar events whose
+// UTC date no iCalendar date can hold.
 std::string tableText(const TableOptions& options, const TablePlace& place,
-                      const std::vector<DayRow>& rows) {
+                      const std::vector<DayRow>& rows, std::vector<std::string>& leftOut) {
     switch (options.format) {
         case TableFormat::Csv:
             return writeCsv(rows);
         case TableFormat::Json:
             return writeJson(rows);
         case TableFormat::Ics:
-            return writeIcs(place, rows, stampNow(), CREPUSK_VERSION);
+            return writeIcs(place, rows, stampNow(), CREPUSK_VERSION, &leftOut);
         case TableFormat::Text:
             break;
     }
@@ -108,7 +110,17 @@ int main(int argc, char** argv) {
 
     const std::vector<DayRow> rows =
         dayTable(*resolved.place, options.first, options.last, options.standardTime);
-    const QString error = writeOut(options.output, tableText(options, *resolved.place, rows));
+    std::vector<std::string> leftOut;
+    const std::string text = tableText(options, *resolved.place, rows, leftOut);
+    if (!leftOut.empty()) {
+        say(QString("warning: %1 left out of the iCalendar file: %2 UTC date lies outside "
+                    "0001-01-01..9999-12-31")
+                .arg(QString::fromStdString(leftOut.front()) +
+                         (leftOut.size() > 1 ? QString(" and %1 more").arg(leftOut.size() - 1)
+                                             : QString()),
+                     leftOut.size() > 1 ? "their" : "its"));
+    }
+    const QString error = writeOut(options.output, text);
     if (!error.isEmpty()) {
         say(error);
         return kFailure;

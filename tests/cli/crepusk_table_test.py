@@ -152,6 +152,33 @@ class Outputs(unittest.TestCase):
                         "--date", "2025-06-21")
         self.assertGreater(east[0]["sunrise"], "22:00")
 
+    def test_ics_at_the_ends_of_the_calendars_years(self):
+        west = ["--lat", "40.45N", "--lon", "135.00W", "--zone", "EST", "--dst", "off"]
+        tokyo = ["--lat", "35.39N", "--lon", "139.45E", "--zone", "E09", "--dst", "off"]
+        cases = [("west, 9999", west, "9999", "sunset of 9999-12-31"),
+                 ("west, 9998", west, "9998", None),
+                 ("Tokyo, 1", tokyo, "0001", "sunrise of 0001-01-01"),
+                 ("Tokyo, 2", tokyo, "0002", None), ("Tokyo, 9999", tokyo, "9999", None),
+                 ("west, 1", west, "0001", None)]
+        for name, place, year, left_out in cases:
+            with self.subTest(name):
+                result = run(*place, "--year", year, "--format", "ics")
+                self.assertEqual(result.returncode, 0, result.stderr)
+                warnings = result.stderr.decode("utf-8").splitlines()
+                if left_out:
+                    self.assertEqual(len(warnings), 1, warnings)
+                    self.assertTrue(warnings[0].startswith("crepusk-table: warning: "), warnings)
+                    self.assertIn(left_out, warnings[0])
+                else:
+                    self.assertEqual(warnings, [])
+                events = list(icalendar.Calendar.from_ical(result.stdout).walk("VEVENT"))
+                rows = csv_rows(*place, "--year", year)
+                expected = sum((r["sunrise"] != "") + (r["sunset"] != "") for r in rows)
+                self.assertEqual(len(events), expected - (1 if left_out else 0))
+                starts = sorted(e.decoded("DTSTART") for e in events)
+                self.assertTrue(all(s.utcoffset() == datetime.timedelta(0) for s in starts))
+                self.assertLessEqual(abs(starts[0].year - int(year)), 1)
+
     def test_text_tables(self):
         year = output(*NEW_YORK, "--year", "2025").decode("utf-8").split("\n")
         self.assertEqual(year[1][:25], "Location: W074 00, N40 45")

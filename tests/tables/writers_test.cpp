@@ -140,6 +140,43 @@ TEST(IcsWriter, EventsAfterMidnightAndPolarDays) {
               std::string::npos);
 }
 
+// iCalendar dates run from 0001-01-01 to 9999-12-31: an event whose UTC date
+// lies outside them is left out and named, and every other event is written.
+TEST(IcsWriter, EventsOutsideTheCalendarsYearsAreLeftOut) {
+    // Far west of its zone, the last sunset of 9999 falls on 10000-01-01 UTC;
+    // in Tokyo the first sunrise of year 1 falls on 31 December of year 0.
+    const TablePlace west = place("West", "135.00", "40.45", 10, DstMode::Off);
+    const TablePlace tokyo = place("Tokyo", "-139.45", "35.39", 34, DstMode::Off);
+    const struct {
+        const char* name;
+        const TablePlace& place;
+        CivilDate first, last;
+        std::vector<std::string> leftOut;
+    } cases[] = {
+        {"west, end of 9999", west, {9999, 12, 30}, {9999, 12, 31}, {"sunset of 9999-12-31"}},
+        {"west, start of year 1", west, {1, 1, 1}, {1, 1, 2}, {}},
+        {"Tokyo, start of year 1", tokyo, {1, 1, 1}, {1, 1, 2}, {"sunrise of 0001-01-01"}},
+        {"Tokyo, end of 9999", tokyo, {9999, 12, 30}, {9999, 12, 31}, {}},
+        {"Tokyo, year 2", tokyo, {2, 1, 1}, {2, 1, 1}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto rows = dayTable(c.place, c.first, c.last);
+        std::vector<std::string> leftOut;
+        const std::string ics = writeIcs(c.place, rows, {{2025, 1, 1}}, "x", &leftOut);
+        EXPECT_EQ(leftOut, c.leftOut);
+        std::size_t starts = 0;
+        for (const std::string& line : linesOf(ics, "\r\n")) {
+            if (!line.starts_with("DTSTART:")) continue;
+            ++starts;
+            EXPECT_EQ(line.size(), 24u) << line;  // DTSTART:YYYYMMDDTHHMMSSZ
+            EXPECT_TRUE(line.substr(8, 4) >= "0001" && line.substr(8, 4) <= "9999") << line;
+        }
+        EXPECT_EQ(starts + c.leftOut.size(), 2 * rows.size());
+        EXPECT_TRUE(ics.ends_with("END:VEVENT\r\nEND:VCALENDAR\r\n"));
+    }
+}
+
 TEST(IcsWriter, TextEscapingAndFolding) {
     EXPECT_EQ(icsText("a,b;c\\d\ne\r"), "a\\,b\\;c\\\\d\\ne");
     const struct {

@@ -48,9 +48,13 @@ CivilDate shifted(CivilDate date, int days) {
     return date;
 }
 
+bool holdsDate(CivilDate date) {
+    return date.year >= 1 && date.year <= 9999;
+}
+
 void appendEvent(std::string& out, const TablePlace& place, const DayRow& row,
                  const RowEvent& event, std::string_view kind, std::string_view key,
-                 const std::string& stamp) {
+                 const std::string& stamp, std::vector<std::string>* leftOut) {
     if (event.kind != EventKind::Time) return;
     // The UTC minute relative to the midnight of the day the event falls on.
     int minute = event.minuteOfDay - row.utcOffsetMinutes;
@@ -64,6 +68,10 @@ void appendEvent(std::string& out, const TablePlace& place, const DayRow& row,
     const CivilDate utcDay = shifted(row.date, days);
 
     const std::string kindLower = kind == "Sunrise" ? "sunrise" : "sunset";
+    if (!holdsDate(utcDay)) {
+        if (leftOut) leftOut->push_back(kindLower + " of " + isoDate(row.date));
+        return;
+    }
     out += "BEGIN:VEVENT\r\n";
     out += icsFoldedLine("UID:" + kindLower + "-" + isoDate(row.date) + "-" + std::string(key) +
                          "@crepusk");
@@ -117,7 +125,7 @@ std::string icsFoldedLine(std::string_view line) {
 }
 
 std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, const UtcTime& stamp,
-                     std::string_view productVersion) {
+                     std::string_view productVersion, std::vector<std::string>* leftOut) {
     const std::string dtstamp = utcDateTime(stamp.date, stamp.hour, stamp.minute, stamp.second);
     const std::string key = placeKey(place);
     std::string out = "BEGIN:VCALENDAR\r\n";
@@ -127,8 +135,8 @@ std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, cons
     out += "CALSCALE:GREGORIAN\r\n";
     out += "METHOD:PUBLISH\r\n";
     for (const DayRow& row : rows) {
-        appendEvent(out, place, row, row.sunrise, "Sunrise", key, dtstamp);
-        appendEvent(out, place, row, row.sunset, "Sunset", key, dtstamp);
+        appendEvent(out, place, row, row.sunrise, "Sunrise", key, dtstamp, leftOut);
+        appendEvent(out, place, row, row.sunset, "Sunset", key, dtstamp, leftOut);
     }
     out += "END:VCALENDAR\r\n";
     return out;

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tables/day_table.h"
 
@@ -24,8 +25,13 @@ struct UtcTime {
 };
 
 // productVersion goes into PRODID: "-//Crepusk//crepusk-table 2.0.8//EN".
+// An event whose UTC date lies outside 0001-01-01..9999-12-31, which an
+// iCalendar date cannot hold (a late sunset of 9999-12-31 west of Greenwich,
+// an early sunrise of 0001-01-01 east of it), is left out; when leftOut is
+// given, each one left out is added to it as "sunset of 9999-12-31" (its
+// kind and its row's date).
 std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, const UtcTime& stamp,
-                     std::string_view productVersion);
+                     std::string_view productVersion, std::vector<std::string>* leftOut = nullptr);
 
 // TEXT escaping: "\" "," ";" get a backslash, a line feed becomes "\n", a
 // CR is dropped.
