@@ -1,5 +1,7 @@
 #include "cli/table_place.h"
 
+#include <limits>
+
 #include "cities/code_page.h"
 #include "platform/city_store.h"
 #include "platform/zone_dst_rule.h"
@@ -28,7 +30,8 @@ FoundCity findCity(const QString& folder, const QString& name) {
     for (const QString& file : {kFullCityFile, kDefaultCityFile}) {
         const std::optional<QString> path = findCityFilePath(folder, file);
         if (!path) continue;
-        const CityFileRead read = readCityFile(*path);
+        // Every line is searched, not only the cities the window lists.
+        const CityFileRead read = readCityFileUpTo(*path, std::numeric_limits<std::size_t>::max());
         found.anyFileOpened = found.anyFileOpened || read.opened;
         for (const CityEntry& entry : read.catalogue.entries) {
             if (utf8(cp1252ToUtf8(entry.displayName)).compare(wanted, Qt::CaseInsensitive) == 0) {

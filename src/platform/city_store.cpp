@@ -30,14 +30,18 @@ std::optional<QString> findCityFilePath(const QString& folder, const QString& na
 }
 
 CityFileRead readCityFile(const QString& path) {
+    return readCityFileUpTo(path, kMaxCities);
+}
+
+CityFileRead readCityFileUpTo(const QString& path, std::size_t maxEntries) {
     CityFileRead result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return result;
     result.opened = true;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) result.readError = file.errorString();
-    result.catalogue =
-        parseCityFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    result.catalogue = parseCityFile(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), maxEntries);
     return result;
 }
 

@@ -4,6 +4,7 @@
 // (cities/city_file.h); this is the I/O, with the system's reasons for errors.
 
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,8 +29,12 @@ struct CityFileRead {
     QString readError;  // set when reading failed after the file was opened
 };
 
-// Reads and parses a city file, keeping at most kMaxCities entries.
+// Reads and parses a city file, keeping at most kMaxCities entries, as the
+// window lists them.
 CityFileRead readCityFile(const QString& path);
+
+// The same, keeping at most maxEntries entries (SIZE_MAX: every one).
+CityFileRead readCityFileUpTo(const QString& path, std::size_t maxEntries);
 
 // Reads a city file at a path; readCityFile, or a stand-in in tests.
 using CityFileReader = std::function<CityFileRead(const QString& path)>;

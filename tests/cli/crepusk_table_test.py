@@ -179,6 +179,21 @@ class Outputs(unittest.TestCase):
                 self.assertTrue(all(s.utcoffset() == datetime.timedelta(0) for s in starts))
                 self.assertLessEqual(abs(starts[0].year - int(year)), 1)
 
+    def test_city_search_reads_the_whole_file(self):
+        with tempfile.TemporaryDirectory() as folder:
+            program = os.path.join(folder, "crepusk-table")
+            shutil.copy(PROGRAM, program)
+            with open(os.path.join(folder, "CITIES.TXT"), "wb") as f:
+                f.write(b"* 2500 places\r\n")
+                for k in range(1, 2501):
+                    f.write(b"Place %d\tXX\tN40 45 W074 00 EST N \tXXX\tD\r\n" % k)
+            for city in ("Place 1, XX", "Place 2000, XX", "Place 2001, XX", "Place 2500, XX"):
+                with self.subTest(city):
+                    result = subprocess.run([program, "--city", city, "--date", "2025-03-01",
+                                             "--format", "csv"], capture_output=True, timeout=60)
+                    self.assertEqual((result.returncode, result.stderr), (0, b""))
+                    self.assertIn(b"2025-03-01,06:30,17:47,", result.stdout)
+
     def test_text_tables(self):
         year = output(*NEW_YORK, "--year", "2025").decode("utf-8").split("\n")
         self.assertEqual(year[1][:25], "Location: W074 00, N40 45")
