@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
 
@@ -19,6 +20,20 @@ namespace {
 QString failure(const QString& path, int error) {
     return QString("Could not write the city file \"%1\": %2.")
         .arg(QDir::toNativeSeparators(path), systemReason(error));
+}
+
+// Removes the temporary files that a replacement of a city file cut short
+// (a crash, a power cut) left in folder: ".city.txt.XXXXXX" or
+// ".CITIES.TXT.XXXXXX" in any case, with mkstemp's six letters and digits.
+void removeStaleTemporaries(const QString& folder) {
+    static const QRegularExpression stale(R"(^\.(city|cities)\.txt\.[A-Za-z0-9]{6}$)",
+                                          QRegularExpression::CaseInsensitiveOption);
+    QDir dir(folder);
+    const QStringList names =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        if (stale.match(name).hasMatch()) dir.remove(name);
+    }
 }
 
 }  // namespace
@@ -81,8 +96,10 @@ QString appendCityLine(const QString& path, const std::string& line) {
 }
 
 QString replaceCityFile(const QString& path, const std::string& bytes) {
-    const int error = replaceFileWhole(path, bytes);
-    return error == 0 ? QString() : failure(path, error);
+    if (const int error = replaceFileWhole(path, bytes)) return failure(path, error);
+    const QString written = QFile::decodeName(endOfLinks(nativePath(path)).path);
+    removeStaleTemporaries(QFileInfo(written).path());
+    return {};
 }
 
 }  // namespace crepusk

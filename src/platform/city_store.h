@@ -62,8 +62,10 @@ QString appendCityLine(const QString& path, const std::string& line);
 
 // Replaces the file at path with bytes atomically: on failure the old file
 // stays whole. A file the user may not write is refused even where its
-// folder would allow the replacement; a link is followed. The new file keeps
-// the old one's permissions.
+// folder would allow the replacement; links are followed to the file they
+// lead to. The new file keeps the old one's permissions. After a successful
+// replacement, temporary files that an earlier one cut short left in that
+// file's folder (".city.txt.XXXXXX", ".CITIES.TXT.XXXXXX") are removed.
 QString replaceCityFile(const QString& path, const std::string& bytes);
 
 }  // namespace crepusk
