@@ -5,7 +5,10 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
+#include <QTimeZone>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "cli/table_options.h"
@@ -31,29 +34,33 @@ void say(const QString& line) {
 }
 
 // DTSTAMP: now, or the moment SOURCE_DATE_EPOCH names (seconds since 1970,
-// UTC), so that a file can be made again byte for byte.
-UtcTime stampNow() {
+// UTC, as decimal digits), so that a file can be made again byte for byte.
+// Set but not such a number up to the end of year 9999: nullopt.
+std::optional<UtcTime> stampNow() {
     QDateTime now = QDateTime::currentDateTimeUtc();
-    bool ok = false;
-    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
-    if (ok && epoch >= 0 && epoch < 253402300800) {
-        now = QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC);
+    const QString given = qEnvironmentVariable("SOURCE_DATE_EPOCH");
+    if (!given.isEmpty()) {
+        static const QRegularExpression digits("^[0-9]{1,12}$");
+        const qint64 epoch = digits.match(given).hasMatch() ? given.toLongLong() : -1;
+        if (epoch < 0 || epoch >= 253402300800) return std::nullopt;
+        now = QDateTime::fromSecsSinceEpoch(epoch, QTimeZone::utc());
     }
     const QTime t = now.time();
-    return {toCivil(now.date()), t.hour(), t.minute(), t.second()};
+    return UtcTime{toCivil(now.date()), t.hour(), t.minute(), t.second()};
 }
 
 // The table in the chosen format; leftOut gets the iCalendar events whose
 // UTC date no iCalendar date can hold.
 std::string tableText(const TableOptions& options, const TablePlace& place,
-                      const std::vector<DayRow>& rows, std::vector<std::string>& leftOut) {
+                      const std::vector<DayRow>& rows, const UtcTime& stamp,
+                      std::vector<std::string>& leftOut) {
     switch (options.format) {
         case TableFormat::Csv:
             return writeCsv(rows);
         case TableFormat::Json:
             return writeJson(rows);
         case TableFormat::Ics:
-            return writeIcs(place, rows, stampNow(), CREPUSK_VERSION, &leftOut);
+            return writeIcs(place, rows, stamp, CREPUSK_VERSION, &leftOut);
         case TableFormat::Text:
             break;
     }
@@ -99,6 +106,13 @@ int main(int argc, char** argv) {
         std::printf("crepusk-table %s\n", CREPUSK_VERSION);
         return 0;
     }
+    const std::optional<UtcTime> stamp = stampNow();
+    if (!stamp && options.format == TableFormat::Ics) {
+        say(QString("SOURCE_DATE_EPOCH is \"%1\", not a number of seconds since 1970 up to "
+                    "the end of year 9999")
+                .arg(qEnvironmentVariable("SOURCE_DATE_EPOCH")));
+        return kUsage;
+    }
 
     const ResolvedPlace resolved =
         resolvePlace(options, cityFolder(QCoreApplication::applicationDirPath()));
@@ -111,7 +125,8 @@ int main(int argc, char** argv) {
     const std::vector<DayRow> rows =
         dayTable(*resolved.place, options.first, options.last, options.standardTime);
     std::vector<std::string> leftOut;
-    const std::string text = tableText(options, *resolved.place, rows, leftOut);
+    const std::string text =
+        tableText(options, *resolved.place, rows, stamp.value_or(UtcTime{}), leftOut);
     if (!leftOut.empty()) {
         say(QString("warning: %1 left out of the iCalendar file: %2 UTC date lies outside "
                     "0001-01-01..9999-12-31")

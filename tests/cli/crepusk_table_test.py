@@ -477,6 +477,21 @@ class Errors(unittest.TestCase):
                     self.assertIn(named, lines[0])
             self.assertEqual(os.listdir(folder), [])
 
+    def test_source_date_epoch_that_is_no_moment(self):
+        for value in ("soon", "1e9", "-1", " 1", "1735787045.5", "253402300800"):
+            with self.subTest(value):
+                result = run(*NEW_YORK, "--date", "2025-03-01", "--format", "ics",
+                             env={"SOURCE_DATE_EPOCH": value})
+                self.assertEqual((result.returncode, result.stdout), (2, b""))
+                lines = result.stderr.decode("utf-8").splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn("SOURCE_DATE_EPOCH", lines[0])
+        last = output(*NEW_YORK, "--date", "2025-03-01", "--format", "ics",
+                      env={"SOURCE_DATE_EPOCH": "253402300799"})
+        self.assertIn(b"DTSTAMP:99991231T235959Z", last)
+        # Formats that do not use it do not look at it.
+        output(*NEW_YORK, "--date", "2025-03-01", env={"SOURCE_DATE_EPOCH": "soon"})
+
     def test_longitude_warning_still_writes(self):
         result = run("--lat", "40.45N", "--lon", "74.00E", "--zone", "EST", "--date", "2025-03-01",
                      "--format", "csv")
