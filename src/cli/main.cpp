@@ -29,7 +29,12 @@ using namespace crepusk;
 constexpr int kFailure = 1;
 constexpr int kUsage = 2;
 
-void say(const QString& line) {
+// One line on standard error; control characters (a city's name, an
+// argument) are shown as "?".
+void say(QString line) {
+    for (QChar& c : line) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = u'?';
+    }
     std::fprintf(stderr, "crepusk-table: %s\n", line.toUtf8().constData());
 }
 

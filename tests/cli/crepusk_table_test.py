@@ -460,6 +460,8 @@ class Errors(unittest.TestCase):
                 ("two periods", ["--date", "2025-03-01", "--year", "2025"], 2, "one of"),
                 ("bad format", ["--format", "xml"], 2, "xml"),
                 ("unknown city", ["--city", "Atlantis, XX"], 1, "Atlantis, XX"),
+                ("control characters shown as ?", ["--city", "At\x1b[2Jlantis\a"], 1,
+                 "At?[2Jlantis?"),
                 ("unknown zone id", [*NEW_YORK, "--tz", "Mars/Olympus_Mons"], 1, "Mars/Olympus_Mons"),
                 ("empty zone id", [*NEW_YORK, "--tz", ""], 2, "--tz"),
                 ("output is a folder", [*NEW_YORK, "--output", folder], 1, folder),

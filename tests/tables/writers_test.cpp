@@ -203,6 +203,8 @@ TEST(IcsWriter, EventsOutsideTheCalendarsYearsAreLeftOut) {
 
 TEST(IcsWriter, TextEscapingAndFolding) {
     EXPECT_EQ(icsText("a,b;c\\d\ne\r"), "a\\,b\\;c\\\\d\\ne");
+    // Other control characters, which TEXT may not hold, are dropped; TAB stays.
+    EXPECT_EQ(icsText(std::string("a\x1b[31mb\x07\tc\x7f\0d", 13)), "a[31mb\tcd");
     const struct {
         const char* name;
         std::string line;
@@ -252,6 +254,12 @@ TEST(TextWriter, MonthTableIsAligned) {
         writeTextMonth(kLongyearbyen, dayTable(kLongyearbyen, {2025, 6, 1}, {2025, 6, 1}), true);
     EXPECT_NE(polar.find("2025-06-01   ****   ****  24:00"), std::string::npos) << polar;
     EXPECT_NE(polar.find("West European Standard Time (UTC+01:00)"), std::string::npos);
+    // A name's control characters do not reach the terminal.
+    const TablePlace odd = place("Odd\x1b[2J\aName", "74.00", "40.45", 10, DstMode::Auto);
+    const std::vector<DayRow> oddRows = dayTable(odd, {2025, 3, 1}, {2025, 3, 1});
+    EXPECT_TRUE(
+        writeTextMonth(odd, oddRows, false).starts_with("Sunrise and sunset for Odd?[2J?Name\n"));
+    EXPECT_TRUE(writeTextYear(odd, oddRows, false).starts_with("Odd?[2J?Name\n"));
 }
 
 // The legend of "****" and "----" closes a month table that shows either,

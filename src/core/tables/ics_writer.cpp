@@ -100,7 +100,7 @@ std::string icsText(std::string_view text) {
             out += ch;
         } else if (ch == '\n') {
             out += "\\n";
-        } else if (ch != '\r') {
+        } else if (ch == '\t' || (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F)) {
             out += ch;
         }
     }

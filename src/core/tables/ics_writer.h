@@ -34,7 +34,8 @@ std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, cons
                      std::string_view productVersion, std::vector<std::string>* leftOut = nullptr);
 
 // TEXT escaping: "\" "," ";" get a backslash, a line feed becomes "\n", a
-// CR is dropped.
+// CR and every other control character but TAB (which TEXT may not hold) is
+// dropped.
 std::string icsText(std::string_view text);
 
 // Folds one content line (without its line end) into lines of at most 75
