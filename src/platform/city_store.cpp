@@ -44,6 +44,12 @@ std::optional<QString> findCityFilePath(const QString& folder, const QString& na
     return QString::fromStdString(found->string());
 }
 
+QString tooLargeText(const QString& fileName) {
+    return QString("%1 is larger than %2 MB, more than a city file may hold; it was not read.")
+        .arg(fileName)
+        .arg(kMaxCityFileBytes / (1024 * 1024));
+}
+
 CityFileRead readCityFile(const QString& path) {
     return readCityFileUpTo(path, kMaxCities);
 }
@@ -53,8 +59,13 @@ CityFileRead readCityFileUpTo(const QString& path, std::size_t maxEntries) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return result;
     result.opened = true;
-    const QByteArray bytes = file.readAll();
+    // One byte more than the limit tells a file past it, whatever its size says.
+    const QByteArray bytes = file.read(kMaxCityFileBytes + 1);
     if (file.error() != QFileDevice::NoError) result.readError = file.errorString();
+    if (bytes.size() > kMaxCityFileBytes) {
+        result.tooLarge = true;
+        return result;
+    }
     result.catalogue = parseCityFile(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), maxEntries);
     return result;

@@ -23,11 +23,20 @@ inline const QString kNewDefaultCityFile = QStringLiteral("City.txt");
 // The file in folder whose name matches name ignoring case.
 std::optional<QString> findCityFilePath(const QString& folder, const QString& name);
 
+// The largest city file read: 64 MiB, some 1.3 million cities. A larger
+// file is refused whole rather than read into memory.
+inline constexpr qint64 kMaxCityFileBytes = qint64{64} * 1024 * 1024;
+
 struct CityFileRead {
-    bool opened = false;  // false: the file could not be opened at all
+    bool opened = false;    // false: the file could not be opened at all
+    bool tooLarge = false;  // opened, but larger than kMaxCityFileBytes: nothing read
     CityCatalogue catalogue;
     QString readError;  // set when reading failed after the file was opened
 };
+
+// The sentence for a file refused as too large, naming it:
+//   CITIES.TXT is larger than 64 MB, more than a city file may hold; it was not read.
+QString tooLargeText(const QString& fileName);
 
 // Reads and parses a city file, keeping at most kMaxCities entries, as the
 // window lists them.

@@ -2,6 +2,7 @@
 // Load List over small files in the temporary folder.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/city_store.h"
 #include "support/app_fixture.h"
 
 namespace crepusk::testing {
@@ -179,6 +181,19 @@ TEST_F(CatalogueLoad, StartUpWithMoreThan2000CitiesSaysHowManyWereLeftOut) {
     EXPECT_EQ(listEntries().size(), 2000);
     EXPECT_EQ(state().CityCount, 2000);
     EXPECT_EQ(state().CurCity, "City0001, ST");
+}
+
+// A file past the size limit (sparse here, so the test writes nothing) is
+// refused whole with a message, not read into memory.
+TEST_F(CatalogueLoad, AFileLargerThanTheLimitIsRefusedWithAMessage) {
+    QFile huge(QDir(folder()).filePath("CITIES.TXT"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(kMaxCityFileBytes + 1));
+    huge.close();
+    start();
+    EXPECT_EQ(messages, QStringList{"CITIES.TXT is larger than 64 MB, more than a city file may "
+                                    "hold; it was not read."});
+    EXPECT_TRUE(listEntries().isEmpty());
 }
 
 // The read fails after the first line, at start-up and on Load List: what was

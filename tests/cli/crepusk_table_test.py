@@ -194,7 +194,22 @@ class Outputs(unittest.TestCase):
                     self.assertEqual((result.returncode, result.stderr), (0, b""))
                     self.assertIn(b"2025-03-01,06:30,17:47,", result.stdout)
 
-    def test_text_tables(self):
+    def test_city_file_past_the_size_limit(self):
+        with tempfile.TemporaryDirectory() as folder:
+            program = os.path.join(folder, "crepusk-table")
+            shutil.copy(PROGRAM, program)
+            with open(os.path.join(folder, "CITIES.TXT"), "wb") as f:
+                f.truncate(64 * 1024 * 1024 + 1)  # sparse: nothing is written
+            for args in (["--city", "Denver, CO"], []):
+                with self.subTest(args):
+                    result = subprocess.run([program, *args, "--date", "2025-03-01"],
+                                            capture_output=True, timeout=60)
+                    self.assertEqual((result.returncode, result.stdout), (1, b""))
+                    lines = result.stderr.decode("utf-8").splitlines()
+                    self.assertEqual(len(lines), 1, lines)
+                    self.assertIn("CITIES.TXT is larger than 64 MB", lines[0])
+
+
         year = output(*NEW_YORK, "--year", "2025").decode("utf-8").split("\n")
         self.assertEqual(year[1][:25], "Location: W074 00, N40 45")
         self.assertEqual(year[7][:2], "01")
