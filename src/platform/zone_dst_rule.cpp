@@ -7,33 +7,14 @@
 #include <QFile>
 #include <QTime>
 
+#include "solar/zone_id.h"
+
 namespace crepusk {
 
 namespace {
 
 bool negativeSaving(const QTimeZone::OffsetData& period) {
     return period.atUtc.isValid() && period.daylightTimeOffset < 0;
-}
-
-// Whether id has the form of a database id: names of letters, digits and
-// "._+-" joined by single slashes, none of them "." or "..", so that it
-// names a file inside the database's folder and nothing outside it.
-bool wellFormedId(QByteArrayView id) {
-    constexpr qsizetype kLongest = 255;
-    if (id.isEmpty() || id.size() > kLongest) return false;
-    for (qsizetype start = 0; start <= id.size();) {
-        qsizetype end = id.indexOf('/', start);
-        if (end < 0) end = id.size();
-        const QByteArrayView name = id.sliced(start, end - start);
-        if (name.isEmpty() || name == "." || name == "..") return false;
-        for (const char c : name) {
-            const bool letterOrDigit =
-                (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-            if (!letterOrDigit && c != '.' && c != '_' && c != '+' && c != '-') return false;
-        }
-        start = end + 1;
-    }
-    return true;
 }
 
 // Whether the database holds a zone file for id: a file, or a link to one,
@@ -54,7 +35,7 @@ bool databaseHasZone(QByteArrayView id) {
 
 std::unique_ptr<ZoneDaylightSavingRule> ZoneDaylightSavingRule::find(std::string_view zoneId) {
     const QByteArray id(zoneId.data(), static_cast<qsizetype>(zoneId.size()));
-    if (!wellFormedId(id) || !databaseHasZone(id)) return nullptr;
+    if (!hasZoneIdForm(zoneId) || !databaseHasZone(id)) return nullptr;
     QTimeZone zone(id);
     if (!zone.isValid()) return nullptr;
     return std::unique_ptr<ZoneDaylightSavingRule>(
