@@ -5,6 +5,7 @@ Usage: /usr/bin/python3 crepusk_table_test.py PATH/TO/crepusk-table [unittest ar
 """
 
 import csv
+import ctypes
 import datetime
 import io
 import json
@@ -152,15 +153,17 @@ class Outputs(unittest.TestCase):
                         "--date", "2025-06-21")
         self.assertGreater(east[0]["sunrise"], "22:00")
 
+    WEST = ["--lat", "40.45N", "--lon", "135.00W", "--zone", "EST", "--dst", "off"]
+    TOKYO = ["--lat", "35.39N", "--lon", "139.45E", "--zone", "E09", "--dst", "off"]
+    # Years at the ends of the calendar's, and the event each leaves out.
+    CALENDAR_ENDS = [("west, 9999", WEST, "9999", "sunset of 9999-12-31"),
+                     ("west, 9998", WEST, "9998", None),
+                     ("Tokyo, 1", TOKYO, "0001", "sunrise of 0001-01-01"),
+                     ("Tokyo, 2", TOKYO, "0002", None), ("Tokyo, 9999", TOKYO, "9999", None),
+                     ("west, 1", WEST, "0001", None)]
+
     def test_ics_at_the_ends_of_the_calendars_years(self):
-        west = ["--lat", "40.45N", "--lon", "135.00W", "--zone", "EST", "--dst", "off"]
-        tokyo = ["--lat", "35.39N", "--lon", "139.45E", "--zone", "E09", "--dst", "off"]
-        cases = [("west, 9999", west, "9999", "sunset of 9999-12-31"),
-                 ("west, 9998", west, "9998", None),
-                 ("Tokyo, 1", tokyo, "0001", "sunrise of 0001-01-01"),
-                 ("Tokyo, 2", tokyo, "0002", None), ("Tokyo, 9999", tokyo, "9999", None),
-                 ("west, 1", west, "0001", None)]
-        for name, place, year, left_out in cases:
+        for name, place, year, left_out in self.CALENDAR_ENDS:
             with self.subTest(name):
                 result = run(*place, "--year", year, "--format", "ics")
                 self.assertEqual(result.returncode, 0, result.stderr)
@@ -178,6 +181,45 @@ class Outputs(unittest.TestCase):
                 starts = sorted(e.decoded("DTSTART") for e in events)
                 self.assertTrue(all(s.utcoffset() == datetime.timedelta(0) for s in starts))
                 self.assertLessEqual(abs(starts[0].year - int(year)), 1)
+
+    def test_ics_at_the_ends_of_the_calendars_years_read_by_libical(self):
+        try:
+            lib = ctypes.CDLL("libical.so.3")
+        except OSError:
+            self.skipTest("libical (Debian libical3) is not installed")
+        lib.icalparser_parse_string.restype = ctypes.c_void_p
+        lib.icalparser_parse_string.argtypes = [ctypes.c_char_p]
+        lib.icalcomponent_string_to_kind.argtypes = [ctypes.c_char_p]
+        lib.icalproperty_string_to_kind.argtypes = [ctypes.c_char_p]
+        lib.icalcomponent_count_errors.argtypes = [ctypes.c_void_p]
+        lib.icalcomponent_free.argtypes = [ctypes.c_void_p]
+        for function in ("icalcomponent_get_first_component", "icalcomponent_get_next_component",
+                         "icalcomponent_get_first_property"):
+            getattr(lib, function).restype = ctypes.c_void_p
+            getattr(lib, function).argtypes = [ctypes.c_void_p, ctypes.c_int]
+        lib.icalproperty_get_value_as_string.restype = ctypes.c_char_p
+        lib.icalproperty_get_value_as_string.argtypes = [ctypes.c_void_p]
+        vevent = lib.icalcomponent_string_to_kind(b"VEVENT")
+        dtstart = lib.icalproperty_string_to_kind(b"DTSTART")
+        for name, place, year, left_out in self.CALENDAR_ENDS:
+            with self.subTest(name):
+                data = output(*place, "--year", year, "--format", "ics")
+                calendar = lib.icalparser_parse_string(data)
+                self.assertTrue(calendar)
+                try:
+                    self.assertEqual(lib.icalcomponent_count_errors(calendar), 0)
+                    starts = []
+                    event = lib.icalcomponent_get_first_component(calendar, vevent)
+                    while event:
+                        start = lib.icalcomponent_get_first_property(event, dtstart)
+                        starts.append(lib.icalproperty_get_value_as_string(start) if start else b"")
+                        event = lib.icalcomponent_get_next_component(calendar, vevent)
+                finally:
+                    lib.icalcomponent_free(calendar)
+                self.assertEqual(len(starts), data.count(b"BEGIN:VEVENT"))
+                for start in starts:
+                    self.assertRegex(start, rb"^[0-9]{8}T[0-9]{6}Z$")
+                    self.assertTrue(b"0001" <= start[:4] <= b"9999", start)
 
     def test_city_search_reads_the_whole_file(self):
         with tempfile.TemporaryDirectory() as folder:
