@@ -62,14 +62,14 @@ std::string drain(int fd) {
     return bytes;
 }
 
-class WriteTarget : public ::testing::Test {
+class OutputTarget : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
     QString path(const char* name) const { return m_dir.filePath(name); }
     QTemporaryDir m_dir;
 };
 
-TEST_F(WriteTarget, FilesAreReplacedAtTheEndOfTheirChainOfLinks) {
+TEST_F(OutputTarget, FilesAreReplacedAtTheEndOfTheirChainOfLinks) {
     ASSERT_TRUE(QDir(m_dir.path()).mkpath("a"));
     ASSERT_TRUE(QDir(m_dir.path()).mkpath("b"));
     writeText(path("old.csv"), "old");
@@ -100,7 +100,7 @@ TEST_F(WriteTarget, FilesAreReplacedAtTheEndOfTheirChainOfLinks) {
     EXPECT_EQ(entries(path("b")), QStringList{"c.csv"});
 }
 
-TEST_F(WriteTarget, PathsThatCannotBeWrittenGiveTheirReasonAndKeepWhatIsThere) {
+TEST_F(OutputTarget, PathsThatCannotBeWrittenGiveTheirReasonAndKeepWhatIsThere) {
     ASSERT_TRUE(QDir(m_dir.path()).mkpath("folder"));
     ASSERT_TRUE(QFile::link("loop2", path("loop1")));
     ASSERT_TRUE(QFile::link("loop1", path("loop2")));
@@ -124,7 +124,7 @@ TEST_F(WriteTarget, PathsThatCannotBeWrittenGiveTheirReasonAndKeepWhatIsThere) {
     EXPECT_EQ(entries(m_dir.path()), (QStringList{"folder", "loop1", "loop2", "unread"}));
 }
 
-TEST_F(WriteTarget, AReadOnlyFolderIsRefusedWithNothingLeft) {
+TEST_F(OutputTarget, AReadOnlyFolderIsRefusedWithNothingLeft) {
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
     ASSERT_TRUE(QDir(m_dir.path()).mkpath("ro"));
     writeText(path("ro/t.csv"), "old");
@@ -136,7 +136,7 @@ TEST_F(WriteTarget, AReadOnlyFolderIsRefusedWithNothingLeft) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-TEST_F(WriteTarget, APipeWithAReaderGetsTheBytesAndStaysAPipe) {
+TEST_F(OutputTarget, APipeWithAReaderGetsTheBytesAndStaysAPipe) {
     const QString fifo = path("fifo");
     ASSERT_EQ(::mkfifo(nativePath(fifo).constData(), 0600), 0);
     Descriptor reader(::open(nativePath(fifo).constData(), O_RDONLY | O_NONBLOCK));
@@ -157,7 +157,7 @@ TEST_F(WriteTarget, APipeWithAReaderGetsTheBytesAndStaysAPipe) {
     EXPECT_EQ(drain(ends[0]), kTable);
 }
 
-TEST_F(WriteTarget, ASocketListeningAtThePathGetsTheBytes) {
+TEST_F(OutputTarget, ASocketListeningAtThePathGetsTheBytes) {
     const QByteArray socketPath = nativePath(path("s"));
     Descriptor listener(::socket(AF_UNIX, SOCK_STREAM, 0));
     sockaddr_un address{};
@@ -176,7 +176,7 @@ TEST_F(WriteTarget, ASocketListeningAtThePathGetsTheBytes) {
 
 // Device nodes of the null and the full device, made where the system lets
 // the test make them and open them; they must stay devices.
-TEST_F(WriteTarget, ADeviceIsWrittenToAndStaysADevice) {
+TEST_F(OutputTarget, ADeviceIsWrittenToAndStaysADevice) {
     for (const auto& [name, minor] : {std::pair{"null", 3}, std::pair{"full", 7}}) {
         const QByteArray node = nativePath(path(name));
         if (::mknod(node.constData(), S_IFCHR | 0666, makedev(1, minor)) != 0) {
