@@ -1,11 +1,13 @@
 #include "platform/zone_dst_rule.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
-#include <QFile>
 #include <QTime>
+#include <string>
 
 #include "solar/zone_id.h"
 
@@ -20,13 +22,20 @@ bool negativeSaving(const QTimeZone::OffsetData& period) {
 // Whether the database holds a zone file for id: a file, or a link to one,
 // that starts as every compiled zone does ("TZif"). Its tables (zone.tab,
 // iso3166.tab), its folders and texts that only read as a rule ("EST5",
-// which the toolkit would take as one) are no zones of the database.
-bool databaseHasZone(QByteArrayView id) {
+// which the toolkit would take as one) are no zones of the database. The
+// first of the folders the toolkit reads zones from that holds the id
+// decides.
+bool databaseHasZone(std::string_view id) {
     for (const char* folder :
          {"/usr/share/zoneinfo/", "/usr/lib/zoneinfo/", "/usr/share/lib/zoneinfo/"}) {
-        QFile file(QString::fromLatin1(folder) + QString::fromLatin1(id));
-        if (!file.open(QIODevice::ReadOnly)) continue;
-        return file.read(4) == "TZif";
+        const std::string path = folder + std::string(id);
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd < 0) continue;
+        char magic[4] = {};
+        const bool zone =
+            ::read(fd, magic, sizeof magic) == 4 && std::string_view(magic, sizeof magic) == "TZif";
+        ::close(fd);
+        return zone;
     }
     return false;
 }
@@ -35,7 +44,7 @@ bool databaseHasZone(QByteArrayView id) {
 
 std::unique_ptr<ZoneDaylightSavingRule> ZoneDaylightSavingRule::find(std::string_view zoneId) {
     const QByteArray id(zoneId.data(), static_cast<qsizetype>(zoneId.size()));
-    if (!hasZoneIdForm(zoneId) || !databaseHasZone(id)) return nullptr;
+    if (!hasZoneIdForm(zoneId) || !databaseHasZone(zoneId)) return nullptr;
     QTimeZone zone(id);
     if (!zone.isValid()) return nullptr;
     return std::unique_ptr<ZoneDaylightSavingRule>(
