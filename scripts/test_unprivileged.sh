@@ -15,7 +15,7 @@ fi
 # Program, test filter and how many tests the filter must run.
 runs=(
     "core_tests FindCityFile.GivesNothingForAnUnreadableFolder 1"
-    "gui_tests CatalogueWrite.ReadOnlyFileIsNamedAndKeptWhole:CityFolder.ReadOnlyProgramFolderWithCityFilesSeedsTheDataFolder:CityStore.ReadOnlyFileIsRefusedAndKept 3"
+    "gui_tests CatalogueWrite.ReadOnlyFileIsNamedAndKeptWhole:CityFolder.ReadOnlyProgramFolderWithCityFilesSeedsTheDataFolder:CityStore.ReadOnlyFileIsRefusedAndKept:OutputTarget.AReadOnlyFolderIsRefusedWithNothingLeft 4"
 )
 
 work=$(mktemp -d)

@@ -43,7 +43,8 @@ QString suggestedExportName(const QString& placeName, ExportSpan span, int year,
     return name + " " + period;
 }
 
-std::string exportBytes(const TablePlace& place, const DaySpan& days, ExportFormat format) {
+std::string exportBytes(const TablePlace& place, const DaySpan& days, ExportFormat format,
+                        std::vector<std::string>* leftOut) {
     const std::vector<DayRow> rows = dayTable(place, days.first, days.last);
     if (format == ExportFormat::Csv) return writeCsv(rows);
     const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -56,7 +57,7 @@ std::string exportBytes(const TablePlace& place, const DaySpan& days, ExportForm
                                     .arg(CREPUSK_VERSION_MINOR)
                                     .arg(CREPUSK_VERSION_PATCH)
                                     .toStdString();
-    return writeIcs(place, rows, stamp, product);
+    return writeIcs(place, rows, stamp, product, leftOut);
 }
 
 }  // namespace crepusk

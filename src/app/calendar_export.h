@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "solar/civil_date.h"
 #include "tables/day_table.h"
@@ -44,7 +45,9 @@ DaySpan exportDays(ExportSpan span, int year, int month);
 QString suggestedExportName(const QString& placeName, ExportSpan span, int year, int month);
 
 // The bytes of the file: a day table of the place over the days, written as
-// CSV or iCalendar.
-std::string exportBytes(const TablePlace& place, const DaySpan& days, ExportFormat format);
+// CSV or iCalendar. leftOut, when given, gets the iCalendar events left out
+// because their UTC date lies outside 0001-01-01..9999-12-31 (writeIcs).
+std::string exportBytes(const TablePlace& place, const DaySpan& days, ExportFormat format,
+                        std::vector<std::string>* leftOut = nullptr);
 
 }  // namespace crepusk

@@ -77,9 +77,20 @@ void CalendarMenu::exportShown(ExportSpan span) {
 
     const TablePlace place =
         tablePlace(*m_app.ensureLocationForm(), name, m_app.state().ZoneRule.get());
-    const std::string bytes = exportBytes(place, exportDays(span, year, month), target.format);
+    std::vector<std::string> leftOut;
+    const std::string bytes =
+        exportBytes(place, exportDays(span, year, month), target.format, &leftOut);
     const QString error = writeExportFile(target.path, bytes);
-    if (!error.isEmpty()) m_app.notify(error);
+    if (!error.isEmpty()) {
+        m_app.notify(error);
+    } else if (!leftOut.empty()) {
+        m_app.notify(QString("\"%1\" is written without %2 event(s) whose UTC date lies outside "
+                             "0001-01-01..9999-12-31, which an iCalendar file cannot hold: %3.")
+                         .arg(QDir::toNativeSeparators(target.path))
+                         .arg(leftOut.size())
+                         .arg(QString::fromStdString(leftOut.front()) +
+                              (leftOut.size() > 1 ? ", ..." : "")));
+    }
 }
 
 }  // namespace crepusk

@@ -62,6 +62,10 @@ int fillCatalogue(Crepusk& app, const CityCatalogue& catalogue, const QString* c
 
 // Tells the user what a load left out or could not read.
 void reportLoadProblems(Crepusk& app, const QString& fileName, const CityFileRead& read) {
+    if (read.tooLarge) {
+        app.notify(tooLargeText(fileName));
+        return;
+    }
     if (!read.readError.isEmpty()) {
         app.notify(QString("Reading %1 failed part-way (%2). The cities read before the "
                            "failure are listed.")

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/calcs.h"
@@ -21,7 +22,16 @@ namespace crepusk {
 
 namespace {
 
+// A message box over parent. While the parent is not shown yet (a message of
+// start-up, before the main window appears), the box waits for the event
+// loop, so that it comes over the shown window instead of before it.
 void showMessage(QWidget* parent, const QString& text) {
+    if (parent && !parent->isVisible()) {
+        QTimer::singleShot(0, parent, [parent, text] {
+            QMessageBox::information(parent, "Crepusk", text, QMessageBox::Ok);
+        });
+        return;
+    }
     QMessageBox::information(parent, "Crepusk", text, QMessageBox::Ok);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QStyle>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -44,6 +45,9 @@ int runApp(int argc, char** argv, const ShownHook& whenShown) {
             return 2;
         }
     }
+    // An export to a pipe whose reader goes away is a failed write with its
+    // message ("Broken pipe"), not the end of the program.
+    std::signal(SIGPIPE, SIG_IGN);
     QApplication app(argc, argv);
     probe.reset();
     QApplication::setApplicationName("crepusk");

@@ -6,7 +6,10 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
+#include <QTimeZone>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "cli/table_options.h"
@@ -14,6 +17,7 @@
 #include "platform/city_folder.h"
 #include "platform/date_convert.h"
 #include "platform/file_io.h"
+#include "platform/write_target.h"
 #include "tables/csv_writer.h"
 #include "tables/ics_writer.h"
 #include "tables/json_writer.h"
@@ -26,32 +30,43 @@ using namespace crepusk;
 constexpr int kFailure = 1;
 constexpr int kUsage = 2;
 
-void say(const QString& line) {
+// One line on standard error; control characters (a city's name, an
+// argument) are shown as "?".
+void say(QString line) {
+    for (QChar& c : line) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = u'?';
+    }
     std::fprintf(stderr, "crepusk-table: %s\n", line.toUtf8().constData());
 }
 
 // DTSTAMP: now, or the moment SOURCE_DATE_EPOCH names (seconds since 1970,
-// UTC), so that a file can be made again byte for byte.
-UtcTime stampNow() {
+// UTC, as decimal digits), so that a file can be made again byte for byte.
+// Set but not such a number up to the end of year 9999: nullopt.
+std::optional<UtcTime> stampNow() {
     QDateTime now = QDateTime::currentDateTimeUtc();
-    bool ok = false;
-    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
-    if (ok && epoch >= 0 && epoch < 253402300800) {
-        now = QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC);
+    const QString given = qEnvironmentVariable("SOURCE_DATE_EPOCH");
+    if (!given.isEmpty()) {
+        static const QRegularExpression digits("^[0-9]{1,12}$");
+        const qint64 epoch = digits.match(given).hasMatch() ? given.toLongLong() : -1;
+        if (epoch < 0 || epoch >= 253402300800) return std::nullopt;
+        now = QDateTime::fromSecsSinceEpoch(epoch, QTimeZone::utc());
     }
     const QTime t = now.time();
-    return {toCivil(now.date()), t.hour(), t.minute(), t.second()};
+    return UtcTime{toCivil(now.date()), t.hour(), t.minute(), t.second()};
 }
 
+// The table in the chosen format; leftOut gets the iCalendar events whose
+// UTC date no iCalendar date can hold.
 std::string tableText(const TableOptions& options, const TablePlace& place,
-                      const std::vector<DayRow>& rows) {
+                      const std::vector<DayRow>& rows, const UtcTime& stamp,
+                      std::vector<std::string>& leftOut) {
     switch (options.format) {
         case TableFormat::Csv:
             return writeCsv(rows);
         case TableFormat::Json:
             return writeJson(rows);
         case TableFormat::Ics:
-            return writeIcs(place, rows, stampNow(), CREPUSK_VERSION);
+            return writeIcs(place, rows, stamp, CREPUSK_VERSION, &leftOut);
         case TableFormat::Text:
             break;
     }
@@ -59,7 +74,8 @@ std::string tableText(const TableOptions& options, const TablePlace& place,
                                                : writeTextMonth(place, rows, options.standardTime);
 }
 
-// Writes text to the file through a temporary file, or to standard output.
+// Writes text to standard output, or to --output: a file through a temporary
+// file, a device, pipe or socket straight.
 QString writeOut(const std::optional<QString>& output, const std::string& text) {
     if (!output) {
         if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
@@ -68,7 +84,7 @@ QString writeOut(const std::optional<QString>& output, const std::string& text) 
         }
         return {};
     }
-    if (const int error = replaceFileWhole(*output, text)) {
+    if (const int error = writeWholeTo(*output, text, NoReader::Wait)) {
         return QString("cannot write %1: %2").arg(*output, systemReason(error));
     }
     return {};
@@ -96,6 +112,13 @@ int main(int argc, char** argv) {
         std::printf("crepusk-table %s\n", CREPUSK_VERSION);
         return 0;
     }
+    const std::optional<UtcTime> stamp = stampNow();
+    if (!stamp && options.format == TableFormat::Ics) {
+        say(QString("SOURCE_DATE_EPOCH is \"%1\", not a number of seconds since 1970 up to "
+                    "the end of year 9999")
+                .arg(qEnvironmentVariable("SOURCE_DATE_EPOCH")));
+        return kUsage;
+    }
 
     const ResolvedPlace resolved =
         resolvePlace(options, cityFolder(QCoreApplication::applicationDirPath()));
@@ -107,7 +130,18 @@ int main(int argc, char** argv) {
 
     const std::vector<DayRow> rows =
         dayTable(*resolved.place, options.first, options.last, options.standardTime);
-    const QString error = writeOut(options.output, tableText(options, *resolved.place, rows));
+    std::vector<std::string> leftOut;
+    const std::string text =
+        tableText(options, *resolved.place, rows, stamp.value_or(UtcTime{}), leftOut);
+    if (!leftOut.empty()) {
+        say(QString("warning: %1 left out of the iCalendar file: %2 UTC date lies outside "
+                    "0001-01-01..9999-12-31")
+                .arg(QString::fromStdString(leftOut.front()) +
+                         (leftOut.size() > 1 ? QString(" and %1 more").arg(leftOut.size() - 1)
+                                             : QString()),
+                     leftOut.size() > 1 ? "their" : "its"));
+    }
+    const QString error = writeOut(options.output, text);
     if (!error.isEmpty()) {
         say(error);
         return kFailure;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/table_place.h"
 
+#include <limits>
+
 #include "cities/code_page.h"
 #include "platform/city_store.h"
 #include "platform/zone_dst_rule.h"
@@ -21,6 +23,7 @@ QString utf8(const std::string& text) {
 struct FoundCity {
     std::optional<CityEntry> entry;
     bool anyFileOpened = false;
+    QString tooLarge;  // the sentence for a file refused as too large, if any
 };
 
 FoundCity findCity(const QString& folder, const QString& name) {
@@ -29,8 +32,10 @@ FoundCity findCity(const QString& folder, const QString& name) {
     for (const QString& file : {kFullCityFile, kDefaultCityFile}) {
         const std::optional<QString> path = findCityFilePath(folder, file);
         if (!path) continue;
-        const CityFileRead read = readCityFile(*path);
+        // Every line is searched, not only the cities the window lists.
+        const CityFileRead read = readCityFileUpTo(*path, std::numeric_limits<std::size_t>::max());
         found.anyFileOpened = found.anyFileOpened || read.opened;
+        if (read.tooLarge) found.tooLarge = tooLargeText(file);
         for (const CityEntry& entry : read.catalogue.entries) {
             if (utf8(cp1252ToUtf8(entry.displayName)).compare(wanted, Qt::CaseInsensitive) == 0) {
                 found.entry = entry;
@@ -84,6 +89,7 @@ std::optional<CityEntry> cityEntry(const TableOptions& options, const QString& c
         } else if (!found.entry) {
             error = QString("no city \"%1\" in CITIES.TXT or city.txt in %2")
                         .arg(*options.city, cityFolder);
+            if (!found.tooLarge.isEmpty()) error += ": " + found.tooLarge;
         }
         return found.entry;
     }
@@ -91,6 +97,10 @@ std::optional<CityEntry> cityEntry(const TableOptions& options, const QString& c
     if (!starting.read.opened) {
         error = QString("there is no default place: no city file could be opened in %1")
                     .arg(cityFolder);
+        return std::nullopt;
+    }
+    if (starting.read.tooLarge) {
+        error = QString("there is no default place: %1").arg(tooLargeText(starting.fileName));
         return std::nullopt;
     }
     if (starting.read.catalogue.entries.empty()) {

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/city_folder.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <vector>
 
 #include "platform/city_store.h"
 
@@ -23,9 +26,32 @@ bool holdsCityFile(const QString& folder) {
 
 }  // namespace
 
+QString userDataFolder(const QString& xdgDataHome, const QString& home,
+                       const QString& accountHome) {
+    const auto absolute = [](const QString& path) {
+        return !path.isEmpty() && QDir::isAbsolutePath(path);
+    };
+    if (absolute(xdgDataHome)) return QDir(xdgDataHome).filePath("crepusk");
+    const QString base = absolute(home) ? home : absolute(accountHome) ? accountHome : QString();
+    if (base.isEmpty()) return {};
+    return QDir(base).filePath(".local/share/crepusk");
+}
+
+QString userDataFolder() {
+    QString accountHome;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_dir) {
+        accountHome = QFile::decodeName(found->pw_dir);
+    }
+    return userDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME"),
+                          accountHome);
+}
+
 QString cityFolder(const QString& programFolder) {
-    return cityFolder(programFolder,
-                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return cityFolder(programFolder, userDataFolder());
 }
 
 QString cityFolder(const QString& programFolder, const QString& userFolder) {

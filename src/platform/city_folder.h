@@ -13,8 +13,18 @@ namespace crepusk {
 QString cityFolder(const QString& programFolder);
 
 // The same with the user's data folder given; cityFolder(programFolder) passes
-// the system's (~/.local/share/crepusk). An empty userFolder, or one that
+// userDataFolder(). An empty userFolder, or one that
 // cannot be made, gives the folder of the shipped files.
 QString cityFolder(const QString& programFolder, const QString& userFolder);
+
+// The user's data folder for the city files, from the environment: the
+// folder "crepusk" in XDG_DATA_HOME when that is an absolute path (a relative
+// one is ignored), else HOME/.local/share/crepusk. A HOME that is unset,
+// empty or relative gives way to the home of this user in the user database
+// (accountHome); with neither, the result is empty.
+QString userDataFolder(const QString& xdgDataHome, const QString& home, const QString& accountHome);
+
+// userDataFolder() of this process's environment and user.
+QString userDataFolder();
 
 }  // namespace crepusk

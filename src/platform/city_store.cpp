@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
 
@@ -22,6 +23,20 @@ QString failure(const QString& path, int error) {
         .arg(QDir::toNativeSeparators(path), systemReason(error));
 }
 
+// Removes the temporary files that a replacement of a city file cut short
+// (a crash, a power cut) left in folder: ".city.txt.XXXXXX" or
+// ".CITIES.TXT.XXXXXX" in any case, with mkstemp's six letters and digits.
+void removeStaleTemporaries(const QString& folder) {
+    static const QRegularExpression stale(R"(^\.(city|cities)\.txt\.[A-Za-z0-9]{6}$)",
+                                          QRegularExpression::CaseInsensitiveOption);
+    QDir dir(folder);
+    const QStringList names =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        if (stale.match(name).hasMatch()) dir.remove(name);
+    }
+}
+
 }  // namespace
 
 std::optional<QString> findCityFilePath(const QString& folder, const QString& name) {
@@ -30,15 +45,30 @@ std::optional<QString> findCityFilePath(const QString& folder, const QString& na
     return QString::fromStdString(found->string());
 }
 
+QString tooLargeText(const QString& fileName) {
+    return QString("%1 is larger than %2 MB, more than a city file may hold; it was not read.")
+        .arg(fileName)
+        .arg(kMaxCityFileBytes / (1024 * 1024));
+}
+
 CityFileRead readCityFile(const QString& path) {
+    return readCityFileUpTo(path, kMaxCities);
+}
+
+CityFileRead readCityFileUpTo(const QString& path, std::size_t maxEntries) {
     CityFileRead result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return result;
     result.opened = true;
-    const QByteArray bytes = file.readAll();
+    // One byte more than the limit tells a file past it, whatever its size says.
+    const QByteArray bytes = file.read(kMaxCityFileBytes + 1);
     if (file.error() != QFileDevice::NoError) result.readError = file.errorString();
-    result.catalogue =
-        parseCityFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (bytes.size() > kMaxCityFileBytes) {
+        result.tooLarge = true;
+        return result;
+    }
+    result.catalogue = parseCityFile(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), maxEntries);
     return result;
 }
 
@@ -78,8 +108,10 @@ QString appendCityLine(const QString& path, const std::string& line) {
 }
 
 QString replaceCityFile(const QString& path, const std::string& bytes) {
-    const int error = replaceFileWhole(path, bytes);
-    return error == 0 ? QString() : failure(path, error);
+    if (const int error = replaceFileWhole(path, bytes)) return failure(path, error);
+    const QString written = QFile::decodeName(endOfLinks(nativePath(path)).path);
+    removeStaleTemporaries(QFileInfo(written).path());
+    return {};
 }
 
 }  // namespace crepusk

@@ -5,6 +5,7 @@
 // (cities/city_file.h); this is the I/O, with the system's reasons for errors.
 
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,14 +24,27 @@ inline const QString kNewDefaultCityFile = QStringLiteral("City.txt");
 // The file in folder whose name matches name ignoring case.
 std::optional<QString> findCityFilePath(const QString& folder, const QString& name);
 
+// The largest city file read: 64 MiB, some 1.3 million cities. A larger
+// file is refused whole rather than read into memory.
+inline constexpr qint64 kMaxCityFileBytes = qint64{64} * 1024 * 1024;
+
 struct CityFileRead {
-    bool opened = false;  // false: the file could not be opened at all
+    bool opened = false;    // false: the file could not be opened at all
+    bool tooLarge = false;  // opened, but larger than kMaxCityFileBytes: nothing read
     CityCatalogue catalogue;
     QString readError;  // set when reading failed after the file was opened
 };
 
-// Reads and parses a city file, keeping at most kMaxCities entries.
+// The sentence for a file refused as too large, naming it:
+//   CITIES.TXT is larger than 64 MB, more than a city file may hold; it was not read.
+QString tooLargeText(const QString& fileName);
+
+// Reads and parses a city file, keeping at most kMaxCities entries, as the
+// window lists them.
 CityFileRead readCityFile(const QString& path);
+
+// The same, keeping at most maxEntries entries (SIZE_MAX: every one).
+CityFileRead readCityFileUpTo(const QString& path, std::size_t maxEntries);
 
 // Reads a city file at a path; readCityFile, or a stand-in in tests.
 using CityFileReader = std::function<CityFileRead(const QString& path)>;
@@ -58,8 +72,10 @@ QString appendCityLine(const QString& path, const std::string& line);
 
 // Replaces the file at path with bytes atomically: on failure the old file
 // stays whole. A file the user may not write is refused even where its
-// folder would allow the replacement; a link is followed. The new file keeps
-// the old one's permissions.
+// folder would allow the replacement; links are followed to the file they
+// lead to. The new file keeps the old one's permissions. After a successful
+// replacement, temporary files that an earlier one cut short left in that
+// file's folder (".city.txt.XXXXXX", ".CITIES.TXT.XXXXXX") are removed.
 QString replaceCityFile(const QString& path, const std::string& bytes);
 
 }  // namespace crepusk

@@ -4,11 +4,12 @@
 #include <QDir>
 
 #include "platform/file_io.h"
+#include "platform/write_target.h"
 
 namespace crepusk {
 
 QString writeExportFile(const QString& path, std::string_view bytes) {
-    const int error = replaceFileWhole(path, bytes);
+    const int error = writeWholeTo(path, bytes, NoReader::Fail);
     if (error == 0) return {};
     return QString("Could not write \"%1\": %2.")
         .arg(QDir::toNativeSeparators(path), systemReason(error));

@@ -9,8 +9,10 @@
 namespace crepusk {
 
 // Replaces the file at path with bytes atomically (a temporary file in the
-// same folder, renamed over the old one): on failure an old file stays whole
-// and no part-written file is left. Returns an error sentence naming the file
+// folder of the file its links lead to, renamed over the old one): on failure
+// an old file stays whole and no part-written file is left. A device, a pipe
+// or a socket is written straight to; a pipe nobody reads fails at once
+// rather than wait. Returns an error sentence naming the file
 // and the system's reason, or an empty text on success.
 QString writeExportFile(const QString& path, std::string_view bytes);
 

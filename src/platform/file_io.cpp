@@ -2,13 +2,14 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 namespace crepusk {
@@ -21,6 +22,18 @@ int Descriptor::close() {
     const int result = ::close(m_fd);
     m_fd = -1;
     return result == 0 ? 0 : errno;
+}
+
+int writeAll(int fd, std::string_view bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        written += static_cast<std::size_t>(n);
+    }
+    return 0;
 }
 
 int writeAllAt(int fd, std::string_view bytes, off_t offset, std::size_t& written) {
@@ -44,11 +57,60 @@ QString systemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+namespace {
+
+// The folder part of a path as written: "a/b" for "a/b/c", "/" for "/c",
+// empty for "c".
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) return {};
+    return slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+bool onProcFileSystem(const QByteArray& folder) {
+    struct statfs fs {};
+    return ::statfs(folder.isEmpty() ? "." : folder.constData(), &fs) == 0 &&
+           fs.f_type == PROC_SUPER_MAGIC;
+}
+
+}  // namespace
+
+LinkChainEnd endOfLinks(const QByteArray& path) {
+    constexpr int kMostLinks = 40;
+    LinkChainEnd end{path};
+    for (int links = 0;; ++links) {
+        struct stat info {};
+        if (::lstat(end.path.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return end;
+        const QByteArray folder = folderOf(end.path);
+        if (onProcFileSystem(folder)) {
+            end.throughKernelLink = true;
+            return end;
+        }
+        if (links == kMostLinks) {
+            end.error = ELOOP;
+            return end;
+        }
+        QByteArray text(info.st_size > 0 ? info.st_size + 1 : PATH_MAX, '\0');
+        const ssize_t n = ::readlink(end.path.constData(), text.data(), text.size());
+        if (n < 0) {
+            end.error = errno;
+            return end;
+        }
+        text.truncate(n);
+        // Joined as text, not cleaned: the system resolves "l/.." through l.
+        if (text.startsWith('/') || folder.isEmpty()) {
+            end.path = text;
+        } else {
+            end.path = folder + (folder.endsWith('/') ? "" : "/") + text;
+        }
+    }
+}
+
 int replaceFileWhole(const QString& path, std::string_view bytes) {
-    // A link is followed: the file it leads to is replaced, the link stays.
-    const QFileInfo linkInfo(path);
-    const QString target = linkInfo.isSymLink() ? linkInfo.symLinkTarget() : path;
-    const QByteArray targetName = nativePath(target);
+    // Links are followed: the file the chain leads to is replaced, the links stay.
+    const LinkChainEnd chain = endOfLinks(nativePath(path));
+    if (chain.error != 0) return chain.error;
+    const QByteArray& targetName = chain.path;
 
     struct stat existing {};
     const bool exists = ::stat(targetName.constData(), &existing) == 0;
@@ -57,9 +119,11 @@ int replaceFileWhole(const QString& path, std::string_view bytes) {
     if (exists && ::access(targetName.constData(), W_OK) != 0) return errno;
 
     // The new content goes to a file beside it that then takes its place.
-    const QFileInfo targetInfo(target);
+    const QByteArray folder = folderOf(targetName);
+    const QByteArray name = targetName.mid(targetName.lastIndexOf('/') + 1);
     QByteArray temporary =
-        nativePath(targetInfo.absoluteDir().filePath("." + targetInfo.fileName() + ".XXXXXX"));
+        (folder.isEmpty() ? QByteArray() : folder + (folder.endsWith('/') ? "" : "/")) + "." +
+        name + ".XXXXXX";
     Descriptor file(::mkstemp(temporary.data()));
     if (!file.valid()) return errno;
     const auto discard = [&](int error) {

@@ -30,6 +30,11 @@ private:
     int m_fd;
 };
 
+// Writes all of bytes at the descriptor's position (a pipe, a socket, a
+// terminal), or stops at the first write that fails. Returns 0, or the error
+// number.
+int writeAll(int fd, std::string_view bytes);
+
 // Writes all of bytes at offset, or stops at the first write that fails.
 // Returns 0, or the error number; written counts the bytes that reached the
 // file. A short write is followed by one more, which gives the reason.
@@ -42,10 +47,23 @@ QByteArray nativePath(const QString& path);
 // space left on device", "File too large".
 QString systemReason(int error);
 
+// The end of path's chain of links: each link's text is read, a relative one
+// taken from the link's own folder, until a path that is not a link (or does
+// not exist yet). A link the system keeps for an open descriptor (in /proc)
+// ends the chain as it stands, and throughKernelLink is set, since its text
+// is no path. error is ELOOP after 40 links, or the error of reading a link.
+struct LinkChainEnd {
+    QByteArray path;
+    bool throughKernelLink = false;
+    int error = 0;
+};
+LinkChainEnd endOfLinks(const QByteArray& path);
+
 // Replaces the file at path with bytes: they go to a temporary file beside it,
 // which is synced and then renamed over it, so on failure an old file stays
-// whole and no temporary file is left. A link is followed (the file it leads
-// to is replaced, the link stays); a file the user may not write is refused
+// whole and no temporary file is left. Links are followed to the end of
+// their chain (the file it leads to is replaced, in its own folder; the
+// links stay); a file the user may not write is refused
 // even where its folder would allow the rename; the new file keeps the old
 // one's permissions, or gets the umask's for a new file. Returns 0 on
 // success, else the error number (EISDIR for a folder in the file's place).

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/zone_dst_rule.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
-#include <QFile>
 #include <QTime>
+#include <string>
+
+#include "solar/zone_id.h"
 
 namespace crepusk {
 
@@ -16,30 +20,23 @@ bool negativeSaving(const QTimeZone::OffsetData& period) {
     return period.atUtc.isValid() && period.daylightTimeOffset < 0;
 }
 
-// Whether the database's zone list (zone.tab: country code, coordinates, id
-// and a comment, tab-separated) names the id. The zones the toolkit offers
-// are the ids of that list, so an id listed there is one it knows; reading
-// the list is much less work than the toolkit's own first answer, which
-// builds its whole index of zones. Ids the list does not name are left to
-// the toolkit.
-bool listedZone(QByteArrayView id) {
-    QFile list("/usr/share/zoneinfo/zone.tab");
-    if (!list.exists()) list.setFileName("/usr/lib/zoneinfo/zone.tab");
-    if (!list.open(QIODevice::ReadOnly)) return false;
-    const QByteArray text = list.readAll();
-    for (qsizetype start = 0; start < text.size();) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0) end = text.size();
-        const QByteArrayView line = QByteArrayView(text).sliced(start, end - start).trimmed();
-        start = end + 1;
-        if (line.isEmpty() || line.front() == '#') continue;
-        const qsizetype afterCode = line.indexOf('\t');
-        if (afterCode <= 0) continue;
-        const qsizetype afterPlace = line.indexOf('\t', afterCode + 1);
-        if (afterPlace < 0) continue;
-        qsizetype afterId = line.indexOf('\t', afterPlace + 1);
-        if (afterId < 0) afterId = line.size();
-        if (line.sliced(afterPlace + 1, afterId - afterPlace - 1) == id) return true;
+// Whether the database holds a zone file for id: a file, or a link to one,
+// that starts as every compiled zone does ("TZif"). Its tables (zone.tab,
+// iso3166.tab), its folders and texts that only read as a rule ("EST5",
+// which the toolkit would take as one) are no zones of the database. The
+// first of the folders the toolkit reads zones from that holds the id
+// decides.
+bool databaseHasZone(std::string_view id) {
+    for (const char* folder :
+         {"/usr/share/zoneinfo/", "/usr/lib/zoneinfo/", "/usr/share/lib/zoneinfo/"}) {
+        const std::string path = folder + std::string(id);
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd < 0) continue;
+        char magic[4] = {};
+        const bool zone =
+            ::read(fd, magic, sizeof magic) == 4 && std::string_view(magic, sizeof magic) == "TZif";
+        ::close(fd);
+        return zone;
     }
     return false;
 }
@@ -48,7 +45,7 @@ bool listedZone(QByteArrayView id) {
 
 std::unique_ptr<ZoneDaylightSavingRule> ZoneDaylightSavingRule::find(std::string_view zoneId) {
     const QByteArray id(zoneId.data(), static_cast<qsizetype>(zoneId.size()));
-    if (id.isEmpty() || !(listedZone(id) || QTimeZone::isTimeZoneIdAvailable(id))) return nullptr;
+    if (!hasZoneIdForm(zoneId) || !databaseHasZone(zoneId)) return nullptr;
     QTimeZone zone(id);
     if (!zone.isValid()) return nullptr;
     return std::unique_ptr<ZoneDaylightSavingRule>(

@@ -16,8 +16,12 @@ namespace crepusk {
 
 class ZoneDaylightSavingRule final : public DaylightSavingRule {
 public:
-    // The rule of the zone with this id ("Europe/Amsterdam"), or nullptr when
-    // the database on this machine does not know the id (or it is empty).
+    // The rule of the zone with this id, for every id the database on this
+    // machine holds a zone for: canonical ("Europe/Amsterdam"), links, which
+    // take their target's rules ("US/Eastern", "Europe/Kiev"), "Etc/GMT+5",
+    // "CET", "EST5EDT". nullptr for an id it does not hold, an empty one, a
+    // rule text that is no id ("EST5EDT,M3.2.0,M11.1.0") and a path that
+    // would lead out of the database's folder ("../../etc/passwd").
     static std::unique_ptr<ZoneDaylightSavingRule> find(std::string_view zoneId);
 
     // A day is on summer time when, at local noon, the zone keeps a positive

@@ -207,6 +207,24 @@ TEST_F(CalendarExportTest, AFailedWriteSaysWhyAndLeavesTheOldFileWhole) {
         << str(messages[0]);
 }
 
+// Far west of its zone's meridian, the last sunset of 9999 falls in UTC year
+// 10000, which no iCalendar date holds: it is left out, and the user told.
+TEST_F(CalendarExportTest, EventsPastTheLastICalendarDateAreLeftOutAndTold) {
+    writeFile("city.txt", defaultFile(cityLine("Far West", " XX", "N40 45 W135 00 EST N ")));
+    start();
+    ASSERT_TRUE(messages.isEmpty()) << str(messages.join("\n"));
+    mainWindow()->show();
+    mainWindow()->selCal()->setCurrentPage(9999, 12);
+    const QString path = outPath("last.ics");
+    exportThroughMenu("actExportMonth", path, kIcsFilter);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(str(messages[0]), "\"" + str(path) +
+                                    "\" is written without 1 event(s) whose UTC date lies outside "
+                                    "0001-01-01..9999-12-31, which an iCalendar file cannot hold: "
+                                    "sunset of 9999-12-31.");
+    EXPECT_EQ(readBack("ics", path).size(), 1 + 2 * 31 - 1);
+}
+
 TEST_F(CalendarExportTest, CancellingTheSaveDialogWritesNothing) {
     exportThroughMenu("actExportMonth", QString(), kCsvFilter);
     EXPECT_EQ(suggestions.size(), 1);

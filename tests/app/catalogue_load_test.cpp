@@ -3,15 +3,20 @@
 // Load List over small files in the temporary folder.
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <utility>
 #include <vector>
 
+#include "platform/city_store.h"
 #include "support/app_fixture.h"
 
 namespace crepusk::testing {
@@ -180,6 +185,45 @@ TEST_F(CatalogueLoad, StartUpWithMoreThan2000CitiesSaysHowManyWereLeftOut) {
     EXPECT_EQ(listEntries().size(), 2000);
     EXPECT_EQ(state().CityCount, 2000);
     EXPECT_EQ(state().CurCity, "City0001, ST");
+}
+
+// With the program's own message boxes, the message of a start-up that left
+// cities out comes over the main window once it is shown, not before it
+// while the window waits hidden.
+TEST_F(CatalogueLoad, StartUpMessagesComeOverTheShownMainWindow) {
+    writeFile("city.txt", numberedCities(2003));
+    Crepusk program(folder());
+    int boxes = 0;
+    bool windowShownUnderTheBox = false;
+    QTimer watcher;
+    watcher.callOnTimeout([&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (!box || !box->isVisible()) continue;
+            ++boxes;
+            windowShownUnderTheBox = program.mainWindow()->isVisible();
+            box->accept();
+        }
+    });
+    watcher.start(10);
+    program.start();
+    program.mainWindow()->show();
+    for (QDeadlineTimer deadline(5000); boxes == 0 && !deadline.hasExpired();) QTest::qWait(10);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(windowShownUnderTheBox);
+}
+
+// A file past the size limit (sparse here, so the test writes nothing) is
+// refused whole with a message, not read into memory.
+TEST_F(CatalogueLoad, AFileLargerThanTheLimitIsRefusedWithAMessage) {
+    QFile huge(QDir(folder()).filePath("CITIES.TXT"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(kMaxCityFileBytes + 1));
+    huge.close();
+    start();
+    EXPECT_EQ(messages, QStringList{"CITIES.TXT is larger than 64 MB, more than a city file may "
+                                    "hold; it was not read."});
+    EXPECT_TRUE(listEntries().isEmpty());
 }
 
 // The read fails after the first line, at start-up and on Load List: what was

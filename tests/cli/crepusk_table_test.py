@@ -6,11 +6,14 @@ Usage: /usr/bin/python3 crepusk_table_test.py PATH/TO/crepusk-table [unittest ar
 """
 
 import csv
+import ctypes
 import datetime
 import io
 import json
 import os
 import shutil
+import socket
+import stat
 import subprocess
 import sys
 import tempfile
@@ -151,7 +154,105 @@ class Outputs(unittest.TestCase):
                         "--date", "2025-06-21")
         self.assertGreater(east[0]["sunrise"], "22:00")
 
-    def test_text_tables(self):
+    WEST = ["--lat", "40.45N", "--lon", "135.00W", "--zone", "EST", "--dst", "off"]
+    TOKYO = ["--lat", "35.39N", "--lon", "139.45E", "--zone", "E09", "--dst", "off"]
+    # Years at the ends of the calendar's, and the event each leaves out.
+    CALENDAR_ENDS = [("west, 9999", WEST, "9999", "sunset of 9999-12-31"),
+                     ("west, 9998", WEST, "9998", None),
+                     ("Tokyo, 1", TOKYO, "0001", "sunrise of 0001-01-01"),
+                     ("Tokyo, 2", TOKYO, "0002", None), ("Tokyo, 9999", TOKYO, "9999", None),
+                     ("west, 1", WEST, "0001", None)]
+
+    def test_ics_at_the_ends_of_the_calendars_years(self):
+        for name, place, year, left_out in self.CALENDAR_ENDS:
+            with self.subTest(name):
+                result = run(*place, "--year", year, "--format", "ics")
+                self.assertEqual(result.returncode, 0, result.stderr)
+                warnings = result.stderr.decode("utf-8").splitlines()
+                if left_out:
+                    self.assertEqual(len(warnings), 1, warnings)
+                    self.assertTrue(warnings[0].startswith("crepusk-table: warning: "), warnings)
+                    self.assertIn(left_out, warnings[0])
+                else:
+                    self.assertEqual(warnings, [])
+                events = list(icalendar.Calendar.from_ical(result.stdout).walk("VEVENT"))
+                rows = csv_rows(*place, "--year", year)
+                expected = sum((r["sunrise"] != "") + (r["sunset"] != "") for r in rows)
+                self.assertEqual(len(events), expected - (1 if left_out else 0))
+                starts = sorted(e.decoded("DTSTART") for e in events)
+                self.assertTrue(all(s.utcoffset() == datetime.timedelta(0) for s in starts))
+                self.assertLessEqual(abs(starts[0].year - int(year)), 1)
+
+    def test_ics_at_the_ends_of_the_calendars_years_read_by_libical(self):
+        try:
+            lib = ctypes.CDLL("libical.so.3")
+        except OSError:
+            self.skipTest("libical (Debian libical3) is not installed")
+        lib.icalparser_parse_string.restype = ctypes.c_void_p
+        lib.icalparser_parse_string.argtypes = [ctypes.c_char_p]
+        lib.icalcomponent_string_to_kind.argtypes = [ctypes.c_char_p]
+        lib.icalproperty_string_to_kind.argtypes = [ctypes.c_char_p]
+        lib.icalcomponent_count_errors.argtypes = [ctypes.c_void_p]
+        lib.icalcomponent_free.argtypes = [ctypes.c_void_p]
+        for function in ("icalcomponent_get_first_component", "icalcomponent_get_next_component",
+                         "icalcomponent_get_first_property"):
+            getattr(lib, function).restype = ctypes.c_void_p
+            getattr(lib, function).argtypes = [ctypes.c_void_p, ctypes.c_int]
+        lib.icalproperty_get_value_as_string.restype = ctypes.c_char_p
+        lib.icalproperty_get_value_as_string.argtypes = [ctypes.c_void_p]
+        vevent = lib.icalcomponent_string_to_kind(b"VEVENT")
+        dtstart = lib.icalproperty_string_to_kind(b"DTSTART")
+        for name, place, year, left_out in self.CALENDAR_ENDS:
+            with self.subTest(name):
+                data = output(*place, "--year", year, "--format", "ics")
+                calendar = lib.icalparser_parse_string(data)
+                self.assertTrue(calendar)
+                try:
+                    self.assertEqual(lib.icalcomponent_count_errors(calendar), 0)
+                    starts = []
+                    event = lib.icalcomponent_get_first_component(calendar, vevent)
+                    while event:
+                        start = lib.icalcomponent_get_first_property(event, dtstart)
+                        starts.append(lib.icalproperty_get_value_as_string(start) if start else b"")
+                        event = lib.icalcomponent_get_next_component(calendar, vevent)
+                finally:
+                    lib.icalcomponent_free(calendar)
+                self.assertEqual(len(starts), data.count(b"BEGIN:VEVENT"))
+                for start in starts:
+                    self.assertRegex(start, rb"^[0-9]{8}T[0-9]{6}Z$")
+                    self.assertTrue(b"0001" <= start[:4] <= b"9999", start)
+
+    def test_city_search_reads_the_whole_file(self):
+        with tempfile.TemporaryDirectory() as folder:
+            program = os.path.join(folder, "crepusk-table")
+            shutil.copy(PROGRAM, program)
+            with open(os.path.join(folder, "CITIES.TXT"), "wb") as f:
+                f.write(b"* 2500 places\r\n")
+                for k in range(1, 2501):
+                    f.write(b"Place %d\tXX\tN40 45 W074 00 EST N \tXXX\tD\r\n" % k)
+            for city in ("Place 1, XX", "Place 2000, XX", "Place 2001, XX", "Place 2500, XX"):
+                with self.subTest(city):
+                    result = subprocess.run([program, "--city", city, "--date", "2025-03-01",
+                                             "--format", "csv"], capture_output=True, timeout=60)
+                    self.assertEqual((result.returncode, result.stderr), (0, b""))
+                    self.assertIn(b"2025-03-01,06:30,17:47,", result.stdout)
+
+    def test_city_file_past_the_size_limit(self):
+        with tempfile.TemporaryDirectory() as folder:
+            program = os.path.join(folder, "crepusk-table")
+            shutil.copy(PROGRAM, program)
+            with open(os.path.join(folder, "CITIES.TXT"), "wb") as f:
+                f.truncate(64 * 1024 * 1024 + 1)  # sparse: nothing is written
+            for args in (["--city", "Denver, CO"], []):
+                with self.subTest(args):
+                    result = subprocess.run([program, *args, "--date", "2025-03-01"],
+                                            capture_output=True, timeout=60)
+                    self.assertEqual((result.returncode, result.stdout), (1, b""))
+                    lines = result.stderr.decode("utf-8").splitlines()
+                    self.assertEqual(len(lines), 1, lines)
+                    self.assertIn("CITIES.TXT is larger than 64 MB", lines[0])
+
+
         year = output(*NEW_YORK, "--year", "2025").decode("utf-8").split("\n")
         self.assertEqual(year[1][:25], "Location: W074 00, N40 45")
         self.assertEqual(year[7][:2], "01")
@@ -250,6 +351,153 @@ class ZoneRules(unittest.TestCase):
             self.assertEqual(self.switches(replaced), self.switches(rows))
 
 
+    def test_every_zone_of_the_database_and_no_paths(self):
+        europe = {"2025-03-30": "daylight saving starts", "2025-10-26": "daylight saving ends"}
+        united_states = {"2025-03-09": "daylight saving starts",
+                         "2025-11-02": "daylight saving ends"}
+        accepted = [("canonical", "Europe/Kyiv", europe), ("link", "Europe/Kiev", europe),
+                    ("backward link", "US/Eastern", united_states),
+                    ("backward, three levels", "America/Argentina/ComodRivadavia", {}),
+                    ("Etc", "Etc/GMT+5", {}), ("old-style rule zone", "EST5EDT", united_states),
+                    ("old-style zone", "CET", europe)]
+        for name, zone, notes in accepted:
+            with self.subTest(name):
+                result = run(*self.AMSTERDAM, "--tz", zone, "--year", "2025", "--format", "csv")
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stderr, b"")
+                rows = list(csv.DictReader(io.StringIO(result.stdout.decode("utf-8"), newline="")))
+                self.assertEqual(self.switches(rows), notes)
+        for name, zone in [("unknown", "Mars/Olympus_Mons"), ("path out of the database", "../../etc/passwd"),
+                           ("absolute path", "/usr/share/zoneinfo/Europe/Kyiv"),
+                           ("a folder of the database", "Europe"), ("a table of it", "zone.tab"),
+                           ("a rule text", "EST5EDT,M3.2.0,M11.1.0")]:
+            with self.subTest(name):
+                result = run(*self.AMSTERDAM, "--tz", zone, "--year", "2025")
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertEqual(result.stdout, b"")
+                self.assertIn(f'"{zone}"', result.stderr.decode("utf-8"))
+
+        # A city line with the link gets Europe's days, without a warning.
+        with tempfile.TemporaryDirectory() as folder:
+            program = os.path.join(folder, "crepusk-table")
+            shutil.copy(PROGRAM, program)
+            with open(os.path.join(folder, "CITIES.TXT"), "wb") as f:
+                f.write(b"Kiev\tUkraine\tN50 26 E030 31 EUT Y \tXXX\tD\tEurope/Kiev\r\n")
+            result = subprocess.run([program, "--city", "Kiev, Ukraine", "--year", "2025",
+                                     "--format", "csv"], capture_output=True, timeout=60)
+            self.assertEqual((result.returncode, result.stderr), (0, b""))
+            rows = list(csv.DictReader(io.StringIO(result.stdout.decode("utf-8"), newline="")))
+            self.assertEqual(self.switches(rows), europe)
+
+
+class OutputTargets(unittest.TestCase):
+    """--output writes through to devices, pipes and sockets, and replaces files."""
+
+    ARGS = [*NEW_YORK, "--month", "2025-03", "--format", "csv"]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.table = output(*cls.ARGS)
+
+    def run_to(self, target, **kwargs):
+        result = subprocess.run([PROGRAM, *self.ARGS, "--output", target], timeout=60, **kwargs)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result
+
+    def test_standard_output_and_descriptors(self):
+        with self.subTest("/dev/stdout to a pipe"):
+            result = self.run_to("/dev/stdout", capture_output=True)
+            self.assertEqual((result.stdout, result.stderr), (self.table, b""))
+        with self.subTest("/dev/stdout to a socket"):
+            ours, theirs = socket.socketpair()
+            with ours, theirs:
+                self.run_to("/dev/stdout", stdout=theirs)
+                theirs.close()
+                self.assertEqual(self.receive(ours), self.table)
+        with self.subTest("/dev/fd/N, as a process substitution gives it"):
+            read_end, write_end = os.pipe()
+            with os.fdopen(read_end, "rb") as reader:
+                self.run_to(f"/dev/fd/{write_end}", pass_fds=[write_end])
+                os.close(write_end)
+                self.assertEqual(reader.read(), self.table)
+        with self.subTest("/dev/stdout into a file opened for appending"), \
+                tempfile.TemporaryDirectory() as folder:
+            log = os.path.join(folder, "log")
+            with open(log, "wb") as f:
+                f.write(b"first\n")
+            with open(log, "ab") as f:
+                self.run_to("/dev/stdout", stdout=f)
+            with open(log, "rb") as f:
+                self.assertEqual(f.read(), b"first\n" + self.table)
+
+    @staticmethod
+    def receive(sock):
+        chunks = []
+        while chunk := sock.recv(65536):
+            chunks.append(chunk)
+        return b"".join(chunks)
+
+    def test_named_pipe_and_socket(self):
+        with tempfile.TemporaryDirectory() as folder:
+            fifo = os.path.join(folder, "fifo")
+            os.mkfifo(fifo)
+            reader = os.open(fifo, os.O_RDONLY | os.O_NONBLOCK)
+            try:
+                self.run_to(fifo)
+                self.assertEqual(os.read(reader, 1 << 20), self.table)
+            finally:
+                os.close(reader)
+            self.assertTrue(stat.S_ISFIFO(os.lstat(fifo).st_mode))
+
+            bound = os.path.join(folder, "s")
+            with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as listener:
+                listener.bind(bound)
+                listener.listen(1)
+                self.run_to(bound)
+                peer, _ = listener.accept()
+                with peer:
+                    self.assertEqual(self.receive(peer), self.table)
+            self.assertTrue(stat.S_ISSOCK(os.lstat(bound).st_mode))
+            self.assertEqual(sorted(os.listdir(folder)), ["fifo", "s"])
+
+    def test_chain_of_links(self):
+        with tempfile.TemporaryDirectory() as folder:
+            os.mkdir(os.path.join(folder, "a"))
+            os.mkdir(os.path.join(folder, "b"))
+            os.symlink("l1", os.path.join(folder, "a", "l2"))
+            os.symlink("../b/c.csv", os.path.join(folder, "a", "l1"))
+            for state in ("missing", "there"):
+                with self.subTest(state):
+                    self.run_to(os.path.join(folder, "a", "l2"))
+                    with open(os.path.join(folder, "b", "c.csv"), "rb") as f:
+                        self.assertEqual(f.read(), self.table)
+                    for link in ("l1", "l2"):
+                        self.assertTrue(os.path.islink(os.path.join(folder, "a", link)))
+                    self.assertEqual(sorted(os.listdir(os.path.join(folder, "a"))), ["l1", "l2"])
+                    self.assertEqual(os.listdir(os.path.join(folder, "b")), ["c.csv"])
+
+    def test_dev_null_stays_a_device(self):
+        """/dev/null itself, in a private mount namespace where a fresh node is
+        bound over it; skipped where namespaces or device nodes are not allowed."""
+        if os.geteuid() != 0 or not shutil.which("unshare"):
+            self.skipTest("needs root and unshare")
+        script = ('set -e; mount -t tmpfs tmpfs "$1"; mknod "$1/null" c 1 3; chmod 666 "$1/null"; '
+                  'echo ok > "$1/null"; mount --bind "$1/null" /dev/null; shift; "$@"; '
+                  'test -c /dev/null')
+        with tempfile.TemporaryDirectory() as folder:
+            probe = subprocess.run(["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                                    script, "sh", folder, "true"], capture_output=True, timeout=60)
+            if probe.returncode != 0:
+                self.skipTest("no private mount namespace with a device node here: "
+                              + probe.stderr.decode("utf-8", "replace"))
+            result = subprocess.run(["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                                     script, "sh", folder, PROGRAM, *self.ARGS, "--output",
+                                     "/dev/null"], capture_output=True, timeout=60)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(result.stdout, b"")
+            self.assertEqual(result.stderr, b"")
+
+
 class Errors(unittest.TestCase):
     def test_usage_and_failures(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -270,6 +518,8 @@ class Errors(unittest.TestCase):
                 ("two periods", ["--date", "2025-03-01", "--year", "2025"], 2, "one of"),
                 ("bad format", ["--format", "xml"], 2, "xml"),
                 ("unknown city", ["--city", "Atlantis, XX"], 1, "Atlantis, XX"),
+                ("control characters shown as ?", ["--city", "At\x1b[2Jlantis\a"], 1,
+                 "At?[2Jlantis?"),
                 ("unknown zone id", [*NEW_YORK, "--tz", "Mars/Olympus_Mons"], 1, "Mars/Olympus_Mons"),
                 ("empty zone id", [*NEW_YORK, "--tz", ""], 2, "--tz"),
                 ("output is a folder", [*NEW_YORK, "--output", folder], 1, folder),
@@ -286,6 +536,21 @@ class Errors(unittest.TestCase):
                     self.assertTrue(lines[0].startswith("crepusk-table: "), lines[0])
                     self.assertIn(named, lines[0])
             self.assertEqual(os.listdir(folder), [])
+
+    def test_source_date_epoch_that_is_no_moment(self):
+        for value in ("soon", "1e9", "-1", " 1", "1735787045.5", "253402300800"):
+            with self.subTest(value):
+                result = run(*NEW_YORK, "--date", "2025-03-01", "--format", "ics",
+                             env={"SOURCE_DATE_EPOCH": value})
+                self.assertEqual((result.returncode, result.stdout), (2, b""))
+                lines = result.stderr.decode("utf-8").splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn("SOURCE_DATE_EPOCH", lines[0])
+        last = output(*NEW_YORK, "--date", "2025-03-01", "--format", "ics",
+                      env={"SOURCE_DATE_EPOCH": "253402300799"})
+        self.assertIn(b"DTSTAMP:99991231T235959Z", last)
+        # Formats that do not use it do not look at it.
+        output(*NEW_YORK, "--date", "2025-03-01", env={"SOURCE_DATE_EPOCH": "soon"})
 
     def test_longitude_warning_still_writes(self):
         result = run("--lat", "40.45N", "--lon", "74.00E", "--zone", "EST", "--date", "2025-03-01",

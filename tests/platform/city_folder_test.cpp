@@ -126,5 +126,30 @@ TEST_F(CityFolder, ReadOnlyProgramFolderWithCityFilesSeedsTheDataFolder) {
         build(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 }
 
+// The user's data folder from the environment: an absolute XDG_DATA_HOME,
+// else an absolute HOME, else the user database's home; relative values are
+// ignored, and without any home there is none (never "/.local").
+TEST(UserDataFolder, FromTheEnvironmentElseTheUserDatabase) {
+    const struct {
+        const char* name;
+        const char* xdgDataHome;
+        const char* home;
+        const char* accountHome;
+        const char* folder;
+    } cases[] = {
+        {"HOME", "", "/home/u", "/home/acct", "/home/u/.local/share/crepusk"},
+        {"XDG_DATA_HOME first", "/data", "/home/u", "/home/acct", "/data/crepusk"},
+        {"relative XDG_DATA_HOME ignored", "data", "/home/u", "", "/home/u/.local/share/crepusk"},
+        {"HOME unset", "", "", "/home/acct", "/home/acct/.local/share/crepusk"},
+        {"relative HOME", "", "u", "/home/acct", "/home/acct/.local/share/crepusk"},
+        {"no home at all", "", "", "", ""},
+        {"only relative ones", "data", "u", "acct", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(userDataFolder(c.xdgDataHome, c.home, c.accountHome), QString(c.folder));
+    }
+}
+
 }  // namespace
 }  // namespace crepusk::testing

@@ -105,5 +105,27 @@ TEST(CityStore, ReplacingKeepsPermissionsAndFollowsLinks) {
     EXPECT_EQ(entries, (QStringList{"City.txt", "city.txt"}));
 }
 
+// A replacement cut short (a crash during Save for Default) leaves its
+// temporary file; the next successful one removes it, and nothing else.
+TEST(CityStore, ReplacingRemovesTemporariesThatAnEarlierReplacementLeft) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList stale{".City.txt.a1B2c3", ".city.txt.XXXXXX", ".CITIES.TXT.zz9Z0q"};
+    const QStringList kept{".city.txt.a1B2c",   ".city.txt.a1B2c34", "city.txt.a1B2c3",
+                           ".notes.txt.a1B2c3", ".city.txt.a1-2c3",  "CITIES.TXT"};
+    for (const QString& name : stale + kept) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString path = dir.filePath("City.txt");
+    EXPECT_EQ(replaceCityFile(path, "*\r\n"), QString());
+    QStringList expected = kept + QStringList{"City.txt"};
+    expected.sort();
+    QStringList entries =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    entries.sort();
+    EXPECT_EQ(entries, expected);
+}
+
 }  // namespace
 }  // namespace crepusk

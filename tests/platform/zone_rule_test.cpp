@@ -106,49 +106,88 @@ TEST(ZoneRule, AUnitedStatesZoneKeepsTheDaysOfTheRuleByEra) {
     }
 }
 
-TEST(ZoneRule, AnIdTheDatabaseDoesNotKnowHasNoRule) {
-    for (const char* id : {"Mars/Olympus_Mons", "", "Europe/Amsterdam ", "europe/amsterdam",
-                           "Europe/Amsterdam\tX", "../../etc/passwd"}) {
-        SCOPED_TRACE(id);
+// Every id the database holds is a zone: a link follows its target's rules
+// day by day, and the other forms of the database's ids are taken too.
+TEST(ZoneRule, EveryZoneOfTheDatabaseIsTakenLinksAsTheirTargets) {
+    const struct {
+        const char* id;
+        const char* sameAs;
+    } cases[] = {
+        {"US/Eastern", "America/New_York"},
+        {"Europe/Kiev", "Europe/Kyiv"},
+        {"America/Argentina/ComodRivadavia", "America/Argentina/Catamarca"},
+        {"Etc/GMT+5", "Etc/GMT+5"},
+        {"CET", "Europe/Paris"},
+        {"EST5EDT", "America/New_York"},
+        {"UTC", "Etc/UTC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto rule = zoneRule(c.id);
+        const auto target = zoneRule(c.sameAs);
+        ASSERT_TRUE(rule && target);
+        EXPECT_EQ(rule->name(), c.id);
+        EXPECT_EQ(switches(*rule, {2025, 1, 1}, {2025, 12, 31}),
+                  switches(*target, {2025, 1, 1}, {2025, 12, 31}));
+    }
+    // The link that a city line of Kyiv under its old name carries: Europe's
+    // days, not the United States' 9 March.
+    EXPECT_EQ(switches(*zoneRule("Europe/Kiev"), {2025, 1, 1}, {2025, 12, 31}),
+              (Switches{{{2025, 1, 1}, false}, {{2025, 3, 30}, true}, {{2025, 10, 26}, false}}));
+    EXPECT_EQ(switches(*zoneRule("Etc/GMT+5"), {2025, 1, 1}, {2025, 12, 31}),
+              (Switches{{{2025, 1, 1}, false}}));
+}
+
+// Texts that are no id of the database, or that would name a file outside
+// its folder, have no rule.
+TEST(ZoneRule, TextsThatAreNoZoneOfTheDatabaseHaveNoRule) {
+    const std::string_view ids[] = {
+        "Mars/Olympus_Mons",
+        "",
+        "Europe/Amsterdam ",
+        "europe/amsterdam",
+        "Europe/Amsterdam\tX",
+        std::string_view("Europe/Amsterdam\0x", 18),
+        "../../etc/passwd",
+        "../../../../../../../../etc/localtime",
+        "Europe/../Europe/Amsterdam",
+        "./Europe/Amsterdam",
+        "Europe//Amsterdam",
+        "/usr/share/zoneinfo/Europe/Amsterdam",
+        "Europe",
+        "Europe/",
+        "zone.tab",
+        "iso3166.tab",
+        "EST5EDT,M3.2.0,M11.1.0",
+        "ABC5",
+        "UTC+05:00",
+    };
+    for (const std::string_view id : ids) {
+        SCOPED_TRACE(std::string(id));
         EXPECT_EQ(ZoneDaylightSavingRule::find(id), nullptr);
     }
 }
 
-// The rule is found for exactly the ids the toolkit's database offers: every
-// id of the database's zone list, and none of the texts around those ids in
-// its lines, nor links, rules or ids that only look like zones.
-TEST(ZoneRule, FindsExactlyTheZonesTheToolkitOffers) {
+// Every id of the database's zone list is found; the other texts of its
+// lines are not.
+TEST(ZoneRule, FindsEveryZoneOfTheDatabasesList) {
     QFile list("/usr/share/zoneinfo/zone.tab");
     if (!list.exists()) list.setFileName("/usr/lib/zoneinfo/zone.tab");
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
-    QList<QByteArray> ids{"US/Eastern",
-                          "UTC",
-                          "Etc/GMT+5",
-                          "EST5EDT",
-                          "EST5EDT,M3.2.0,M11.1.0",
-                          "Europe/Amsterdam\t",
-                          "\tEurope/Amsterdam",
-                          "#",
-                          "Europe",
-                          "Europe/Amsterdam/",
-                          "Europe/Amsterda",
-                          "Europe/Amsterdamm"};
     int listed = 0;
     while (!list.atEnd()) {
         const QByteArray line = list.readLine();
         if (line.startsWith('#')) continue;
         const QList<QByteArray> columns = line.trimmed().split('\t');
         ASSERT_GE(columns.size(), 3) << line.toStdString();
-        ids << columns.at(2) << columns.at(0) << columns.at(1) << line << line.trimmed();
-        if (columns.size() > 3) ids << columns.at(3);
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_NE(ZoneDaylightSavingRule::find(columns.at(2).toStdString()), nullptr);
+        for (const QByteArray& text : {columns.at(1), line, line.trimmed()}) {
+            EXPECT_EQ(ZoneDaylightSavingRule::find(text.toStdString()), nullptr);
+        }
         ++listed;
     }
     EXPECT_GT(listed, 300);
-    for (const QByteArray& id : ids) {
-        SCOPED_TRACE(id.toStdString());
-        const bool offered = QTimeZone::isTimeZoneIdAvailable(id) && QTimeZone(id).isValid();
-        EXPECT_EQ(ZoneDaylightSavingRule::find(id.toStdString()) != nullptr, offered);
-    }
 }
 
 // Every zone id of the shipped catalogue is one this machine's database knows.

@@ -85,7 +85,7 @@ TEST(DayColumns, WritersFollowTheChosenOrderAndLeaveOutTheRest) {
     EXPECT_EQ(lineOf(text, 5), "17:47  2025-03-01");
 
     // iCalendar writes the events of the chosen columns only.
-    const std::string ics = writeIcs(newYork(), rows, {{2025, 1, 1}}, "x", columns);
+    const std::string ics = writeIcs(newYork(), rows, {{2025, 1, 1}}, "x", nullptr, columns);
     EXPECT_NE(ics.find("SUMMARY:Sunset at"), std::string::npos);
     EXPECT_EQ(ics.find("SUMMARY:Sunrise"), std::string::npos);
     EXPECT_EQ(findColumn("no_such_column"), nullptr);

@@ -37,6 +37,11 @@ TEST(LongitudeZoneWarning, Cases) {
         {"zone 13 east is 165 west", "160", "00", "E", "E13",
          "160°00′ E is 35° from the meridian of USSR Far East Zone (165° W): is the direction W?"},
         {"exactly 30 degrees off", "165", "00", "E", "BST", nullptr},
+        // Flipped, the place must come within 15 degrees of the meridian.
+        {"flipped 25 degrees off", "50", "00", "E", "EST", nullptr},
+        {"flipped 16 degrees off", "59", "00", "E", "EST", nullptr},
+        {"flipped 15 degrees off", "60", "00", "E", "EST",
+         "60°00′ E is 135° from the meridian of Eastern Time (75° W): is the direction W?"},
         {"half-hour meridian, right", "82", "30", "E", "IND", nullptr},
         {"far but flipping does not help", "100", "00", "W", "WUT", nullptr},
         {"near Greenwich either way", "10", "00", "W", "GMT", nullptr},

@@ -107,15 +107,31 @@ TEST(IcsWriter, EventsInUtcWithStableIds) {
     EXPECT_NE(ics.find("DTSTART:20250309T111800Z"), std::string::npos);
 
     // The same place, day and kind give the same UID on every run and with
-    // any daylight-saving choice; another place, day or kind another one.
-    TablePlace standard = kNewYork;
-    standard.dst = DstMode::Off;
-    const std::string again = writeIcs(standard, std::span(rows).first(1), stamp, "2.0.8");
+    // any daylight-saving choice, though the rows then differ in their
+    // daylight saving and times; another place, day or kind another one.
     const auto uidOf = [](const std::string& text, const std::string& kind) {
         const std::size_t at = text.find("UID:" + kind);
         return text.substr(at, text.find("\r\n", at) - at);
     };
-    EXPECT_EQ(uidOf(ics, "sunrise"), uidOf(again, "sunrise"));
+    const DstMode modes[] = {DstMode::Auto, DstMode::On, DstMode::Off};
+    std::vector<std::string> julyUids, julyClocks;
+    for (const DstMode mode : modes) {
+        TablePlace chosen = kNewYork;
+        chosen.dst = mode;
+        const DayRow july = dayRow(chosen, {2025, 7, 1});
+        const std::string text = writeIcs(chosen, std::span(&july, 1), stamp, "2.0.8");
+        julyUids.push_back(uidOf(text, "sunrise"));
+        julyClocks.push_back(text.substr(text.find("DESCRIPTION:"), 48));
+    }
+    EXPECT_EQ(julyUids[0], julyUids[1]);
+    EXPECT_EQ(julyUids[0], julyUids[2]);
+    EXPECT_EQ(julyClocks[0], julyClocks[1]);
+    EXPECT_NE(julyClocks[0], julyClocks[2]) << "the rows must differ in daylight saving";
+    TablePlace standard = kNewYork;
+    standard.dst = DstMode::Off;
+    const auto standardRows = dayTable(standard, {2025, 3, 1}, {2025, 3, 1});
+    EXPECT_EQ(uidOf(ics, "sunrise"),
+              uidOf(writeIcs(standard, standardRows, stamp, "2.0.8"), "sunrise"));
     EXPECT_NE(uidOf(ics, "sunrise"), uidOf(ics, "sunset"));
     TablePlace other = kNewYork;
     other.latitude = "40.46";
@@ -135,14 +151,61 @@ TEST(IcsWriter, EventsAfterMidnightAndPolarDays) {
     std::snprintf(expected, sizeof expected, "DTSTART:20250622T%02d%02d00Z", minute / 60,
                   minute % 60);
     EXPECT_NE(ics.find(expected), std::string::npos) << ics;
+    // An evening west of Greenwich on the same local day: New York's sunset
+    // of 21 June, 20:31 daylight time, is 00:31 UTC on 22 June.
+    const DayRow newYork = dayRow(kNewYork, {2025, 6, 21});
+    ASSERT_EQ(newYork.sunset.dayOffset, 0);
+    ASSERT_EQ(newYork.sunset.minuteOfDay, 20 * 60 + 31);
+    EXPECT_NE(writeIcs(kNewYork, std::span(&newYork, 1), {{2025, 1, 1}}, "x")
+                  .find("DTSTART:20250622T003100Z\r\nSUMMARY:Sunset at New York"),
+              std::string::npos);
     // No event where the sun neither rises nor sets.
     const DayRow polar = dayRow(kLongyearbyen, {2025, 6, 21});
     EXPECT_EQ(writeIcs(kLongyearbyen, std::span(&polar, 1), {{2025, 1, 1}}, "x").find("VEVENT"),
               std::string::npos);
 }
 
+// iCalendar dates run from 0001-01-01 to 9999-12-31: an event whose UTC date
+// lies outside them is left out and named, and every other event is written.
+TEST(IcsWriter, EventsOutsideTheCalendarsYearsAreLeftOut) {
+    // Far west of its zone, the last sunset of 9999 falls on 10000-01-01 UTC;
+    // in Tokyo the first sunrise of year 1 falls on 31 December of year 0.
+    const TablePlace west = place("West", "135.00", "40.45", 10, DstMode::Off);
+    const TablePlace tokyo = place("Tokyo", "-139.45", "35.39", 34, DstMode::Off);
+    const struct {
+        const char* name;
+        const TablePlace& place;
+        CivilDate first, last;
+        std::vector<std::string> leftOut;
+    } cases[] = {
+        {"west, end of 9999", west, {9999, 12, 30}, {9999, 12, 31}, {"sunset of 9999-12-31"}},
+        {"west, start of year 1", west, {1, 1, 1}, {1, 1, 2}, {}},
+        {"Tokyo, start of year 1", tokyo, {1, 1, 1}, {1, 1, 2}, {"sunrise of 0001-01-01"}},
+        {"Tokyo, end of 9999", tokyo, {9999, 12, 30}, {9999, 12, 31}, {}},
+        {"Tokyo, year 2", tokyo, {2, 1, 1}, {2, 1, 1}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto rows = dayTable(c.place, c.first, c.last);
+        std::vector<std::string> leftOut;
+        const std::string ics = writeIcs(c.place, rows, {{2025, 1, 1}}, "x", &leftOut);
+        EXPECT_EQ(leftOut, c.leftOut);
+        std::size_t starts = 0;
+        for (const std::string& line : linesOf(ics, "\r\n")) {
+            if (!line.starts_with("DTSTART:")) continue;
+            ++starts;
+            EXPECT_EQ(line.size(), 24u) << line;  // DTSTART:YYYYMMDDTHHMMSSZ
+            EXPECT_TRUE(line.substr(8, 4) >= "0001" && line.substr(8, 4) <= "9999") << line;
+        }
+        EXPECT_EQ(starts + c.leftOut.size(), 2 * rows.size());
+        EXPECT_TRUE(ics.ends_with("END:VEVENT\r\nEND:VCALENDAR\r\n"));
+    }
+}
+
 TEST(IcsWriter, TextEscapingAndFolding) {
     EXPECT_EQ(icsText("a,b;c\\d\ne\r"), "a\\,b\\;c\\\\d\\ne");
+    // Other control characters, which TEXT may not hold, are dropped; TAB stays.
+    EXPECT_EQ(icsText(std::string("a\x1b[31mb\x07\tc\x7f\0d", 13)), "a[31mb\tcd");
     const struct {
         const char* name;
         std::string line;
@@ -192,6 +255,40 @@ TEST(TextWriter, MonthTableIsAligned) {
         writeTextMonth(kLongyearbyen, dayTable(kLongyearbyen, {2025, 6, 1}, {2025, 6, 1}), true);
     EXPECT_NE(polar.find("2025-06-01   ****   ****  24:00"), std::string::npos) << polar;
     EXPECT_NE(polar.find("West European Standard Time (UTC+01:00)"), std::string::npos);
+    // A name's control characters do not reach the terminal.
+    const TablePlace odd = place("Odd\x1b[2J\aName", "74.00", "40.45", 10, DstMode::Auto);
+    const std::vector<DayRow> oddRows = dayTable(odd, {2025, 3, 1}, {2025, 3, 1});
+    EXPECT_TRUE(
+        writeTextMonth(odd, oddRows, false).starts_with("Sunrise and sunset for Odd?[2J?Name\n"));
+    EXPECT_TRUE(writeTextYear(odd, oddRows, false).starts_with("Odd?[2J?Name\n"));
+}
+
+// The legend of "****" and "----" closes a month table that shows either,
+// also when only a twilight is polar, and no other.
+TEST(TextWriter, MonthTableLegend) {
+    const std::string legend =
+        "\n**** the sun stays above the horizon (or the twilight's depth) all day;\n"
+        "---- it stays below all day\n";
+    const TablePlace london = place("London", "0.07", "51.30", 18, DstMode::Off);
+    const struct {
+        const char* name;
+        const TablePlace& place;
+        CivilDate first, last;
+        bool legend;
+    } cases[] = {
+        {"polar day", kLongyearbyen, {2025, 6, 1}, {2025, 6, 3}, true},
+        {"polar night", kLongyearbyen, {2025, 12, 1}, {2025, 12, 3}, true},
+        {"astronomical twilight all night", london, {2025, 6, 20}, {2025, 6, 22}, true},
+        {"no polar state", kNewYork, {2025, 3, 1}, {2025, 3, 31}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = writeTextMonth(c.place, dayTable(c.place, c.first, c.last), false);
+        EXPECT_EQ(text.ends_with(legend), c.legend) << text;
+        if (!c.legend) {
+            EXPECT_EQ(text.find("the sun stays"), std::string::npos);
+        }
+    }
 }
 
 TEST(TextWriter, YearTableLayout) {

@@ -57,6 +57,11 @@ bool holdsLineBreakOrTab(std::string_view text) {
     return text.find_first_of("\t\r\n") != std::string_view::npos;
 }
 
+bool holdsControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
 ComposeResult refuse(std::string field, std::string error) {
     return ComposeResult{{}, std::move(field), std::move(error)};
 }
@@ -116,6 +121,9 @@ ComposeResult composeDataLine(const CityRecord& record) {
     if (holdsLineBreakOrTab(record.name)) {
         return refuse(nameField, "City name must not hold a TAB or a line break.");
     }
+    if (holdsControlCharacter(record.name)) {
+        return refuse(nameField, "City name must not hold a control character.");
+    }
     // A comma would move the rest of the name into the state when the shown
     // name is written again.
     if (record.name.find(',') != std::string::npos) {
@@ -129,6 +137,9 @@ ComposeResult composeDataLine(const CityRecord& record) {
     const std::string regionField = "State or country";
     if (holdsLineBreakOrTab(record.region)) {
         return refuse(regionField, "State or country must not hold a TAB or a line break.");
+    }
+    if (holdsControlCharacter(record.region)) {
+        return refuse(regionField, "State or country must not hold a control character.");
     }
     const std::optional<std::string> region = encode(record.region, regionField, refusal);
     if (!region) {

@@ -48,7 +48,8 @@ struct ComposeResult {
 // can be composed again. Every rule is checked on the text as it reads back.
 // Refused, with the field named: a name that is empty or starts with "*" once
 // trimmed of blanks; a name holding a comma; a name or region holding TAB, CR
-// or LF; a degrees or minutes text that is empty, not
+// or LF or another control character (U+0000..U+001F, U+007F); a degrees or
+// minutes text that is empty, not
 // all digits or longer than its width (2, 2, 3, 2); a latitude direction
 // other than "N" or "S", a longitude direction other than "E" or "W"; a zone
 // code that is not three characters or holds TAB, CR or LF; a zone id that

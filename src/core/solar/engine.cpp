@@ -303,9 +303,12 @@ namespace {
 // same double; only the sine and cosine of the latitude come from the
 // preparation instead of being worked out again. The lanes are independent, so
 // the processor overlaps their chains of maths-library calls.
+// Inlined into each caller, so that every one of them gets the lanes laid out
+// for its own arguments.
 template <std::size_t N>
-std::array<SunEvent, N> eventsOf(const EnginePreparation& prep, const std::array<bool, N>& rising,
-                                 double cosZenith) {
+[[gnu::always_inline]] inline std::array<SunEvent, N> eventsOf(const EnginePreparation& prep,
+                                                               const std::array<bool, N>& rising,
+                                                               double cosZenith) {
     std::array<double, N> t{}, M{}, L{}, RA{}, sinDecl{}, decl{}, c{};
     for (std::size_t k = 0; k < N; ++k) {
         t[k] = prep.n + ((rising[k] ? kQuarterTurn : kThreeQuarterTurn) + prep.lambda) / kFullTurn;
@@ -392,10 +395,14 @@ std::string clockText(int minuteOfDay) {
     return text;
 }
 
+[[gnu::always_inline]] inline std::string eventText(const SunEvent& event) {
+    return event.kind == EventKind::Time ? clockText(event.minuteOfDay) : std::string("none");
+}
+
 }  // namespace
 
 std::string sunEventText(const SunEvent& event) {
-    return event.kind == EventKind::Time ? clockText(event.minuteOfDay) : std::string("none");
+    return eventText(event);
 }
 
 std::string_view sunStateSentence(EventKind kind) {
@@ -424,7 +431,7 @@ RiseSetTexts RiseSetTimes(std::string_view longitude, std::string_view latitude,
     const EnginePreparation prep =
         prepare<readLeadingNumber>(longitude, latitude, zoneOffset, dstFlag, date);
     const std::array<SunEvent, 2> events = eventsOf<2>(prep, {true, false}, kOfficialZenithCos);
-    return RiseSetTexts{sunEventText(events[0]), sunEventText(events[1])};
+    return RiseSetTexts{eventText(events[0]), eventText(events[1])};
 }
 
 std::string formatPackedTime(double packed) {

@@ -49,8 +49,13 @@ CivilDate shifted(CivilDate date, int days) {
     return date;
 }
 
+bool holdsDate(CivilDate date) {
+    return date.year >= 1 && date.year <= 9999;
+}
+
 void appendEvent(std::string& out, const TablePlace& place, const DayRow& row,
-                 const DayColumn& column, std::string_view key, const std::string& stamp) {
+                 const DayColumn& column, std::string_view key, const std::string& stamp,
+                 std::vector<std::string>* leftOut) {
     const RowEvent& event = row.*column.event;
     const std::string kind(column.icsSummary);
     if (event.kind != EventKind::Time) return;
@@ -65,6 +70,10 @@ void appendEvent(std::string& out, const TablePlace& place, const DayRow& row,
     minute %= 24 * 60;
     const CivilDate utcDay = shifted(row.date, days);
 
+    if (!holdsDate(utcDay)) {
+        if (leftOut) leftOut->push_back(std::string(column.name) + " of " + isoDate(row.date));
+        return;
+    }
     out += "BEGIN:VEVENT\r\n";
     out += icsFoldedLine("UID:" + std::string(column.name) + "-" + isoDate(row.date) + "-" +
                          std::string(key) + "@crepusk");
@@ -93,7 +102,7 @@ std::string icsText(std::string_view text) {
             out += ch;
         } else if (ch == '\n') {
             out += "\\n";
-        } else if (ch != '\r') {
+        } else if (ch == '\t' || (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F)) {
             out += ch;
         }
     }
@@ -118,7 +127,8 @@ std::string icsFoldedLine(std::string_view line) {
 }
 
 std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, const UtcTime& stamp,
-                     std::string_view productVersion, const ColumnSet& columns) {
+                     std::string_view productVersion, std::vector<std::string>* leftOut,
+                     const ColumnSet& columns) {
     const std::string dtstamp = utcDateTime(stamp.date, stamp.hour, stamp.minute, stamp.second);
     const std::string key = placeKey(place);
     std::string out = "BEGIN:VCALENDAR\r\n";
@@ -130,7 +140,7 @@ std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, cons
     for (const DayRow& row : rows) {
         for (const DayColumn* column : columns) {
             if (column->event && !column->icsSummary.empty()) {
-                appendEvent(out, place, row, *column, key, dtstamp);
+                appendEvent(out, place, row, *column, key, dtstamp, leftOut);
             }
         }
     }

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tables/day_columns.h"
 #include "tables/day_table.h"
@@ -27,12 +28,19 @@ struct UtcTime {
 };
 
 // productVersion goes into PRODID: "-//Crepusk//crepusk-table 2.0.8//EN".
-// Each of the columns that has an iCalendar summary gives its events.
+// Each of the columns that has an iCalendar summary gives its events. An
+// event whose UTC date lies outside 0001-01-01..9999-12-31, which an
+// iCalendar date cannot hold (a late sunset of 9999-12-31 west of Greenwich,
+// an early sunrise of 0001-01-01 east of it), is left out; when leftOut is
+// given, each one left out is added to it as "sunset of 9999-12-31" (its
+// column's name and its row's date).
 std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, const UtcTime& stamp,
-                     std::string_view productVersion, const ColumnSet& columns = defaultColumns());
+                     std::string_view productVersion, std::vector<std::string>* leftOut = nullptr,
+                     const ColumnSet& columns = defaultColumns());
 
 // TEXT escaping: "\" "," ";" get a backslash, a line feed becomes "\n", a
-// CR is dropped.
+// CR and every other control character but TAB (which TEXT may not hold) is
+// dropped.
 std::string icsText(std::string_view text);
 
 // Folds one content line (without its line end) into lines of at most 75

@@ -33,6 +33,14 @@ std::string zoneTimeName(const std::string& zoneName, std::string_view kind) {
 
 }  // namespace
 
+std::string printableText(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    }
+    return out;
+}
+
 std::string isoDate(CivilDate date) {
     return padded(date.year, 4) + "-" + padded(date.month, 2) + "-" + padded(date.day, 2);
 }

@@ -6,11 +6,16 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "solar/civil_date.h"
 #include "tables/day_table.h"
 
 namespace crepusk {
+
+// text with every control character (U+0000..U+001F, U+007F) shown as "?",
+// so that a name from a file cannot move a terminal's cursor or colour it.
+std::string printableText(std::string_view text);
 
 // "2025-03-01". Years 1..9999 take four digits; others are written as numbers.
 std::string isoDate(CivilDate date);

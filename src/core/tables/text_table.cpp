@@ -55,7 +55,7 @@ constexpr const char* kDownLegend = "(---- sun continuously below horizon)";
 
 std::string writeTextMonth(const TablePlace& place, std::span<const DayRow> rows, bool standardTime,
                            const ColumnSet& columns) {
-    std::string out = "Sunrise and sunset for " + place.name + "\n";
+    std::string out = "Sunrise and sunset for " + printableText(place.name) + "\n";
     out += coordinatesText(place) + "; " + clockBasisText(place, standardTime) + "\n\n";
 
     // The group headings start where their first column starts.
@@ -124,7 +124,7 @@ std::string writeTextYear(const TablePlace& place, std::span<const DayRow> rows,
                                  field(lon.degrees, 3) + " " + field(lon.minutes, 2) + ", " +
                                  (lat.negative ? "S" : "N") + field(lat.degrees, 2) + " " +
                                  field(lat.minutes, 2);
-    std::string out = place.name + "\n";
+    std::string out = printableText(place.name) + "\n";
     out += padRight(location, 51) + "Rise and Set for the Sun for " + std::to_string(year) + "\n";
     out += padRight("", 51) + clockBasisText(place, standardTime) + "\n\n";
 
