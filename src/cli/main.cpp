@@ -18,6 +18,7 @@
 #include "platform/date_convert.h"
 #include "platform/file_io.h"
 #include "platform/write_target.h"
+#include "solar/precise_sky.h"
 #include "tables/csv_writer.h"
 #include "tables/ics_writer.h"
 #include "tables/json_writer.h"
@@ -60,18 +61,21 @@ std::optional<UtcTime> stampNow() {
 std::string tableText(const TableOptions& options, const TablePlace& place,
                       const std::vector<DayRow>& rows, const UtcTime& stamp,
                       std::vector<std::string>& leftOut) {
+    const ColumnSet columns = options.columns.value_or(defaultColumns());
     switch (options.format) {
         case TableFormat::Csv:
-            return writeCsv(rows);
+            return writeCsv(rows, columns);
         case TableFormat::Json:
-            return writeJson(rows);
+            return writeJson(rows, columns);
         case TableFormat::Ics:
-            return writeIcs(place, rows, stamp, CREPUSK_VERSION, &leftOut);
+            return writeIcs(place, rows, stamp, CREPUSK_VERSION, &leftOut, columns);
         case TableFormat::Text:
             break;
     }
-    return options.period == TablePeriod::Year ? writeTextYear(place, rows, options.standardTime)
-                                               : writeTextMonth(place, rows, options.standardTime);
+    // The year layout has its own columns; chosen columns get the month layout.
+    return options.period == TablePeriod::Year && !options.columns
+               ? writeTextYear(place, rows, options.standardTime)
+               : writeTextMonth(place, rows, options.standardTime, columns);
 }
 
 // Writes text to standard output, or to --output: a file through a temporary
@@ -128,11 +132,15 @@ int main(int argc, char** argv) {
     }
     for (const QString& warning : resolved.warnings) say("warning: " + warning);
 
+    TablePlace place = *resolved.place;
+    if (options.method == TableMethod::Precise) place.sky = &preciseSky();
+    place.elevation = options.elevation;
+    place.angle = options.angle;
+    place.extras = options.columns && needsExtras(*options.columns);
     const std::vector<DayRow> rows =
-        dayTable(*resolved.place, options.first, options.last, options.standardTime);
+        dayTable(place, options.first, options.last, options.standardTime);
     std::vector<std::string> leftOut;
-    const std::string text =
-        tableText(options, *resolved.place, rows, stamp.value_or(UtcTime{}), leftOut);
+    const std::string text = tableText(options, place, rows, stamp.value_or(UtcTime{}), leftOut);
     if (!leftOut.empty()) {
         say(QString("warning: %1 left out of the iCalendar file: %2 UTC date lies outside "
                     "0001-01-01..9999-12-31")

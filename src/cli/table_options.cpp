@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/table_options.h"
 
+#include <algorithm>
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
@@ -84,6 +86,41 @@ CivilDate readDate(const QString& option, const QString& text, int parts) {
     return {year, month, day};
 }
 
+TableMethod methodOf(const QString& text) {
+    if (text == "almanac") return TableMethod::Almanac;
+    if (text == "precise") return TableMethod::Precise;
+    throw Failure{QString("--method takes almanac or precise, not \"%1\"").arg(text)};
+}
+
+double numberOf(const QString& option, const QString& text, double low, double high) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !(value >= low && value <= high)) {
+        throw Failure{QString("--%1 takes a number from %2 to %3, not \"%4\"")
+                          .arg(option)
+                          .arg(low)
+                          .arg(high)
+                          .arg(text)};
+    }
+    return value;
+}
+
+ColumnSet columnsOf(const QString& text) {
+    if (text.trimmed() == "all") return allColumns();
+    ColumnSet columns;
+    for (const QString& name : text.split(',')) {
+        const DayColumn* column = findColumn(name.trimmed().toStdString());
+        if (!column) {
+            QStringList names;
+            for (const DayColumn& known : dayColumns()) names << QString::fromUtf8(known.name);
+            throw Failure{QString("--columns: no column \"%1\"; the columns are %2, or all")
+                              .arg(name.trimmed(), names.join(", "))};
+        }
+        columns.push_back(column);
+    }
+    return columns;
+}
+
 TableOptions parse(const QStringList& arguments, CivilDate today) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -101,8 +138,12 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
     const QCommandLineOption format("format", "", "format");
     const QCommandLineOption standard("standard-time");
     const QCommandLineOption output("output", "", "file");
+    const QCommandLineOption method("method", "", "method");
+    const QCommandLineOption elevation("elevation", "", "metres");
+    const QCommandLineOption columns("columns", "", "list");
+    const QCommandLineOption angle("angle", "", "degrees");
     parser.addOptions({help, version, city, lat, lon, zone, dst, tz, date, month, year, format,
-                       standard, output});
+                       standard, output, method, elevation, columns, angle});
     if (!parser.parse(QStringList{"crepusk-table"} + arguments)) {
         throw Failure{parser.errorText()};
     }
@@ -158,6 +199,22 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
         if (parser.value(output).isEmpty()) throw Failure{"--output needs a file name"};
         options.output = parser.value(output);
     }
+    if (parser.isSet(method)) options.method = methodOf(parser.value(method));
+    if (parser.isSet(elevation)) {
+        options.elevation = numberOf("elevation", parser.value(elevation), 0, 10000);
+    }
+    if (parser.isSet(columns)) options.columns = columnsOf(parser.value(columns));
+    if (parser.isSet(angle)) {
+        options.angle = numberOf("angle", parser.value(angle), -18, 10);
+        ColumnSet chosen = options.columns.value_or(defaultColumns());
+        for (const char* name : {"angle_rising", "angle_setting"}) {
+            const DayColumn* column = findColumn(name);
+            if (std::find(chosen.begin(), chosen.end(), column) == chosen.end()) {
+                chosen.push_back(column);
+            }
+        }
+        options.columns = chosen;
+    }
     return options;
 }
 
@@ -190,6 +247,11 @@ QString tableHelpText() {
         "OUTPUT\n"
         "  --format FORMAT      text (a table to read; the default), csv, ics or json\n"
         "  --standard-time      the zone's standard time all year, in every format\n"
+        "  --columns LIST|all   the columns to write, by name in that order (solar_noon,\n"
+        "                       noon_altitude, golden_morning_start, ...; see the manual)\n"
+        "  --method almanac|precise  the window's method (default) or the precise one\n"
+        "  --elevation METRES   sunrise and sunset at the dip of a sea horizon\n"
+        "  --angle DEG          add when the sun's centre is DEG up (-18 to 10)\n"
         "  --output FILE        write FILE, replaced whole, instead of standard output\n"
         "  --help, --version\n"
         "\n"

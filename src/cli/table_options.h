@@ -9,12 +9,14 @@
 #include <optional>
 
 #include "solar/civil_date.h"
+#include "tables/day_columns.h"
 #include "tables/day_table.h"
 
 namespace crepusk {
 
 enum class TableFormat { Text, Csv, Ics, Json };
 enum class TablePeriod { Day, Month, Year };
+enum class TableMethod { Almanac, Precise };
 
 // A coordinate as the location dialog holds it: degree and minute digits and
 // a direction letter (upper case). Minutes of one digit are minutes ("5" is 05).
@@ -39,6 +41,10 @@ struct TableOptions {
     TableFormat format = TableFormat::Text;
     bool standardTime = false;
     std::optional<QString> output;  // nothing: standard output
+    TableMethod method = TableMethod::Almanac;
+    double elevation = 0;              // --elevation, metres
+    std::optional<ColumnSet> columns;  // --columns (and --angle's two); nothing: the default
+    std::optional<double> angle;       // --angle, degrees
 };
 
 struct ParsedOptions {

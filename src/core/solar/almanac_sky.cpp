@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include "solar/engine.h"
@@ -35,6 +36,9 @@ public:
         if (!std::isfinite(longitudeWest)) longitudeWest = 0;
         const int utcOffset = zoneOffsetMinutes(place.zoneOffset) + (place.daylightSaving ? 60 : 0);
         m_solarNoon = static_cast<int>(std::lround(720 + 4 * longitudeWest)) + utcOffset;
+        m_utcOffset = utcOffset;
+        m_midnight = julianDayAtMidnight(clampedDate(date));
+        m_latitude = m_prep.phi / kRadiansPerDegree;
     }
 
     Crossings crossings(double altitudeDegrees) const override {
@@ -43,14 +47,33 @@ public:
     }
 
     int solarNoonMinute() const override { return m_solarNoon; }
+    double solarNoonExact() const override { return m_solarNoon; }
+
+    // The almanac gives whole minutes only.
+    double crossingMinute(double altitudeDegrees, bool rising) const override {
+        const Crossings c = crossings(altitudeDegrees);
+        const SunEvent& event = rising ? c.rising : c.setting;
+        return event.kind == EventKind::Time ? event.minuteOfDay
+                                             : std::numeric_limits<double>::quiet_NaN();
+    }
+
+    // The sun's place is the same whatever method times its events.
+    SunPosition position(double clockMinute) const override {
+        return sunPositionAt(m_midnight + (clockMinute - m_utcOffset) / (24.0 * 60), m_latitude,
+                             -std::remainder(m_prep.lambda / kRadiansPerDegree, 360.0));
+    }
 
 private:
     EnginePreparation m_prep;
     int m_solarNoon = 0;
+    int m_utcOffset = 0;
+    double m_midnight = 0;
+    double m_latitude = 0;
 };
 
 class AlmanacSky final : public SkyMethod {
 public:
+    std::string_view name() const override { return "almanac"; }
     std::unique_ptr<SkyDay> day(const SkyPlace& place, CivilDate date) const override {
         return std::make_unique<AlmanacDay>(place, date);
     }

@@ -10,8 +10,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "solar/civil_date.h"
+#include "solar/solar_position.h"
 #include "solar/sun_event.h"
 
 namespace crepusk {
@@ -31,6 +33,14 @@ inline constexpr double kSunriseAltitude = -50.0 / 60.0;
 inline constexpr double kCivilTwilightAltitude = -6.0;
 inline constexpr double kNauticalTwilightAltitude = -12.0;
 inline constexpr double kAstronomicalTwilightAltitude = -18.0;
+// The golden hour: the sun's centre between these two altitudes.
+inline constexpr double kGoldenLowAltitude = -4.0;
+inline constexpr double kGoldenHighAltitude = 6.0;
+
+// How far a sea horizon seen from height metres above it lies below the
+// level horizon, in degrees: 1.76 arc minutes times the square root of the
+// height in metres (refraction included). 0 for heights of 0 or less.
+double horizonDip(double heightMetres);
 
 // The day's rising through an altitude and its setting through it.
 struct Crossings {
@@ -49,11 +59,22 @@ public:
     // The clock minute of solar noon, from the day's midnight; may lie
     // outside 0..1439 where a place is far from its zone's meridian.
     virtual int solarNoonMinute() const = 0;
+    // Solar noon before rounding, in clock minutes from the day's midnight.
+    virtual double solarNoonExact() const = 0;
+    // The moment of a crossing as the method has it before rounding, in
+    // clock minutes from the day's midnight (not wrapped into the day); NaN
+    // when the day has no such crossing.
+    virtual double crossingMinute(double altitudeDegrees, bool rising) const = 0;
+    // Where the sun stands at a moment of the day, given in clock minutes
+    // from the day's midnight (solar/solar_position.h).
+    virtual SunPosition position(double clockMinute) const = 0;
 };
 
 class SkyMethod {
 public:
     virtual ~SkyMethod() = default;
+    // The method's name as tables write it: "almanac", "precise".
+    virtual std::string_view name() const = 0;
     // Any place and date give a day: out-of-range or non-numeric coordinates
     // are computed through, as the window computes them.
     virtual std::unique_ptr<SkyDay> day(const SkyPlace& place, CivilDate date) const = 0;

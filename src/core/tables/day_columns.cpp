@@ -2,6 +2,8 @@
 #include "tables/day_columns.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <span>
 
 #include "tables/table_text.h"
@@ -55,6 +57,34 @@ std::optional<std::string> tipLine(const DayRow& row, std::span<const DayColumn>
     return text;
 }
 
+std::optional<std::string> decimal(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    // -0.0 reads as 0.0.
+    return std::string(text) == "-0.0" ? std::string("0.0") : std::string(text);
+}
+
+std::optional<std::string> noonAltitudeValue(const DayRow& row) {
+    if (!row.extras) return std::nullopt;
+    return decimal(row.extras->noonAltitude);
+}
+
+std::optional<std::string> sunriseAzimuthValue(const DayRow& row) {
+    if (!row.extras) return std::nullopt;
+    return decimal(row.extras->sunriseAzimuth);
+}
+
+std::optional<std::string> sunsetAzimuthValue(const DayRow& row) {
+    if (!row.extras) return std::nullopt;
+    return decimal(row.extras->sunsetAzimuth);
+}
+
+std::optional<std::string> methodValue(const DayRow& row) {
+    if (!row.extras) return std::nullopt;
+    return row.extras->method;
+}
+
 }  // namespace
 
 const std::vector<DayColumn>& dayColumns() {
@@ -79,6 +109,37 @@ const std::vector<DayColumn>& dayColumns() {
          .textWidth = 5, .textGroup = "Astronomical"},
         {.name = "astronomical_dusk", .event = &DayRow::astronomicalDusk, .textTitle = "Dusk",
          .textWidth = 5, .textGroup = "Astronomical"},
+        // Off by default: asked for by name.
+        {.name = "solar_noon", .extra = &DayExtras::solarNoon, .byDefault = false,
+         .textTitle = "Noon", .textWidth = 5},
+        {.name = "noon_altitude", .value = noonAltitudeValue, .byDefault = false, .number = true,
+         .textTitle = "Alt", .textWidth = 5},
+        {.name = "sunrise_azimuth", .value = sunriseAzimuthValue, .byDefault = false,
+         .number = true, .textTitle = "RiseAz", .textWidth = 6},
+        {.name = "sunset_azimuth", .value = sunsetAzimuthValue, .byDefault = false,
+         .number = true, .textTitle = "SetAz", .textWidth = 6},
+        {.name = "golden_morning_start", .extra = &DayExtras::goldenMorningStart,
+         .byDefault = false, .textTitle = "Start", .textWidth = 5, .textGroup = "Golden a.m."},
+        {.name = "golden_morning_end", .extra = &DayExtras::goldenMorningEnd, .byDefault = false,
+         .textTitle = "End", .textWidth = 5, .textGroup = "Golden a.m."},
+        {.name = "golden_evening_start", .extra = &DayExtras::goldenEveningStart,
+         .byDefault = false, .textTitle = "Start", .textWidth = 5, .textGroup = "Golden p.m."},
+        {.name = "golden_evening_end", .extra = &DayExtras::goldenEveningEnd, .byDefault = false,
+         .textTitle = "End", .textWidth = 5, .textGroup = "Golden p.m."},
+        {.name = "blue_morning_start", .extra = &DayExtras::blueMorningStart, .byDefault = false,
+         .textTitle = "Start", .textWidth = 5, .textGroup = "Blue a.m."},
+        {.name = "blue_morning_end", .extra = &DayExtras::blueMorningEnd, .byDefault = false,
+         .textTitle = "End", .textWidth = 5, .textGroup = "Blue a.m."},
+        {.name = "blue_evening_start", .extra = &DayExtras::blueEveningStart, .byDefault = false,
+         .textTitle = "Start", .textWidth = 5, .textGroup = "Blue p.m."},
+        {.name = "blue_evening_end", .extra = &DayExtras::blueEveningEnd, .byDefault = false,
+         .textTitle = "End", .textWidth = 5, .textGroup = "Blue p.m."},
+        {.name = "angle_rising", .extra = &DayExtras::angleRising, .byDefault = false,
+         .textTitle = "Up", .textWidth = 5, .textGroup = "Angle"},
+        {.name = "angle_setting", .extra = &DayExtras::angleSetting, .byDefault = false,
+         .textTitle = "Down", .textWidth = 5, .textGroup = "Angle"},
+        {.name = "method", .value = methodValue, .byDefault = false, .textTitle = "Method",
+         .textWidth = 7},
         {.name = "utc_offset", .value = utcOffsetValue, .textTitle = "UTC", .textWidth = 6},
         {.name = "note", .value = noteValue, .textTitle = "Note", .textGap = 0},
     };
@@ -94,6 +155,17 @@ ColumnSet defaultColumns() {
     return set;
 }
 
+ColumnSet allColumns() {
+    ColumnSet set;
+    for (const DayColumn& column : dayColumns()) set.push_back(&column);
+    return set;
+}
+
+bool needsExtras(const ColumnSet& columns) {
+    return std::any_of(columns.begin(), columns.end(),
+                       [](const DayColumn* column) { return !column->byDefault; });
+}
+
 const DayColumn* findColumn(std::string_view name) {
     for (const DayColumn& column : dayColumns()) {
         if (column.name == name) return &column;
@@ -101,8 +173,17 @@ const DayColumn* findColumn(std::string_view name) {
     return nullptr;
 }
 
+const RowEvent* columnEvent(const DayColumn& column, const DayRow& row) {
+    if (column.event) return &(row.*column.event);
+    if (column.extra && row.extras) return &((*row.extras).*column.extra);
+    return nullptr;
+}
+
 std::optional<std::string> cellValue(const DayColumn& column, const DayRow& row) {
-    if (column.event) return eventClockText(row.*column.event);
+    if (column.event || column.extra) {
+        const RowEvent* event = columnEvent(column, row);
+        return event ? eventClockText(*event) : std::nullopt;
+    }
     return column.value ? column.value(row) : std::nullopt;
 }
 

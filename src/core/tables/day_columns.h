@@ -21,13 +21,17 @@ struct DayColumn {
     // The key in CSV's header and in JSON ("sunrise", "day_length").
     std::string_view name;
     // An event column shows this event of the row: "HH:MM", or nothing when
-    // the event has no time. Set either this or value.
+    // the event has no time. Set either this, extra or value.
     RowEvent DayRow::*event = nullptr;
+    // The same for an event of the row's extras (nothing without extras).
+    RowEvent DayExtras::*extra = nullptr;
     // Any other column: its cell's text, or nothing (empty in CSV, null in
     // JSON, blanks in the text table).
     std::optional<std::string> (*value)(const DayRow&) = nullptr;
     // In the tables written when no columns are chosen.
     bool byDefault = true;
+    // JSON writes the value as a number, not as a string.
+    bool number = false;
 
     // The text month table: the column's title, the width its text is padded
     // to and the blanks after it, and the heading written above the first of
@@ -61,8 +65,18 @@ using ColumnSet = std::vector<const DayColumn*>;
 // The columns that are on by default, in table order.
 ColumnSet defaultColumns();
 
+// Every column, in table order ("--columns all").
+ColumnSet allColumns();
+
+// Whether any of columns needs the rows' extras.
+bool needsExtras(const ColumnSet& columns);
+
 // The column named name, or nullptr.
 const DayColumn* findColumn(std::string_view name);
+
+// The event an event column shows in row; nullptr for a value column, and
+// for a column of the extras when the row has none.
+const RowEvent* columnEvent(const DayColumn& column, const DayRow& row);
 
 // A cell for CSV and JSON: the event's "HH:MM" or the value; nothing where
 // there is none.

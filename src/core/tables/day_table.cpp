@@ -2,6 +2,7 @@
 #include "tables/day_table.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "solar/almanac_sky.h"
 #include "solar/zone_table.h"
@@ -54,6 +55,46 @@ void notePolarState(std::string& note, const RowEvent& event) {
     if (event.kind == EventKind::SunDownAllDay) addNote(note, "sun down all day");
 }
 
+void noteAngle(std::string& note, const RowEvent& event, double angle) {
+    char degrees[32];
+    std::snprintf(degrees, sizeof degrees, "%g", angle);
+    if (event.kind == EventKind::SunUpAllDay) {
+        addNote(note, std::string("sun above ") + degrees + "\u00b0 all day");
+    } else if (event.kind == EventKind::SunDownAllDay) {
+        addNote(note, std::string("sun below ") + degrees + "\u00b0 all day");
+    }
+}
+
+DayExtras extras(const TablePlace& place, const SkyDay& day, DayRow& row, double sunriseAltitude,
+                 int noon, const SkyMethod& sky) {
+    DayExtras x;
+    x.method = std::string(sky.name());
+    x.solarNoon = {EventKind::Time, ((noon % 1440) + 1440) % 1440,
+                   static_cast<int>(std::floor(noon / 1440.0))};
+    x.noonAltitude = day.position(day.solarNoonExact()).altitude;
+    const auto azimuth = [&](bool rising) {
+        const double minute = day.crossingMinute(sunriseAltitude, rising);
+        return std::isnan(minute) ? std::nan("") : day.position(minute).azimuth;
+    };
+    x.sunriseAzimuth = azimuth(true);
+    x.sunsetAzimuth = azimuth(false);
+    const auto pair = [&](double altitude, RowEvent& rising, RowEvent& setting) {
+        const Crossings c = day.crossings(altitude);
+        rising = rowEvent(c.rising, true, noon);
+        setting = rowEvent(c.setting, false, noon);
+    };
+    pair(kGoldenLowAltitude, x.goldenMorningStart, x.goldenEveningEnd);
+    pair(kGoldenHighAltitude, x.goldenMorningEnd, x.goldenEveningStart);
+    pair(kCivilTwilightAltitude, x.blueMorningStart, x.blueEveningEnd);
+    x.blueMorningEnd = x.goldenMorningStart;
+    x.blueEveningStart = x.goldenEveningEnd;
+    if (place.angle) {
+        pair(*place.angle, x.angleRising, x.angleSetting);
+        noteAngle(row.note, x.angleRising, *place.angle);
+    }
+    return x;
+}
+
 DayRow computeRow(const TablePlace& place, CivilDate date, bool standardTime, bool dstToday,
                   bool dstYesterday, int standardOffset, double zoneOffset) {
     DayRow row;
@@ -70,10 +111,13 @@ DayRow computeRow(const TablePlace& place, CivilDate date, bool standardTime, bo
         dawn = rowEvent(crossings.rising, true, noon);
         dusk = rowEvent(crossings.setting, false, noon);
     };
-    fill(row.sunrise, row.sunset, kSunriseAltitude);
+    const double sunriseAltitude = kSunriseAltitude - horizonDip(place.elevation);
+    fill(row.sunrise, row.sunset, sunriseAltitude);
     fill(row.civilDawn, row.civilDusk, kCivilTwilightAltitude);
     fill(row.nauticalDawn, row.nauticalDusk, kNauticalTwilightAltitude);
     fill(row.astronomicalDawn, row.astronomicalDusk, kAstronomicalTwilightAltitude);
+
+    if (place.extras) row.extras = extras(place, *day, row, sunriseAltitude, noon, sky);
 
     if (!standardTime && place.dst == DstMode::Auto) {
         if (dstToday && !dstYesterday) addNote(row.note, "daylight saving starts");

@@ -41,6 +41,15 @@ struct TablePlace {
     // The method the times come from; nullptr means the almanac method
     // (solar/almanac_sky.h). Must outlive every call that takes the place.
     const SkyMethod* sky = nullptr;
+    // The height of the observer above a sea horizon, in metres: sunrise and
+    // sunset are taken at the dip of that horizon (horizonDip). 0 changes
+    // nothing.
+    double elevation = 0;
+    // Work out the further values of a row (DayExtras) as well.
+    bool extras = false;
+    // With extras: an altitude of the sun's centre, in degrees, whose
+    // crossings the rows give (DayExtras::angleRising, angleSetting).
+    std::optional<double> angle = std::nullopt;
 };
 
 // One event of a row.
@@ -57,6 +66,20 @@ struct RowEvent {
     friend bool operator==(const RowEvent&, const RowEvent&) = default;
 };
 
+// What a row holds beyond the standard events, when the place asks for it.
+// The golden hours are the sun's centre between -4 and +6 degrees, the blue
+// hours between -6 and -4 degrees (geometric altitudes, as the twilights').
+struct DayExtras {
+    RowEvent solarNoon;
+    double noonAltitude = 0;    // degrees, at solar noon
+    double sunriseAzimuth = 0;  // degrees from true north through east, NaN without sunrise
+    double sunsetAzimuth = 0;   // the same for sunset
+    RowEvent goldenMorningStart, goldenMorningEnd, goldenEveningStart, goldenEveningEnd;
+    RowEvent blueMorningStart, blueMorningEnd, blueEveningStart, blueEveningEnd;
+    RowEvent angleRising, angleSetting;
+    std::string method;  // the method's name, "almanac" or "precise"
+};
+
 struct DayRow {
     CivilDate date;
     RowEvent sunrise, sunset;
@@ -68,6 +91,8 @@ struct DayRow {
     // "daylight saving starts", "daylight saving ends", "sun up all day",
     // "sun down all day", several joined by "; "; empty when none.
     std::string note;
+    // Filled when TablePlace::extras is set.
+    std::optional<DayExtras> extras = std::nullopt;
 };
 
 // The row of one day. With standardTime the clock never gains the daylight-

@@ -86,7 +86,8 @@ void appendEvent(std::string& out, const TablePlace& place, const DayRow& row,
                                                    : place.name + " (" + coordinates + ")"));
     out += icsFoldedLine("DESCRIPTION:" +
                          icsText(std::string(kind) + " " + clockText(event.minuteOfDay) +
-                                 " local time (UTC" + utcOffsetText(row.utcOffsetMinutes) + ")"));
+                                 " local time (UTC" + utcOffsetText(row.utcOffsetMinutes) + ")" +
+                                 methodText(place)));
     out += "TRANSP:TRANSPARENT\r\n";
     out += "END:VEVENT\r\n";
 }

@@ -49,7 +49,9 @@ std::string writeJson(std::span<const DayRow> rows, const ColumnSet& columns) {
         for (const DayColumn* column : columns) {
             if (!first) out += ", ";
             first = false;
-            out += jsonString(column->name) + ": " + jsonValue(cellValue(*column, rows[r]));
+            const std::optional<std::string> value = cellValue(*column, rows[r]);
+            out += jsonString(column->name) + ": " +
+                   (column->number && value ? *value : jsonValue(value));
         }
         out += "}";
         out += r + 1 < rows.size() ? ",\n" : "\n";

@@ -109,4 +109,9 @@ std::string clockBasisText(const TablePlace& place, bool standardTime) {
     return zone + " (UTC" + utcOffsetText(standard) + "), daylight saving as in " + rule;
 }
 
+std::string methodText(const TablePlace& place) {
+    if (!place.sky || place.sky->name() == "almanac") return {};
+    return "; " + std::string(place.sky->name()) + " method";
+}
+
 }  // namespace crepusk

@@ -58,4 +58,8 @@ std::string zoneNameOf(std::string_view zoneEntry);
 // word; another name has " Standard Time" or " Daylight Time" added.
 std::string clockBasisText(const TablePlace& place, bool standardTime);
 
+// "; precise method" when the place's times come from a method other than
+// the almanac, the window's own; empty otherwise.
+std::string methodText(const TablePlace& place);
+
 }  // namespace crepusk

@@ -56,7 +56,8 @@ constexpr const char* kDownLegend = "(---- sun continuously below horizon)";
 std::string writeTextMonth(const TablePlace& place, std::span<const DayRow> rows, bool standardTime,
                            const ColumnSet& columns) {
     std::string out = "Sunrise and sunset for " + printableText(place.name) + "\n";
-    out += coordinatesText(place) + "; " + clockBasisText(place, standardTime) + "\n\n";
+    out += coordinatesText(place) + "; " + clockBasisText(place, standardTime) + methodText(place) +
+           "\n\n";
 
     // The group headings start where their first column starts.
     std::string groups;
@@ -79,11 +80,10 @@ std::string writeTextMonth(const TablePlace& place, std::span<const DayRow> rows
         std::string line;
         for (const DayColumn* column : columns) {
             std::string cell;
-            if (column->event) {
-                const RowEvent& event = row.*column->event;
-                cell = stateText(event, false);
-                polar = polar || event.kind == EventKind::SunUpAllDay ||
-                        event.kind == EventKind::SunDownAllDay;
+            if (const RowEvent* event = columnEvent(*column, row)) {
+                cell = stateText(*event, false);
+                polar = polar || event->kind == EventKind::SunUpAllDay ||
+                        event->kind == EventKind::SunDownAllDay;
             } else {
                 cell = cellValue(*column, row).value_or("");
             }
@@ -126,7 +126,7 @@ std::string writeTextYear(const TablePlace& place, std::span<const DayRow> rows,
                                  field(lat.minutes, 2);
     std::string out = printableText(place.name) + "\n";
     out += padRight(location, 51) + "Rise and Set for the Sun for " + std::to_string(year) + "\n";
-    out += padRight("", 51) + clockBasisText(place, standardTime) + "\n\n";
+    out += padRight("", 51) + clockBasisText(place, standardTime) + methodText(place) + "\n\n";
 
     std::string months = "    ";
     std::string titles = "Day ";

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "solar/precise_sky.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "solar/engine.h"
+#include "solar/zone_table.h"
+
+namespace crepusk {
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180;
+constexpr double kMinutesPerDay = 24 * 60;
+// Clock minutes per degree of hour angle: the hour angle turns once in a
+// sidereal day's worth of the sun's own motion, 360.9856 degrees a day
+// against the stars less the sun's 0.9856.
+constexpr double kMinutesPerHourDegree = kMinutesPerDay / 360.0;
+constexpr int kMaxSteps = 40;
+constexpr double kSettled = 1e-4;  // minutes
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+int wrappedMinute(double minute) {
+    const long rounded = std::lround(minute);
+    const long wrapped = rounded % static_cast<long>(kMinutesPerDay);
+    return static_cast<int>(wrapped < 0 ? wrapped + static_cast<long>(kMinutesPerDay) : wrapped);
+}
+
+class PreciseDay final : public SkyDay {
+public:
+    PreciseDay(const SkyPlace& place, CivilDate date)
+        : m_latitude(DegMinToDecimal(readLeadingNumberGeneral(place.latitude))),
+          m_longitudeEast(-DegMinToDecimal(readLeadingNumberGeneral(place.longitude))),
+          m_utcOffset(zoneOffsetMinutes(place.zoneOffset) + (place.daylightSaving ? 60 : 0)),
+          m_midnight(julianDayAtMidnight(clampedDate(date))) {
+        m_defined = std::isfinite(m_latitude) && std::isfinite(m_longitudeEast);
+        if (!m_defined) return;
+        // Within half a turn of Greenwich, as the almanac reads a longitude.
+        m_longitudeEast = std::remainder(m_longitudeEast, 360.0);
+        double minute = 720 - 4 * m_longitudeEast + m_utcOffset;
+        for (int step = 0; step < kMaxSteps; ++step) {
+            const double move = -position(minute).hourAngle * kMinutesPerHourDegree;
+            minute += move;
+            if (std::fabs(move) < kSettled) break;
+        }
+        m_transit = minute;
+    }
+
+    Crossings crossings(double altitudeDegrees) const override {
+        return {event(altitudeDegrees, true), event(altitudeDegrees, false)};
+    }
+
+    int solarNoonMinute() const override {
+        return m_defined ? static_cast<int>(std::lround(m_transit)) : 0;
+    }
+
+    double solarNoonExact() const override { return m_defined ? m_transit : 0; }
+
+    double crossingMinute(double altitudeDegrees, bool rising) const override {
+        double minute = kNaN;
+        return state(altitudeDegrees, rising, minute) == EventKind::Time ? minute : kNaN;
+    }
+
+    SunPosition position(double clockMinute) const override {
+        return sunPositionAt(m_midnight + (clockMinute - m_utcOffset) / kMinutesPerDay, m_latitude,
+                             m_longitudeEast);
+    }
+
+private:
+    // The cosine of the hour angle at which the sun's centre stands at
+    // altitude, with the sun's declination at minute.
+    double hourAngleCosine(double altitudeDegrees, double minute) const {
+        const SunPlace sun = sunPlaceAt(m_midnight + (minute - m_utcOffset) / kMinutesPerDay);
+        const double phi = m_latitude * kDegree;
+        return (std::sin(altitudeDegrees * kDegree) - std::sin(phi) * std::sin(sun.declination)) /
+               (std::cos(phi) * std::cos(sun.declination));
+    }
+
+    EventKind state(double altitudeDegrees, bool rising, double& minute) const {
+        if (!m_defined || !std::isfinite(altitudeDegrees)) return EventKind::Undefined;
+        minute = m_transit;
+        const double atTransit = hourAngleCosine(altitudeDegrees, minute);
+        if (!(atTransit <= 1))
+            return atTransit > 1 ? EventKind::SunDownAllDay : EventKind::Undefined;
+        if (atTransit < -1) return EventKind::SunUpAllDay;
+        for (int step = 0; step < kMaxSteps; ++step) {
+            const double c = std::clamp(hourAngleCosine(altitudeDegrees, minute), -1.0, 1.0);
+            const double wanted = (rising ? -1 : 1) * std::acos(c) / kDegree;
+            const double move =
+                std::remainder(wanted - position(minute).hourAngle, 360.0) * kMinutesPerHourDegree;
+            minute += move;
+            if (std::fabs(move) < kSettled) break;
+        }
+        return EventKind::Time;
+    }
+
+    SunEvent event(double altitudeDegrees, bool rising) const {
+        double minute = kNaN;
+        const EventKind kind = state(altitudeDegrees, rising, minute);
+        if (kind != EventKind::Time) return {kind, 0};
+        return {EventKind::Time, wrappedMinute(minute)};
+    }
+
+    double m_latitude;
+    double m_longitudeEast;
+    int m_utcOffset;
+    double m_midnight;
+    bool m_defined = false;
+    double m_transit = 0;
+};
+
+class PreciseSky final : public SkyMethod {
+public:
+    std::string_view name() const override { return "precise"; }
+    std::unique_ptr<SkyDay> day(const SkyPlace& place, CivilDate date) const override {
+        return std::make_unique<PreciseDay>(place, date);
+    }
+};
+
+}  // namespace
+
+const SkyMethod& preciseSky() {
+    static const PreciseSky method;
+    return method;
+}
+
+}  // namespace crepusk
