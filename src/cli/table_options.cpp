@@ -231,7 +231,7 @@ ParsedOptions parseTableOptions(const QStringList& arguments, CivilDate today) {
 QString tableHelpText() {
     return QStringLiteral(
         "Usage: crepusk-table [PLACE] [PERIOD] [--format text|csv|ics|json]\n"
-        "                     [--standard-time] [--output FILE]\n"
+        "                     [--standard-time] [--output FILE] [--help] [--version]\n"
         "Sunrise, sunset, day length and twilight for each day, as the window shows them.\n"
         "\n"
         "PLACE (default: the place the window opens with)\n"
@@ -247,17 +247,13 @@ QString tableHelpText() {
         "OUTPUT\n"
         "  --format FORMAT      text (a table to read; the default), csv, ics or json\n"
         "  --standard-time      the zone's standard time all year, in every format\n"
-        "  --columns LIST|all   the columns to write, by name in that order (solar_noon,\n"
-        "                       noon_altitude, golden_morning_start, ...; see the manual)\n"
-        "  --method almanac|precise  the window's method (default) or the precise one\n"
-        "  --elevation METRES   sunrise and sunset at the dip of a sea horizon\n"
-        "  --angle DEG          add when the sun's centre is DEG up (-18 to 10)\n"
+        "  --columns LIST|all   columns by name, in order (solar_noon, golden_morning_end)\n"
+        "  --method almanac|precise, --elevation METRES, --angle DEG: see the manual\n"
         "  --output FILE        write FILE, replaced whole, instead of standard output\n"
-        "  --help, --version\n"
         "\n"
         "Examples:\n"
-        "  crepusk-table --lat 52.22N --lon 4.54E --zone WUT --tz Europe/Amsterdam\n"
         "  crepusk-table --city \"Denver, CO\" --year 2025 --format ics --output sun.ics\n"
+        "  crepusk-table --city \"Denver, CO\" --method precise --columns all --format csv\n"
         "Exit status: 0 done, 1 failed (unknown city, unwritable file), 2 usage error.\n");
 }
 

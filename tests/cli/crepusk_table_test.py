@@ -569,6 +569,87 @@ class Errors(unittest.TestCase):
         self.assertEqual(output("--version"), b"crepusk-table 2.0.8\n")
 
 
+class Precise(unittest.TestCase):
+    """The precise method and the columns that are off by default."""
+    TROMSO = ["--lat", "69.39N", "--lon", "18.57E", "--zone", "WUT", "--tz", "Europe/Oslo"]
+
+    def test_every_column_in_every_format(self):
+        args = [*NEW_YORK, "--month", "2025-06", "--method", "precise", "--columns", "all"]
+        rows = list(csv.DictReader(io.StringIO(
+            output(*args, "--format", "csv").decode("utf-8"), newline="")))
+        self.assertEqual(len(rows), 30)
+        self.assertIn("golden_evening_end", rows[0])
+        self.assertEqual(rows[0]["method"], "precise")
+        objects = json.loads(output(*args, "--format", "json"))
+        self.assertEqual(list(objects[0]), list(rows[0]))
+        # Numbers are JSON numbers, times texts, the same values as the CSV.
+        self.assertIsInstance(objects[0]["noon_altitude"], float)
+        self.assertEqual(objects[0]["noon_altitude"], float(rows[0]["noon_altitude"]))
+        self.assertEqual(objects[0]["blue_morning_start"], rows[0]["blue_morning_start"])
+        calendar = icalendar.Calendar.from_ical(output(*args, "--format", "ics"))
+        events = [e for e in calendar.walk("VEVENT")]
+        self.assertEqual(len(events), 60)
+        self.assertIn("precise method", str(events[0]["DESCRIPTION"]))
+        text = output(*args).decode("utf-8")
+        self.assertIn("; precise method", text.splitlines()[1])
+        self.assertEqual(len(text.splitlines()), 4 + 1 + 30)
+        for row in rows:
+            # Each hour follows the one before it through the morning and back.
+            order = [row[k] for k in ("blue_morning_start", "blue_morning_end",
+                                      "golden_morning_start", "sunrise", "golden_morning_end",
+                                      "solar_noon", "golden_evening_start", "sunset",
+                                      "golden_evening_end", "blue_evening_start",
+                                      "blue_evening_end")]
+            self.assertEqual(order, sorted(order), row["date"])
+
+    def test_year_rows_equal_single_days(self):
+        args = [*self.TROMSO, "--method", "precise", "--columns", "all", "--angle", "2.5",
+                "--format", "csv"]
+        year = list(csv.DictReader(io.StringIO(
+            output(*args, "--year", "2025").decode("utf-8"), newline="")))
+        for index in (0, 40, 79, 170, 300, 345, 364):
+            day = list(csv.DictReader(io.StringIO(output(
+                *args, "--date", year[index]["date"]).decode("utf-8"), newline="")))
+            self.assertEqual(day[0], year[index])
+
+    def test_an_angle_not_reached_is_noted_never_a_time(self):
+        rows = list(csv.DictReader(io.StringIO(output(
+            *self.TROMSO, "--date", "2025-12-21", "--method", "precise", "--angle", "5",
+            "--format", "csv").decode("utf-8"), newline="")))
+        self.assertEqual(rows[0]["angle_rising"], "")
+        self.assertEqual(rows[0]["angle_setting"], "")
+        self.assertIn("sun below 5° all day", rows[0]["note"])
+
+    def test_default_outputs_do_not_change_with_the_almanac(self):
+        plain = output(*NEW_YORK, "--month", "2025-03", "--format", "csv")
+        self.assertEqual(output(*NEW_YORK, "--month", "2025-03", "--format", "csv",
+                                "--method", "almanac", "--elevation", "0"), plain)
+        precise = output(*NEW_YORK, "--month", "2025-03", "--format", "csv", "--method", "precise")
+        self.assertEqual(precise.splitlines()[0], plain.splitlines()[0])
+        self.assertNotEqual(precise, plain)
+
+    def test_elevation_widens_the_day(self):
+        args = [*NEW_YORK, "--date", "2025-03-01", "--method", "precise", "--format", "csv"]
+        level = list(csv.DictReader(io.StringIO(output(*args).decode("utf-8"), newline="")))[0]
+        high = list(csv.DictReader(io.StringIO(
+            output(*args, "--elevation", "1000").decode("utf-8"), newline="")))[0]
+        self.assertLess(high["sunrise"], level["sunrise"])
+        self.assertGreater(high["sunset"], level["sunset"])
+        self.assertEqual(high["civil_dawn"], level["civil_dawn"])
+
+    def test_bad_choices_are_usage_errors(self):
+        for args, words in ((["--method", "exact"], "--method takes almanac or precise"),
+                            (["--columns", "sunrise,moonrise"], "no column \"moonrise\""),
+                            (["--angle", "12"], "--angle takes a number from -18 to 10"),
+                            (["--angle", "x"], "--angle takes a number"),
+                            (["--elevation", "-3"], "--elevation takes a number from 0")):
+            with self.subTest(args=args):
+                result = run(*NEW_YORK, *args)
+                self.assertEqual(result.returncode, 2)
+                self.assertIn(words, result.stderr.decode("utf-8"))
+                self.assertEqual(len(result.stderr.splitlines()), 1)
+
+
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv[1])
     unittest.main(argv=[sys.argv[0], *sys.argv[2:]], verbosity=2)
