@@ -27,6 +27,10 @@ struct AppState {
     bool AutoDST = false;
     // Fields are being filled by code: field handlers skip their recomputation.
     bool Loading = false;
+    // The times come from the precise method (solar/precise_sky.h) instead
+    // of the almanac; off unless the user ticks Precise Times, remembered in
+    // the settings file.
+    bool PreciseTimes = false;
 
     // Display name of the current city.
     QString CurCity;

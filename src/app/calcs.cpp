@@ -13,6 +13,7 @@
 #include "platform/date_convert.h"
 #include "solar/almanac_sky.h"
 #include "solar/longitude_check.h"
+#include "solar/precise_sky.h"
 #include "ui/location_form.h"
 #include "ui/longitude_warning.h"
 
@@ -29,16 +30,17 @@ void ShowTimes(Crepusk& app) {
     const PlaceInputs place = currentPlace(*form);
     const CivilDate date = toCivil(state.SelDate);
 
+    const SkyMethod& sky = state.PreciseTimes ? preciseSky() : almanacSky();
     const Crossings times =
-        almanacSky()
-            .day(SkyPlace{place.longitude, place.latitude, place.zoneOffset, state.DSTOn}, date)
+        sky.day(SkyPlace{place.longitude, place.latitude, place.zoneOffset, state.DSTOn}, date)
             ->crossings(kSunriseAltitude);
     const QString sunrise = QString::fromStdString(sunEventText(times.rising));
     const QString sunset = QString::fromStdString(sunEventText(times.setting));
 
     if (MainWindow* main = app.mainWindow()) {
         main->txtCrepusk()->setText(sunset);
-        describeSunsetBox(*main->txtCrepusk(), sunsetStateText(times.setting));
+        describeSunsetBox(*main->txtCrepusk(),
+                          sunsetDescription(times.setting, state.PreciseTimes));
         main->txtLocation()->setText(state.CurCity);
     }
     form->sunriseSunset()->setText(sunriseSunsetText(sunrise, sunset));

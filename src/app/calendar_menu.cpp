@@ -36,6 +36,15 @@ CalendarMenu::CalendarMenu(Crepusk& app, QCalendarWidget& calendar)
     m_actExportYear->setObjectName("actExportYear");
     connect(m_actExportMonth, &QAction::triggered, this, &CalendarMenu::onActExportMonthTriggered);
     connect(m_actExportYear, &QAction::triggered, this, &CalendarMenu::onActExportYearTriggered);
+    m_menu->addSeparator();
+    m_actPreciseTimes = m_menu->addAction("Precise Times");
+    m_actPreciseTimes->setObjectName("actPreciseTimes");
+    m_actPreciseTimes->setCheckable(true);
+    connect(m_actPreciseTimes, &QAction::triggered, this,
+            &CalendarMenu::onActPreciseTimesTriggered);
+    // The tick shows the program's state whenever the menu opens.
+    connect(m_menu, &QMenu::aboutToShow, this,
+            [this] { m_actPreciseTimes->setChecked(m_app.state().PreciseTimes); });
 
     // The day table reports the menu's position in its viewport's coordinates.
     if (QTableView* view = calendarDayView(calendar)) {
@@ -61,6 +70,10 @@ void CalendarMenu::onActExportYearTriggered() {
     exportShown(ExportSpan::Year);
 }
 
+void CalendarMenu::onActPreciseTimesTriggered(bool checked) {
+    m_app.setPreciseTimes(checked);
+}
+
 void CalendarMenu::exportShown(ExportSpan span) {
     const int year = m_calendar.yearShown();
     const int month = m_calendar.monthShown();
@@ -75,8 +88,8 @@ void CalendarMenu::exportShown(ExportSpan span) {
     const ExportTarget target = exportTargetFor(chosen, filter);
     m_lastFolder = QFileInfo(target.path).absolutePath();
 
-    const TablePlace place =
-        tablePlace(*m_app.ensureLocationForm(), name, m_app.state().ZoneRule.get());
+    const TablePlace place = tablePlace(*m_app.ensureLocationForm(), name,
+                                        m_app.state().ZoneRule.get(), m_app.state().PreciseTimes);
     std::vector<std::string> leftOut;
     const std::string bytes =
         exportBytes(place, exportDays(span, year, month), target.format, &leftOut);

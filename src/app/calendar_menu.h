@@ -3,7 +3,8 @@
 
 // The calendar's context menu: "Export Month..." and "Export Year..." save the
 // shown month or year of the calendar for the current place, as CSV or
-// iCalendar chosen in a save dialog. A failed write shows a message with the
+// iCalendar chosen in a save dialog; "Precise Times" (checkable) switches the
+// window's times to the precise method and back. A failed write shows a message with the
 // system's reason and leaves any old file whole.
 
 #include <QObject>
@@ -43,6 +44,7 @@ private:
     void onSelCalContextMenu(const QPoint& pos);
     void onActExportMonthTriggered();
     void onActExportYearTriggered();
+    void onActPreciseTimesTriggered(bool checked);
     void exportShown(ExportSpan span);
 
     Crepusk& m_app;
@@ -50,6 +52,7 @@ private:
     QMenu* m_menu;
     QAction* m_actExportMonth;
     QAction* m_actExportYear;
+    QAction* m_actPreciseTimes;
     SavePathChooser m_chooser;
     QString m_lastFolder;
 };

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
@@ -21,6 +22,8 @@
 namespace crepusk {
 
 namespace {
+
+constexpr char kPreciseTimesKey[] = "preciseTimes";
 
 // A message box over parent. While the parent is not shown yet (a message of
 // start-up, before the main window appears), the box waits for the event
@@ -72,6 +75,7 @@ void Crepusk::start() {
         const QSignalBlocker quiet(m_mainWindow->selCal());
         m_mainWindow->selCal()->setSelectedDate(m_state.SelDate);
     }
+    m_state.PreciseTimes = settings()->value(kPreciseTimesKey, false).toBool();
     ensureLocationForm();
     LoadCityList(*this);
 }
@@ -126,6 +130,18 @@ void Crepusk::openHelp() {
 
 CityFileRead Crepusk::readCityFile(const QString& path) const {
     return m_cityFileReader ? m_cityFileReader(path) : crepusk::readCityFile(path);
+}
+
+std::unique_ptr<QSettings> Crepusk::settings() const {
+    if (m_settingsFile.isEmpty()) return std::make_unique<QSettings>("crepusk", "crepusk");
+    return std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat);
+}
+
+void Crepusk::setPreciseTimes(bool on) {
+    if (m_state.PreciseTimes == on) return;
+    m_state.PreciseTimes = on;
+    settings()->setValue(kPreciseTimesKey, on);
+    if (m_locationForm) ShowTimes(*this);
 }
 
 void Crepusk::quitWhenNoWindowIsLeft() {

@@ -40,6 +40,7 @@
 #include "app/app_state.h"
 #include "platform/city_store.h"
 
+class QSettings;
 class QWidget;
 
 namespace crepusk {
@@ -75,6 +76,9 @@ public:
     // The folder that holds the help file; the program's own by default.
     void setHelpFolder(QString folder) { m_helpFolder = std::move(folder); }
     void setCityFileReader(CityFileReader reader) { m_cityFileReader = std::move(reader); }
+    // The settings file (INI); empty, the default, is the desktop's usual
+    // one for the program (~/.config/crepusk/crepusk.conf).
+    void setSettingsFile(QString path) { m_settingsFile = std::move(path); }
 
     // Start-up: SelDate, the hidden dialog, the city list, then the main window
     // is ready to show (the caller shows it).
@@ -104,7 +108,13 @@ public:
     // Ends the program when no window is shown any more.
     void quitWhenNoWindowIsLeft();
 
+    // Ticks or clears Precise Times: remembers it in the settings file and
+    // shows the times again.
+    void setPreciseTimes(bool on);
+
 private:
+    std::unique_ptr<QSettings> settings() const;
+
     AppState m_state;
     QString m_cityFolder;
     std::unique_ptr<MainWindow> m_mainWindow;
@@ -115,6 +125,7 @@ private:
     HelpOpener m_helpOpener;
     QString m_helpFolder;
     CityFileReader m_cityFileReader;
+    QString m_settingsFile;
 };
 
 }  // namespace crepusk

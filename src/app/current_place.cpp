@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "solar/coordinate_text.h"
+#include "solar/precise_sky.h"
 #include "solar/zone_table.h"
 #include "ui/location_form.h"
 
@@ -24,14 +25,18 @@ PlaceInputs currentPlace(const LocationForm& form) {
     return place;
 }
 
-TablePlace tablePlace(const LocationForm& form, const QString& name,
-                      const DaylightSavingRule* rule) {
+TablePlace tablePlace(const LocationForm& form, const QString& name, const DaylightSavingRule* rule,
+                      bool precise) {
     const PlaceInputs inputs = currentPlace(form);
     TablePlace place;
     place.name = name.toStdString();
     place.longitude = inputs.longitude;
     place.latitude = inputs.latitude;
     place.zoneEntry = inputs.zoneEntry;
+    if (precise) {
+        place.sky = &preciseSky();
+        place.extras = true;
+    }
     if (form.dstAutoCk()->isChecked()) {
         place.dst = DstMode::Auto;
         place.rule = rule;

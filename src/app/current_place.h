@@ -31,7 +31,9 @@ PlaceInputs currentPlace(const LocationForm& form);
 // rule day by day when DSTAutoCk is ticked (the United States rule of each
 // day's year when rule is null), else it is on or off every day as the DSTCk
 // box stands. rule must outlive the place's use.
-TablePlace tablePlace(const LocationForm& form, const QString& name,
-                      const DaylightSavingRule* rule);
+// With precise set, the times come from the precise method and the rows
+// carry their extras (solar noon, golden hours).
+TablePlace tablePlace(const LocationForm& form, const QString& name, const DaylightSavingRule* rule,
+                      bool precise = false);
 
 }  // namespace crepusk

@@ -11,18 +11,42 @@
 
 namespace crepusk {
 
+namespace {
+
+// "6:30a", or "none" when the event has no time.
+QString eventText(const RowEvent& event) {
+    return QString::fromStdString(sunEventText({event.kind, event.minuteOfDay}));
+}
+
+}  // namespace
+
 QString dayTooltipText(const DayRow& row, const QString& placeName) {
     QStringList lines;
+    const QString date = QLocale().toString(toQDate(row.date), QLocale::LongFormat);
     if (!placeName.isEmpty()) lines << placeName;
-    lines << QLocale().toString(toQDate(row.date), QLocale::LongFormat);
+    lines << date;
+    // The first line says when the times are the precise method's.
+    if (row.extras && row.extras->method == "precise") lines.front() += " (precise)";
     for (const std::string& line : dayTipLines(row)) lines << QString::fromStdString(line);
+    if (row.extras) {
+        const DayExtras& x = *row.extras;
+        lines << QString("Solar noon %1, %2° high")
+                     .arg(eventText(x.solarNoon))
+                     .arg(x.noonAltitude, 0, 'f', 1);
+        if (x.goldenMorningStart.kind == EventKind::Time ||
+            x.goldenEveningEnd.kind == EventKind::Time) {
+            lines << QString("Golden hours %1 to %2, %3 to %4")
+                         .arg(eventText(x.goldenMorningStart), eventText(x.goldenMorningEnd),
+                              eventText(x.goldenEveningStart), eventText(x.goldenEveningEnd));
+        }
+    }
     return lines.join('\n');
 }
 
 QString dayTooltip(Crepusk& app, const QDate& day) {
     if (!day.isValid()) return {};
-    const TablePlace place =
-        tablePlace(*app.ensureLocationForm(), app.state().CurCity, app.state().ZoneRule.get());
+    const TablePlace place = tablePlace(*app.ensureLocationForm(), app.state().CurCity,
+                                        app.state().ZoneRule.get(), app.state().PreciseTimes);
     return dayTooltipText(dayRow(place, toCivil(day)), app.state().CurCity);
 }
 

@@ -23,6 +23,9 @@ class Crepusk;
 // "none". When the sun stays up (or down) for both sunrise and sunset the
 // second line says so instead; a day without either civil twilight event
 // says "No civil twilight". The place line is left out when placeName is empty.
+// A row with extras (Precise Times) marks its first line "(precise)" and adds
+//   Solar noon 12:08p, 41.9° high
+//   Golden hours 6:13a to 7:06a, 5:11p to 6:04p
 QString dayTooltipText(const DayRow& row, const QString& placeName);
 
 // The text for day at the place the location dialog holds, named CurCity,

@@ -17,6 +17,11 @@ namespace crepusk {
 // inputs leave the time undefined.
 QString sunsetStateText(const SunEvent& sunset);
 
+// What the sunset box says of itself: the state text, led by "Sunset by the
+// precise method" when precise is set ("Sunset by the precise method. The
+// sun is up all day").
+QString sunsetDescription(const SunEvent& sunset, bool precise);
+
 // Sets the box's tooltip and accessible description to text (empty clears
 // both).
 void describeSunsetBox(QLineEdit& box, const QString& text);

@@ -45,6 +45,8 @@ void AppFixture::start() {
     m_app->setNotifier([this](QWidget*, const QString& text) { messages.append(text); });
     m_app->setAboutOpener([](QWidget*) -> QWidget* { return nullptr; });
     m_app->setClock([this] { return today; });
+    // Never the user's own settings file.
+    m_app->setSettingsFile(m_dir.filePath("settings.ini"));
     if (cityFileReader) m_app->setCityFileReader(cityFileReader);
     m_app->start();
 }
