@@ -16,7 +16,7 @@ packages=(
     tzdata
     libgeonames-dev
     python3-icalendar libical3
-    dpkg-dev file appstream desktop-file-utils man-db groff-base gzip
+    dpkg-dev file appstream desktop-file-utils man-db groff-base gzip lintian
 )
 
 missing=()
