@@ -48,7 +48,8 @@ private:
 // "ss"), blanks trimmed and runs of them made one; no "\n" remains.
 std::string foldForSearch(const QString& text);
 
-// The system's gazetteer, read on first use (some 40 ms) and kept.
+// The system's gazetteer, read on first use (some tenths of a second, in
+// the library's look-ups of each place's fields) and kept.
 const PlaceIndex& systemPlaces();
 
 }  // namespace crepusk
