@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The calendar's context menu: "Export Month..." and "Export Year..." save the
+// The calendar's context menu: "Find a Place..." opens the location dialog
+// with its search by name; "Export Month..." and "Export Year..." save the
 // shown month or year of the calendar for the current place, as CSV or
 // iCalendar chosen in a save dialog. A failed write shows a message with the
 // system's reason and leaves any old file whole.
@@ -43,6 +44,8 @@ private:
     void onSelCalContextMenu(const QPoint& pos);
     void onActExportMonthTriggered();
     void onActExportYearTriggered();
+    // Shows the location dialog and its "Find a Place" window, as Ctrl+F there does.
+    void onActFindPlaceTriggered();
     void exportShown(ExportSpan span);
 
     Crepusk& m_app;
@@ -50,6 +53,7 @@ private:
     QMenu* m_menu;
     QAction* m_actExportMonth;
     QAction* m_actExportYear;
+    QAction* m_actFindPlace;
     SavePathChooser m_chooser;
     QString m_lastFolder;
 };
