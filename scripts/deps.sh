@@ -14,8 +14,9 @@ packages=(
     clang-format
     fonts-liberation2 fonts-dejavu-core fonts-comic-neue
     tzdata
+    libgeonames-dev
     python3-icalendar libical3
-    dpkg-dev file appstream desktop-file-utils man-db groff-base gzip
+    dpkg-dev file appstream desktop-file-utils man-db groff-base gzip lintian
 )
 
 missing=()

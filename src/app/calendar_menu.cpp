@@ -13,6 +13,7 @@
 #include "app/current_place.h"
 #include "platform/export_file.h"
 #include "ui/calendar_cells.h"
+#include "ui/location_form.h"
 
 namespace crepusk {
 
@@ -30,10 +31,14 @@ CalendarMenu::CalendarMenu(Crepusk& app, QCalendarWidget& calendar)
     setObjectName("selCalExport");
     m_menu = new QMenu(&calendar);
     m_menu->setObjectName("selCalMenu");
+    m_actFindPlace = m_menu->addAction("Find a Place...");
+    m_actFindPlace->setObjectName("actFindPlace");
+    m_menu->addSeparator();
     m_actExportMonth = m_menu->addAction("Export Month...");
     m_actExportMonth->setObjectName("actExportMonth");
     m_actExportYear = m_menu->addAction("Export Year...");
     m_actExportYear->setObjectName("actExportYear");
+    connect(m_actFindPlace, &QAction::triggered, this, &CalendarMenu::onActFindPlaceTriggered);
     connect(m_actExportMonth, &QAction::triggered, this, &CalendarMenu::onActExportMonthTriggered);
     connect(m_actExportYear, &QAction::triggered, this, &CalendarMenu::onActExportYearTriggered);
     m_menu->addSeparator();
@@ -60,6 +65,14 @@ void CalendarMenu::onSelCalContextMenu(const QPoint& pos) {
     QTableView* view = calendarDayView(m_calendar);
     if (!view) return;
     m_menu->popup(view->viewport()->mapToGlobal(pos));
+}
+
+void CalendarMenu::onActFindPlaceTriggered() {
+    LocationForm* form = m_app.ensureLocationForm();
+    form->show();
+    form->raise();
+    form->activateWindow();
+    emit form->findPlaceRequested();
 }
 
 void CalendarMenu::onActExportMonthTriggered() {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The calendar's context menu: "Export Month..." and "Export Year..." save the
+// The calendar's context menu: "Find a Place..." opens the location dialog
+// with its search by name; "Export Month..." and "Export Year..." save the
 // shown month or year of the calendar for the current place, as CSV or
 // iCalendar chosen in a save dialog; "Precise Times" (checkable) switches the
 // window's times to the precise method and back. A failed write shows a message with the
@@ -45,6 +46,8 @@ private:
     void onActExportMonthTriggered();
     void onActExportYearTriggered();
     void onActPreciseTimesTriggered(bool checked);
+    // Shows the location dialog and its "Find a Place" window, as Ctrl+F there does.
+    void onActFindPlaceTriggered();
     void exportShown(ExportSpan span);
 
     Crepusk& m_app;
@@ -53,6 +56,7 @@ private:
     QAction* m_actExportMonth;
     QAction* m_actExportYear;
     QAction* m_actPreciseTimes;
+    QAction* m_actFindPlace;
     SavePathChooser m_chooser;
     QString m_lastFolder;
 };

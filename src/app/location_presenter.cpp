@@ -6,8 +6,11 @@
 #include "app/calcs.h"
 #include "app/catalogue.h"
 #include "app/crepusk.h"
+#include "app/found_place_apply.h"
 #include "app/main_window.h"
+#include "platform/place_lookup.h"
 #include "ui/location_form.h"
+#include "ui/place_search.h"
 #include "ui/simple_combo.h"
 
 namespace crepusk {
@@ -26,6 +29,19 @@ LocationPresenter::LocationPresenter(Crepusk& app, LocationForm& form)
     connect(&form, &LocationForm::addToListClicked, this, &P::onAddToListClicked, direct);
     connect(&form, &LocationForm::saveForDefaultClicked, this, &P::onSaveForDefaultClicked, direct);
     connect(&form, &LocationForm::returnClicked, this, &P::onReturnClicked, direct);
+    connect(&form, &LocationForm::findPlaceRequested, this, &P::onFindPlaceRequested, direct);
+}
+
+void LocationPresenter::onFindPlaceRequested() {
+    auto* search = new PlaceSearchWindow(
+        &m_form, [](const QString& text) { return systemPlaces().find(text, 50); });
+    search->setAttribute(Qt::WA_DeleteOnClose);
+    connect(search, &PlaceSearchWindow::placeChosen, this, &LocationPresenter::onPlaceChosen);
+    search->open();
+}
+
+void LocationPresenter::onPlaceChosen(const GazetteerRecord& place) {
+    applyFoundPlace(m_app, place);
 }
 
 void LocationPresenter::onCoordinatesEdited() {

@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+#include "platform/gazetteer_source.h"
+
 namespace crepusk {
 
 class Crepusk;
@@ -32,6 +34,10 @@ private:
     void onAddToListClicked();
     void onSaveForDefaultClicked();
     void onReturnClicked();
+    // Ctrl+F: the "Find a Place" window over the gazetteer; a place taken
+    // there fills the dialog (found_place_apply.h).
+    void onFindPlaceRequested();
+    void onPlaceChosen(const GazetteerRecord& place);
 
     Crepusk& m_app;
     LocationForm& m_form;

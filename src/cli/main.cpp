@@ -12,11 +12,13 @@
 #include <optional>
 #include <string>
 
+#include "cli/place_listing.h"
 #include "cli/table_options.h"
 #include "cli/table_place.h"
 #include "platform/city_folder.h"
 #include "platform/date_convert.h"
 #include "platform/file_io.h"
+#include "platform/place_lookup.h"
 #include "platform/write_target.h"
 #include "solar/precise_sky.h"
 #include "tables/csv_writer.h"
@@ -115,6 +117,17 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::printf("crepusk-table %s\n", CREPUSK_VERSION);
         return 0;
+    }
+    if (options.listPlaces) {
+        const std::vector<GazetteerRecord> found =
+            systemPlaces().find(*options.listPlaces, systemPlaces().size());
+        if (found.empty()) {
+            say(QString("no place \"%1\" among the %2 places of the gazetteer")
+                    .arg(*options.listPlaces)
+                    .arg(systemPlaces().size()));
+            return kFailure;
+        }
+        return writeOut(std::nullopt, placeListing(found).toStdString()).isEmpty() ? 0 : kFailure;
     }
     const std::optional<UtcTime> stamp = stampNow();
     if (!stamp && options.format == TableFormat::Ics) {

@@ -38,7 +38,32 @@ TypedCoordinate readCoordinate(const QString& option, const QString& text, int m
     return coordinate;
 }
 
+// "+5:45", "-9:30", "+12:45": the zone table's first entry with that
+// offset, else an entry made for it. Offsets run from -12:00 to +14:00.
+std::optional<QString> zoneEntryOfOffset(const QString& text) {
+    static const QRegularExpression pattern(R"(^(?:UTC)?([+-])(\d{1,2}):(\d{2})$)",
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    if (!match.hasMatch()) return std::nullopt;
+    const int hours = match.captured(2).toInt();
+    const int minutes = match.captured(3).toInt();
+    const int total = (match.captured(1) == "-" ? -1 : 1) * (hours * 60 + minutes);
+    if (minutes >= 60 || total < -12 * 60 || total > 14 * 60) {
+        throw Failure{
+            QString("--zone %1 is out of range (offsets run from -12:00 to +14:00)").arg(text)};
+    }
+    for (std::string_view entry : zoneEntries()) {
+        if (zoneOffsetMinutes(zoneOffsetOf(entry)) == total) {
+            return QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
+        }
+    }
+    const QString offset =
+        QString("%1%2:%3").arg(match.captured(1)).arg(hours).arg(minutes, 2, 10, QChar(u'0'));
+    return QString("UTC%1 ()  %1").arg(offset);
+}
+
 QString zoneEntryOf(const QString& code) {
+    if (const auto entry = zoneEntryOfOffset(code)) return *entry;
     const QString upper = code.trimmed().toUpper();
     for (std::string_view entry : zoneEntries()) {
         if (QString::fromStdString(zoneCodeOf(entry)) == upper && upper.size() == 3) {
@@ -46,7 +71,7 @@ QString zoneEntryOf(const QString& code) {
         }
     }
     throw Failure{QString("unknown zone \"%1\"; the zones are the codes of the location dialog's "
-                          "list, such as EST, WUT or E09")
+                          "list, such as EST, WUT or E09, or an offset such as +5:45")
                       .arg(code)};
 }
 
@@ -127,6 +152,8 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
     const QCommandLineOption help(QStringList{"help", "h"});
     const QCommandLineOption version("version");
     const QCommandLineOption city("city", "", "name");
+    const QCommandLineOption place("place", "", "text");
+    const QCommandLineOption listPlaces("list-places", "", "text");
     const QCommandLineOption lat("lat", "", "latitude");
     const QCommandLineOption lon("lon", "", "longitude");
     const QCommandLineOption zone("zone", "", "code");
@@ -142,8 +169,9 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
     const QCommandLineOption elevation("elevation", "", "metres");
     const QCommandLineOption columns("columns", "", "list");
     const QCommandLineOption angle("angle", "", "degrees");
-    parser.addOptions({help, version, city, lat, lon, zone, dst, tz, date, month, year, format,
-                       standard, output, method, elevation, columns, angle});
+    parser.addOptions({help,     version, city,   place,     listPlaces, lat,  lon,
+                       zone,     dst,     tz,     date,      month,      year, format,
+                       standard, output,  method, elevation, columns,    angle});
     if (!parser.parse(QStringList{"crepusk-table"} + arguments)) {
         throw Failure{parser.errorText()};
     }
@@ -157,7 +185,21 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
     options.version = parser.isSet(version);
     if (options.help || options.version) return options;
 
+    if (parser.isSet(listPlaces)) {
+        options.listPlaces = parser.value(listPlaces);
+        return options;
+    }
     if (parser.isSet(city)) options.city = parser.value(city);
+    if (parser.isSet(place)) {
+        options.place = parser.value(place);
+        if (options.place->trimmed().isEmpty()) {
+            throw Failure{"--place needs the name of a town, such as Utrecht or \"Paris, France\""};
+        }
+    }
+    if (options.place &&
+        (options.city || parser.isSet(lat) || parser.isSet(lon) || parser.isSet(zone))) {
+        throw Failure{"--place cannot be combined with --city, --lat, --lon or --zone"};
+    }
     if (parser.isSet(lat)) options.latitude = readCoordinate("lat", parser.value(lat), 90, "NS");
     if (parser.isSet(lon)) options.longitude = readCoordinate("lon", parser.value(lon), 180, "EW");
     if (parser.isSet(zone)) options.zoneEntry = zoneEntryOf(parser.value(zone));
@@ -233,24 +275,23 @@ QString tableHelpText() {
         "Usage: crepusk-table [PLACE] [PERIOD] [--format text|csv|ics|json]\n"
         "                     [--standard-time] [--output FILE] [--help] [--version]\n"
         "Sunrise, sunset, day length and twilight for each day, as the window shows them.\n"
-        "\n"
         "PLACE (default: the place the window opens with)\n"
         "  --city \"NAME, STATE\"  a city of the program's city files, in any case\n"
+        "  --place TEXT         a town by name: Utrecht, \"Springfield, Illinois\"\n"
+        "  --list-places TEXT   list the towns whose names match TEXT, and stop\n"
         "  --lat 40.45N --lon 74.00W --zone EST\n"
         "                       degrees.minutes and a direction letter, as in the\n"
-        "                       location dialog; a zone code of its list (EST, WUT, E09)\n"
+        "                       location dialog; a zone code of its list, or +5:45\n"
         "  --dst auto|on|off    daylight saving by the place's rule, always, never\n"
-        "                       (a city's Y flag means auto, N off)\n"
         "  --tz ZONEID          auto follows this zone's dates (Europe/Amsterdam)\n"
         "PERIOD (default: this month)\n"
         "  --date 2025-03-01 | --month 2025-03 | --year 2025\n"
         "OUTPUT\n"
         "  --format FORMAT      text (a table to read; the default), csv, ics or json\n"
         "  --standard-time      the zone's standard time all year, in every format\n"
-        "  --columns LIST|all   columns by name, in order (solar_noon, golden_morning_end)\n"
+        "  --columns LIST|all   the columns by name, in order (date,sunset,solar_noon)\n"
         "  --method almanac|precise, --elevation METRES, --angle DEG: see the manual\n"
         "  --output FILE        write FILE, replaced whole, instead of standard output\n"
-        "\n"
         "Examples:\n"
         "  crepusk-table --city \"Denver, CO\" --year 2025 --format ics --output sun.ics\n"
         "  crepusk-table --city \"Denver, CO\" --method precise --columns all --format csv\n"

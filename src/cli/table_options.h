@@ -27,11 +27,17 @@ struct TypedCoordinate {
 struct TableOptions {
     bool help = false;
     bool version = false;
-    // The place: a city, coordinates with a zone, or neither (the default place).
+    // The place: a city, a place of the gazetteer, coordinates with a zone,
+    // or none of them (the default place).
     std::optional<QString> city;
+    std::optional<QString> place;  // --place: the best match of the gazetteer
+    // --list-places: list the gazetteer's matches for this text, and nothing else.
+    std::optional<QString> listPlaces;
     std::optional<TypedCoordinate> latitude, longitude;
-    std::optional<QString> zoneEntry;  // the zone table's entry for --zone
-    std::optional<DstMode> dst;        // --dst; nothing: the place's own choice
+    // The zone table's entry for --zone; for an offset ("+5:45") that no
+    // entry has, an entry made for it ("UTC+5:45 ()  +5:45").
+    std::optional<QString> zoneEntry;
+    std::optional<DstMode> dst;  // --dst; nothing: the place's own choice
     // --tz: the time-zone database id whose dates "auto" follows, in place of
     // the city's own id (or the United States rule); checked when the place
     // is resolved.

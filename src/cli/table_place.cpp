@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/table_place.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "cities/code_page.h"
+#include "cli/place_listing.h"
 #include "platform/city_store.h"
+#include "platform/found_place.h"
+#include "platform/place_lookup.h"
 #include "platform/zone_dst_rule.h"
 #include "solar/coordinate_text.h"
 #include "solar/longitude_check.h"
@@ -24,11 +28,23 @@ struct FoundCity {
     std::optional<CityEntry> entry;
     bool anyFileOpened = false;
     QString tooLarge;  // the sentence for a file refused as too large, if any
+    // The display names of the cities a bare name (no state or country)
+    // fits, when it fits more than one and no display name equals it.
+    QStringList candidates;
 };
 
+// The name part of a display name: the text before its first comma, trimmed.
+QString namePart(const QString& displayName) {
+    return displayName.left(displayName.indexOf(u',')).trimmed();
+}
+
+// The city whose display name equals name, ignoring case; failing that, the
+// one city whose name without its state or country does, when only one
+// does (the same line in both files counts once).
 FoundCity findCity(const QString& folder, const QString& name) {
     FoundCity found;
     const QString wanted = name.trimmed();
+    std::vector<CityEntry> bare;
     for (const QString& file : {kFullCityFile, kDefaultCityFile}) {
         const std::optional<QString> path = findCityFilePath(folder, file);
         if (!path) continue;
@@ -37,11 +53,22 @@ FoundCity findCity(const QString& folder, const QString& name) {
         found.anyFileOpened = found.anyFileOpened || read.opened;
         if (read.tooLarge) found.tooLarge = tooLargeText(file);
         for (const CityEntry& entry : read.catalogue.entries) {
-            if (utf8(cp1252ToUtf8(entry.displayName)).compare(wanted, Qt::CaseInsensitive) == 0) {
+            const QString display = utf8(cp1252ToUtf8(entry.displayName));
+            if (display.compare(wanted, Qt::CaseInsensitive) == 0) {
                 found.entry = entry;
                 return found;
             }
+            if (namePart(display).compare(wanted, Qt::CaseInsensitive) == 0 &&
+                std::find(bare.begin(), bare.end(), entry) == bare.end()) {
+                bare.push_back(entry);
+            }
         }
+    }
+    if (bare.size() == 1) {
+        found.entry = bare.front();
+    } else {
+        for (const CityEntry& entry : bare)
+            found.candidates << utf8(cp1252ToUtf8(entry.displayName));
     }
     return found;
 }
@@ -86,6 +113,11 @@ std::optional<CityEntry> cityEntry(const TableOptions& options, const QString& c
         if (!found.anyFileOpened) {
             error = QString("no city file (CITIES.TXT, city.txt) could be opened in %1")
                         .arg(cityFolder);
+        } else if (!found.candidates.isEmpty()) {
+            error = QString("\"%1\" names %2 cities: %3; give one with its state or country")
+                        .arg(*options.city)
+                        .arg(found.candidates.size())
+                        .arg(found.candidates.join("; "));
         } else if (!found.entry) {
             error = QString("no city \"%1\" in CITIES.TXT or city.txt in %2")
                         .arg(*options.city, cityFolder);
@@ -132,6 +164,43 @@ PlaceSource cityPlace(const TableOptions& options, const QString& cityFolder) {
     return source;
 }
 
+// Job 2b: the best-ranked place of the gazetteer for --place; the others
+// it passed over (up to four) are named as warnings, so the user can narrow
+// the text.
+PlaceSource gazetteerPlace(const TableOptions& options) {
+    constexpr std::size_t kNamed = 5;
+    PlaceSource source;
+    ResolvedPlace& resolved = source.resolved;
+    const std::vector<GazetteerRecord> found = systemPlaces().find(*options.place, kNamed);
+    if (found.empty()) {
+        resolved.error = QString("no place \"%1\" among the %2 places of the gazetteer")
+                             .arg(*options.place)
+                             .arg(systemPlaces().size());
+        return source;
+    }
+    const GazetteerRecord& best = found.front();
+    const FoundPlace place = foundPlaceOf(best, options.first.year);
+    if (!place.zoneKnown) {
+        resolved.error = QString(
+                             "the time zone \"%1\" of %2 is not in this computer's time-zone "
+                             "database")
+                             .arg(utf8(best.zoneId), placeSummary(best));
+        return source;
+    }
+    resolved.place = tablePlaceOf(place);
+    source.zoneId = best.zoneId;
+    if (found.size() > 1) {
+        resolved.warnings.append(
+            QString("\"%1\" names more than one place; this table is for %2; narrow it as in "
+                    "--place \"NAME, STATE\" or --list-places")
+                .arg(*options.place, placeSummary(best)));
+        for (std::size_t i = 1; i < found.size(); ++i) {
+            resolved.warnings.append("also " + placeSummary(found[i]));
+        }
+    }
+    return source;
+}
+
 // Job 3: the daylight-saving rule that "auto" follows: --tz, else the city's
 // zone id. False when --tz names no zone the system knows (the error is set).
 bool applyZoneRule(const TableOptions& options, const std::string& cityZoneId,
@@ -161,7 +230,9 @@ bool applyZoneRule(const TableOptions& options, const std::string& cityZoneId,
 
 ResolvedPlace resolvePlace(const TableOptions& options, const QString& cityFolder) {
     const bool typed = options.latitude && options.longitude && options.zoneEntry;
-    PlaceSource source = typed ? typedPlace(options) : cityPlace(options, cityFolder);
+    PlaceSource source = typed           ? typedPlace(options)
+                         : options.place ? gazetteerPlace(options)
+                                         : cityPlace(options, cityFolder);
     ResolvedPlace& resolved = source.resolved;
     if (!resolved.place) return resolved;
     if (options.dst) resolved.place->dst = *options.dst;

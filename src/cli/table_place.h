@@ -27,7 +27,11 @@ struct ResolvedPlace {
 };
 
 // The place for the options, looking cities up in cityFolder: --city in the
-// full city file, then in the default file, by display name ignoring case;
+// full city file, then in the default file, by display name ignoring case,
+// else by the name without its state or country when one city alone has it
+// (several: an error naming them); --place in the gazetteer (the best match;
+// the next four are named as warnings), at its zone's standard offset
+// whether or not the zone table has it;
 // no place given: the first entry of the default file, or of the full file
 // when the default file cannot be opened, as the window starts. --dst, when
 // given, replaces the city's flag ("Y" auto, "N" off). The rule "auto"

@@ -2,6 +2,7 @@
 #include "platform/city_store.h"
 
 #include "platform/file_io.h"
+#include "platform/folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -82,6 +83,9 @@ StartingCatalogue readStartingCatalogue(const QString& folder, const CityFileRea
 }
 
 QString appendCityLine(const QString& path, const std::string& line) {
+    // Held until the line is written whole, so that another writer's line
+    // cannot go to the same place.
+    const FolderLock lock(path);
     Descriptor file(::open(nativePath(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
     if (!file.valid()) return failure(path, errno);
     struct stat info {};
@@ -108,6 +112,9 @@ QString appendCityLine(const QString& path, const std::string& line) {
 }
 
 QString replaceCityFile(const QString& path, const std::string& bytes) {
+    // Held until the stale temporaries are gone, so that another writer's
+    // temporary file, still being written, is never taken for a stale one.
+    const FolderLock lock(path);
     if (const int error = replaceFileWhole(path, bytes)) return failure(path, error);
     const QString written = QFile::decodeName(endOfLinks(nativePath(path)).path);
     removeStaleTemporaries(QFileInfo(written).path());

@@ -67,7 +67,9 @@ StartingCatalogue readStartingCatalogue(const QString& folder,
 
 // Appends line (Windows-1252 bytes, without line end) as a new last line,
 // ending an unterminated last line first; creates the file when missing. A
-// line written in part is cut off again.
+// line written in part is cut off again. Both writers hold the folder's lock
+// (folder_lock.h) while they write, so writers in several programs at once
+// lose no line and no file.
 QString appendCityLine(const QString& path, const std::string& line);
 
 // Replaces the file at path with bytes atomically: on failure the old file

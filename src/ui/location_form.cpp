@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QShortcut>
 
 #include "ui/describe.h"
 #include "ui/fonts.h"
@@ -55,6 +56,10 @@ LocationForm::LocationForm(QWidget* parent) : QDialog(parent) {
     buildDateControls();
     buildButtons();
     setTabOrder();
+    // Ctrl+F: the search for a place by name, whichever control has the focus.
+    auto* findPlace = new QShortcut(QKeySequence::Find, this);
+    findPlace->setObjectName("FindPlaceKey");
+    connect(findPlace, &QShortcut::activated, this, &LocationForm::findPlaceRequested);
 }
 
 QLineEdit* LocationForm::addFramedEdit(int frameIndex, const QRect& frameRect, const QPoint& editAt,

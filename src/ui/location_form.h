@@ -80,6 +80,8 @@ signals:
     void returnClicked();
     // Cancel, Esc or the window manager's close (before the dialog hides).
     void cancelClicked();
+    // Ctrl+F: the user asks to find a place by name.
+    void findPlaceRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -650,6 +650,100 @@ class Precise(unittest.TestCase):
                 self.assertEqual(len(result.stderr.splitlines()), 1)
 
 
+class Places(unittest.TestCase):
+    """--place and --list-places over the system's gazetteer, bare --city
+    names and zone offsets the zone list lacks."""
+
+    def listing(self, text):
+        raw = output("--list-places", text).decode("utf-8")
+        rows = list(csv.reader(io.StringIO(raw, newline=""), delimiter="\t"))
+        self.assertTrue(rows)
+        self.assertTrue(all(len(row) == 6 for row in rows), rows)
+        return rows
+
+    def test_place_equals_its_listed_coordinates_and_zone(self):
+        for text, zone, summer in (("Utrecht", "WUT", "+02:00"), ("tromsø", "WUT", "+02:00"),
+                                   ("Springfield, Illinois", "CST", "-05:00")):
+            with self.subTest(text):
+                first = self.listing(text)[0]
+                by_place = run("--place", text, "--date", "2026-06-21", "--format", "csv")
+                self.assertEqual((by_place.returncode, by_place.stderr), (0, b""))
+                typed = output("--lat", first[3], "--lon", first[4], "--zone", zone,
+                               "--tz", first[5], "--date", "2026-06-21", "--format", "csv")
+                self.assertEqual(by_place.stdout, typed)
+                self.assertEqual(csv_rows("--place", text, "--date", "2026-06-21")[0]
+                                 ["utc_offset"], summer)
+        utrecht = self.listing("utrecht")
+        self.assertEqual(utrecht, [["Utrecht", "Utrecht", "Netherlands", "52.05N", "5.07E",
+                                    "Europe/Amsterdam"]])
+
+    def test_ambiguous_place_names_the_others(self):
+        result = run("--place", "Springfield", "--date", "2026-06-21", "--format", "csv")
+        self.assertEqual(result.returncode, 0)
+        lines = result.stderr.decode("utf-8").splitlines()
+        self.assertEqual(len(lines), 5, lines)
+        self.assertIn("Springfield, Missouri, United States of America (America/Chicago)",
+                      lines[0])
+        self.assertEqual(lines[1], "crepusk-table: warning: also Springfield, Massachusetts, "
+                                   "United States of America (America/New_York)")
+        self.assertTrue(all(line.startswith("crepusk-table: warning: also Springfield")
+                            for line in lines[1:]), lines)
+        listed = self.listing("Springfield")
+        self.assertGreater(len(listed), 5)
+        self.assertEqual(listed[0][:3], ["Springfield", "Missouri", "United States of America"])
+
+    def test_offsets_outside_the_zone_list(self):
+        rows = csv_rows("--place", "Kathmandu", "--date", "2026-01-01")
+        self.assertEqual(rows[0]["utc_offset"], "+05:45")
+        self.assertTrue(rows[0]["sunrise"] and rows[0]["sunset"])
+        heading = output("--place", "Kathmandu", "--date", "2026-01-01").decode("utf-8")
+        self.assertIn("(UTC+05:45)", heading.splitlines()[1])
+        chatham = ["--lat", "43.57S", "--lon", "176.33W", "--dst", "off", "--date", "2026-01-01"]
+        self.assertEqual(csv_rows(*chatham, "--zone", "+12:45")[0]["utc_offset"], "+12:45")
+        # An offset the list has gives that entry, as its code does.
+        self.assertEqual(output(*NEW_YORK[:4], "--zone", "-5:00", "--date", "2026-01-01"),
+                         output(*NEW_YORK, "--date", "2026-01-01"))
+
+    def test_bare_city_names(self):
+        self.assertEqual(output("--city", "amsterdam", "--date", "2026-06-21"),
+                         output("--city", "Amsterdam, Netherlands", "--date", "2026-06-21"))
+        with tempfile.TemporaryDirectory() as folder:
+            program = os.path.join(folder, "crepusk-table")
+            shutil.copy(PROGRAM, program)
+            with open(os.path.join(folder, "CITIES.TXT"), "wb") as f:
+                f.write(b"Springfield\tIL\tN39 48 W089 39 CST Y \tXXX\tD\r\n"
+                        b"Springfield\tMO\tN37 13 W093 18 CST Y \tXXX\tD\r\n"
+                        b"Salem\tOR\tN44 56 W123 02 PST Y \tXXX\tD\r\n")
+            shutil.copy(os.path.join(folder, "CITIES.TXT"), os.path.join(folder, "city.txt"))
+            result = subprocess.run([program, "--city", "springfield", "--date", "2026-06-21"],
+                                    capture_output=True, timeout=60)
+            self.assertEqual((result.returncode, result.stdout), (1, b""))
+            self.assertEqual(result.stderr.decode("utf-8"),
+                             'crepusk-table: "springfield" names 2 cities: Springfield, IL; '
+                             "Springfield, MO; give one with its state or country\n")
+            # The same line in both files is one city.
+            salem = subprocess.run([program, "--city", "Salem", "--date", "2026-06-21"],
+                                   capture_output=True, timeout=60)
+            self.assertEqual((salem.returncode, salem.stderr), (0, b""))
+            self.assertIn(b"Salem, OR", salem.stdout)
+
+    def test_errors(self):
+        for args, status, words in (
+                (["--place", "Qqqzzx"], 1, 'no place "Qqqzzx" among the'),
+                (["--list-places", "Qqqzzx"], 1, 'no place "Qqqzzx" among the'),
+                (["--place", " "], 2, "--place needs the name of a town"),
+                (["--place", "Utrecht", "--city", "Amsterdam"], 2, "cannot be combined"),
+                (["--place", "Utrecht", "--zone", "WUT"], 2, "cannot be combined"),
+                (NEW_YORK[:4] + ["--zone", "+15:00"], 2, "out of range"),
+                (NEW_YORK[:4] + ["--zone", "+5:75"], 2, "out of range")):
+            with self.subTest(args):
+                result = run(*args, "--date", "2026-01-01")
+                self.assertEqual((result.returncode, result.stdout), (status, b""))
+                lines = result.stderr.decode("utf-8").splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn(words, lines[0])
+
+
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv[1])
     unittest.main(argv=[sys.argv[0], *sys.argv[2:]], verbosity=2)

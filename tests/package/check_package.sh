@@ -44,7 +44,7 @@ field Homepage | grep -q '^https://' || fail "Homepage is '$(field Homepage)'"
 depends=$(field Depends)
 # The fonts and platform plugins are opened at run time; the libraries come
 # from the programs themselves.
-for dep in fonts-dejavu-core fonts-comic-neue fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libc6; do
+for dep in fonts-dejavu-core fonts-comic-neue fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libc6 libgeonames0; do
     grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 
@@ -65,6 +65,8 @@ expected=(
     usr/share/icons/hicolor/256x256/apps/crepusk.png
     usr/share/man/man1/crepusk.1.gz
     usr/share/man/man1/crepusk-table.1.gz
+    usr/share/doc/crepusk/changelog.gz
+    usr/share/doc/crepusk/copyright
 )
 for f in "${expected[@]}"; do
     [ -f "$root/$f" ] || fail "missing $f"
@@ -83,6 +85,18 @@ for size in 32 48 256; do
     file -b "$icon" | grep -q "PNG image data, $size x $size," || fail "$icon: $(file -b "$icon")"
 done
 cmp -s "$share/crepusk/CITIES.TXT" "$(dirname "$0")/../../data/CITIES.TXT" || fail "CITIES.TXT differs from data/"
+
+# --- The package's changelog and its machine-readable copyright file
+doc="$share/doc/crepusk"
+zcat "$doc/changelog.gz" | head -1 | grep -q "^crepusk ($version) " ||
+    fail "changelog.gz does not start with version $version"
+head -1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "copyright is not in the machine-readable format"
+grep -q 'GeoNames' "$doc/copyright" || fail "copyright does not name GeoNames"
+grep -n '@[A-Z_]*@' "$doc/copyright" && fail "copyright has names the build did not fill in"
+if command -v lintian >/dev/null; then
+    lintian --fail-on error,warning "$deb" || fail "lintian $(basename "$deb")"
+fi
 
 # --- Desktop entry and AppStream metadata
 desktop="$share/applications/$appId.desktop"
@@ -122,6 +136,11 @@ csv=$(HOME="$work/home-table" "$table" --city "denver, co" --date 2025-03-01 --f
 grep -q '^2025-03-01,06:33,17:52,.*,-07:00,' <<<"$csv" || fail "crepusk-table --city \"denver, co\": $csv"
 cmp -s "$work/home-table/.local/share/crepusk/CITIES.TXT" "$share/crepusk/CITIES.TXT" ||
     fail "crepusk-table did not start the user's CITIES.TXT from the shipped one"
+
+# A town by name, from the gazetteer the package depends on.
+csv=$(HOME="$work/home-table" "$table" --place Utrecht --date 2026-06-21 --format csv) ||
+    fail "crepusk-table --place exits $?"
+grep -q '^2026-06-21,.*,+02:00,' <<<"$csv" || fail "crepusk-table --place Utrecht: $csv"
 
 # First start of the window program: the shipped city files become the
 # user's own copies in the user's data folder.

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/place_search.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace crepusk {
+
+namespace {
+
+// The rows shown: enough to narrow by eye, few enough to fill at each key.
+constexpr std::size_t kShownPlaces = 50;
+
+QString rowText(const GazetteerRecord& place) {
+    QStringList parts{QString::fromStdString(place.name)};
+    for (const std::string* part : {&place.state, &place.country}) {
+        if (!part->empty()) parts << QString::fromStdString(*part);
+    }
+    return parts.join(", ") + "  (" + QString::fromStdString(place.zoneId) + ")";
+}
+
+}  // namespace
+
+PlaceSearchWindow::PlaceSearchWindow(QWidget* parent, PlaceSearch search)
+    : QDialog(parent), m_search(std::move(search)) {
+    setObjectName("PlaceSearch");
+    setWindowTitle("Find a Place");
+    auto* layout = new QVBoxLayout(this);
+    auto* prompt = new QLabel("&Name of a town (\"Paris, France\" narrows by country):", this);
+    prompt->setObjectName("PlacePrompt");
+    layout->addWidget(prompt);
+    m_placeText = new QLineEdit(this);
+    m_placeText->setObjectName("PlaceText");
+    m_placeText->setAccessibleName("Name of a town");
+    prompt->setBuddy(m_placeText);
+    layout->addWidget(m_placeText);
+    m_placeList = new QListWidget(this);
+    m_placeList->setObjectName("PlaceList");
+    m_placeList->setAccessibleName("Places found");
+    m_placeList->setMinimumWidth(420);
+    layout->addWidget(m_placeList);
+    m_placeStatus = new QLabel(this);
+    m_placeStatus->setObjectName("PlaceStatus");
+    m_placeStatus->setAccessibleName("Search result");
+    layout->addWidget(m_placeStatus);
+
+    m_placeText->installEventFilter(this);
+    connect(m_placeText, &QLineEdit::textChanged, this, &PlaceSearchWindow::onPlaceTextChange);
+    connect(m_placeText, &QLineEdit::returnPressed, this, &PlaceSearchWindow::onPlaceListActivate);
+    connect(m_placeList, &QListWidget::itemActivated, this,
+            &PlaceSearchWindow::onPlaceListActivate);
+    onPlaceTextChange(QString());
+}
+
+void PlaceSearchWindow::onPlaceTextChange(const QString& text) {
+    m_places = text.trimmed().isEmpty() ? std::vector<GazetteerRecord>() : m_search(text);
+    if (m_places.size() > kShownPlaces) m_places.resize(kShownPlaces);
+    m_placeList->clear();
+    for (const GazetteerRecord& place : m_places) m_placeList->addItem(rowText(place));
+    if (!m_places.empty()) m_placeList->setCurrentRow(0);
+    m_placeStatus->setText(text.trimmed().isEmpty() ? QString("Type the name of a town.")
+                           : m_places.empty()       ? QString("No place has that name.")
+                                                    : QString("%1 found; Enter takes the "
+                                                                    "selected one.")
+                                                    .arg(m_places.size()));
+}
+
+void PlaceSearchWindow::onPlaceListActivate() {
+    const int row = m_placeList->currentRow();
+    if (row < 0 || static_cast<std::size_t>(row) >= m_places.size()) return;
+    const GazetteerRecord place = m_places[static_cast<std::size_t>(row)];
+    emit placeChosen(place);
+    accept();
+}
+
+bool PlaceSearchWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_placeText && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            const int row = m_placeList->currentRow() + (key == Qt::Key_Down ? 1 : -1);
+            if (row >= 0 && row < m_placeList->count()) m_placeList->setCurrentRow(row);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace crepusk

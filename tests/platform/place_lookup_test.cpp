@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Finding places by name in the system's gazetteer, and a found place as the
+// dialog's boxes and a table's place.
+
+#include <gtest/gtest.h>
+
+#include "cities/city_line.h"
+#include "cities/code_page.h"
+#include "platform/found_place.h"
+#include "platform/place_lookup.h"
+
+namespace crepusk::testing {
+namespace {
+
+struct LookupCase {
+    const char* name;
+    const char* text;
+    // The best match's name, state and country; nullptr: no match at all.
+    const char* place;
+    const char* state;
+    const char* country;
+};
+
+TEST(PlaceLookup, BestMatchForEachText) {
+    const LookupCase cases[] = {
+        {"unique town", "Utrecht", "Utrecht", "Utrecht", "Netherlands"},
+        {"ambiguous name, most people first", "Springfield", "Springfield", "Missouri",
+         "United States of America"},
+        {"name and state", "Springfield, Illinois", "Springfield", "Illinois",
+         "United States of America"},
+        {"name and country", "Paris, France", "Paris", "Île-de-France Region", "France"},
+        {"name and country, another country", "Paris, United States", "Paris", "Texas",
+         "United States of America"},
+        {"mixed case", "tROMSø", "Tromsø", "Troms og Finnmark", "Norway"},
+        {"letters beyond ASCII typed plainly", "tromso", "Tromsø", "Troms og Finnmark", "Norway"},
+        {"accents typed, none stored", "Zürich", "Zurich", "Canton of Zurich", "Switzerland"},
+        {"later word of the name", "York, New York", "New York", "New York",
+         "United States of America"},
+        {"blanks around the text", "  Kathmandu  ", "Kathmandu", "Bagmati Province", "Nepal"},
+        {"no match", "Qqqzzx", nullptr, nullptr, nullptr},
+        {"qualifier that matches nothing", "Utrecht, Peru", nullptr, nullptr, nullptr},
+        {"empty text", "", nullptr, nullptr, nullptr},
+        {"blank text", "   ", nullptr, nullptr, nullptr},
+        {"a comma alone", ",", nullptr, nullptr, nullptr},
+    };
+    const PlaceIndex& places = systemPlaces();
+    ASSERT_GT(places.size(), 20000u) << "the gazetteer (libgeonames) holds too few places";
+    for (const LookupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<GazetteerRecord> found = places.find(QString::fromUtf8(c.text), 5);
+        if (!c.place) {
+            EXPECT_TRUE(found.empty()) << found.front().name;
+            continue;
+        }
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ(found.front().name, c.place);
+        EXPECT_EQ(found.front().state, c.state);
+        EXPECT_EQ(found.front().country, c.country);
+    }
+}
+
+GazetteerRecord record(const char* name, const char* state, unsigned population) {
+    return {name, state, "Testland", "Etc/UTC", 0, 0, population};
+}
+
+TEST(PlaceLookup, RanksEqualThenPrefixThenWordThenPeople) {
+    const PlaceIndex places({record("West Ash", "A", 900), record("Ashford", "B", 500),
+                             record("Ash", "C", 10), record("Ashton", "D", 800),
+                             record("Ash", "E", 20), record("Cash", "F", 5000)});
+    std::vector<std::string> order;
+    for (const GazetteerRecord& r : places.find("ash", 10)) order.push_back(r.name + "/" + r.state);
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Ash/E", "Ash/C", "Ashton/D", "Ashford/B", "West Ash/A"}));
+    EXPECT_EQ(places.find("ash", 2).size(), 2u);
+    EXPECT_TRUE(places.find("ash", 0).empty());
+    EXPECT_EQ(places.find("ash, d", 10).size(), 1u);
+    EXPECT_EQ(places.find("ash, testl", 10).size(), 5u);
+}
+
+TEST(PlaceLookup, FoldsCaseAndAccents) {
+    EXPECT_EQ(foldForSearch(QString::fromUtf8("ŁÓDŹ")), "lodz");
+    EXPECT_EQ(foldForSearch(QString::fromUtf8("Straße  Æbeltoft")), "strasse aebeltoft");
+}
+
+struct PlaceCase {
+    const char* text;
+    const char* displayName;
+    const char* fields;  // the city line's fixed columns as written
+    int standardOffsetMinutes;
+    bool inTable;
+};
+
+// Each found place reads back through the city file writer and reader as
+// the dialog's boxes hold it, and becomes a table's place at its own offset.
+TEST(FoundPlace, ReadsBackThroughTheCityFile) {
+    const PlaceCase cases[] = {
+        {"Utrecht", "Utrecht, Netherlands", "N52 05 E005 07 WUT Y", 60, true},
+        {"Tromsø", "Tromsø, Norway", "N69 39 E018 57 WUT Y", 60, true},
+        {"Springfield, Illinois", "Springfield, United States of America", "N39 48 W089 39 CST Y",
+         -360, true},
+        {"Kathmandu", "Kathmandu, Nepal", "N27 42 E085 19 ", 345, false},
+        {"Perth, Western Australia", "Perth, Australia", "S31 57 E115 52 E08 N", 480, true},
+    };
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto found = systemPlaces().find(QString::fromUtf8(c.text), 1);
+        ASSERT_EQ(found.size(), 1u);
+        const FoundPlace place = foundPlaceOf(found.front(), 2026);
+        EXPECT_TRUE(place.zoneKnown);
+        EXPECT_EQ(displayNameOf(place), c.displayName);
+        EXPECT_EQ(place.standardOffsetMinutes, c.standardOffsetMinutes);
+        EXPECT_EQ(place.zoneNumber > 0, c.inTable);
+        const TablePlace table = tablePlaceOf(place);
+        EXPECT_EQ(table.name, c.displayName);
+        if (!c.inTable) {
+            EXPECT_EQ(table.zoneEntry, found.front().zoneId + " ()  +5:45");
+            EXPECT_TRUE(place.record.zoneCode.empty());
+            continue;
+        }
+        const ComposeResult line = composeDataLine(place.record);
+        ASSERT_TRUE(line.ok()) << line.error;
+        const CityEntry entry = splitDataLine(line.line);
+        EXPECT_EQ(cp1252ToUtf8(entry.displayName), c.displayName);
+        EXPECT_EQ(cp1252ToUtf8(entry.dataPart.substr(0, std::string(c.fields).size())), c.fields);
+        EXPECT_EQ(readZoneId(entry.dataPart), found.front().zoneId);
+    }
+}
+
+}  // namespace
+}  // namespace crepusk::testing
