@@ -14,6 +14,7 @@
 
 #include "cli/table_options.h"
 #include "cli/table_place.h"
+#include "cli/table_queries.h"
 #include "platform/city_folder.h"
 #include "platform/date_convert.h"
 #include "platform/file_io.h"
@@ -90,6 +91,22 @@ QString writeOut(const std::optional<QString>& output, const std::string& text) 
     return {};
 }
 
+// --next, --wait, --is, --state: the answer at --now or at the clock's now.
+int runQuery(const TableOptions& options, const TablePlace& place) {
+    const std::int64_t now = options.now ? utcSecondsOf(place, *options.now, options.standardTime)
+                                         : QDateTime::currentSecsSinceEpoch();
+    const QueryAnswer answer = answerQuery(options, place, now);
+    if (!answer.error.isEmpty()) say(answer.error);
+    if (!answer.text.empty()) {
+        const QString error = writeOut(options.output, answer.text);
+        if (!error.isEmpty()) {
+            say(error);
+            return kFailure;
+        }
+    }
+    return answer.status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,6 +144,7 @@ int main(int argc, char** argv) {
         return kFailure;
     }
     for (const QString& warning : resolved.warnings) say("warning: " + warning);
+    if (options.action != TableAction::Table) return runQuery(options, *resolved.place);
 
     const std::vector<DayRow> rows =
         dayTable(*resolved.place, options.first, options.last, options.standardTime);

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "solar/zone_table.h"
+#include "tables/next_event.h"
 
 namespace crepusk {
 
@@ -84,6 +85,100 @@ CivilDate readDate(const QString& option, const QString& text, int parts) {
     return {year, month, day};
 }
 
+// "-0:30", "+1:15", "2:00": hours and minutes, at most a day either way.
+int readOffset(const QString& text) {
+    static const QRegularExpression pattern(R"(^([+-]?)(\d{1,2}):(\d{2})$)");
+    const QRegularExpressionMatch match = pattern.match(text);
+    const int hours = match.captured(2).toInt();
+    const int minutes = match.captured(3).toInt();
+    if (!match.hasMatch() || minutes >= 60 || hours * 60 + minutes > 24 * 60) {
+        throw Failure{
+            QString("--offset takes [+-]H:MM up to 24:00, as -0:30, not \"%1\"").arg(text)};
+    }
+    return (match.captured(1) == "-" ? -1 : 1) * (hours * 60 + minutes);
+}
+
+// "2026-03-29T01:30", with ":SS" and "Z" or "+02:00" optional: without a
+// zone, the place's clock.
+ClockReading readNow(const QString& text) {
+    static const QRegularExpression pattern(
+        R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2})(?::(\d{2}))?(Z|([+-])(\d{2}):(\d{2}))?$)");
+    const QRegularExpressionMatch match = pattern.match(text);
+    const auto number = [&](int i) { return match.captured(i).toInt(); };
+    const bool valid = match.hasMatch() && number(1) >= 1 && number(2) >= 1 && number(2) <= 12 &&
+                       number(3) >= 1 && number(3) <= daysInMonth(number(1), number(2)) &&
+                       number(4) < 24 && number(5) < 60 && number(6) < 60 && number(9) <= 14 &&
+                       number(10) < 60;
+    if (!valid) {
+        throw Failure{QString("--now takes a local time YYYY-MM-DDTHH:MM[:SS], optionally with Z "
+                              "or +HH:MM, as 2026-03-29T01:30; \"%1\" is not one")
+                          .arg(text)};
+    }
+    ClockReading reading{{number(1), number(2), number(3)},
+                         number(4) * 3600 + number(5) * 60 + number(6),
+                         std::nullopt};
+    if (match.captured(7) == "Z") reading.utcOffsetMinutes = 0;
+    if (!match.captured(8).isEmpty()) {
+        reading.utcOffsetMinutes =
+            (match.captured(8) == "-" ? -1 : 1) * (number(9) * 60 + number(10));
+    }
+    return reading;
+}
+
+QString eventOf(const QString& option, const QString& name) {
+    if (findEventColumn(name.toStdString())) return name;
+    QStringList names;
+    for (std::string_view known : eventNames()) {
+        names << QString::fromUtf8(known.data(), static_cast<qsizetype>(known.size()));
+    }
+    throw Failure{
+        QString("--%1 takes one of %2; \"%3\" is not one").arg(option, names.join(", "), name)};
+}
+
+SkyState stateOf(const QString& name) {
+    if (const std::optional<SkyState> state = skyStateNamed(name.toStdString())) return *state;
+    throw Failure{
+        QString("--is takes day, civil, nautical, astronomical or night, not \"%1\"").arg(name)};
+}
+
+// --next, --wait, --is, --state and what goes with them.
+void readAction(const QCommandLineParser& parser, TableOptions& options) {
+    const bool next = parser.isSet("next"), wait = parser.isSet("wait");
+    const bool is = parser.isSet("is"), state = parser.isSet("state");
+    if (next + wait + is + state > 1) throw Failure{"give one of --next, --wait, --is and --state"};
+    if (next) options.action = TableAction::Next;
+    if (wait) options.action = TableAction::Wait;
+    if (is) options.action = TableAction::Is;
+    if (state) options.action = TableAction::State;
+    if (next || wait)
+        options.event = eventOf(next ? "next" : "wait", parser.value(next ? "next" : "wait"));
+    if (is) options.isState = stateOf(parser.value("is"));
+
+    if (parser.isSet("offset")) {
+        if (!next && !wait) throw Failure{"--offset goes with --next or --wait"};
+        options.offsetMinutes = readOffset(parser.value("offset"));
+    }
+    if (parser.isSet("now")) {
+        if (options.action == TableAction::Table || wait) {
+            throw Failure{"--now goes with --next, --is or --state"};
+        }
+        options.now = readNow(parser.value("now"));
+    }
+    if (options.action == TableAction::Table) return;
+    if (parser.isSet("date") || parser.isSet("month") || parser.isSet("year")) {
+        throw Failure{
+            "--date, --month and --year make tables; they do not go with --next, "
+            "--wait, --is or --state"};
+    }
+    if (parser.isSet("format") && !next) throw Failure{"--format goes with a table or --next"};
+    if (options.format != TableFormat::Text && options.format != TableFormat::Json) {
+        throw Failure{"--next writes text or json"};
+    }
+    if (parser.isSet("output") && (is || wait)) {
+        throw Failure{"--output goes with a table, --next or --state"};
+    }
+}
+
 TableOptions parse(const QStringList& arguments, CivilDate today) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -103,6 +198,12 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
     const QCommandLineOption output("output", "", "file");
     parser.addOptions({help, version, city, lat, lon, zone, dst, tz, date, month, year, format,
                        standard, output});
+    parser.addOptions({{"next", "", "event"},
+                       {"wait", "", "event"},
+                       {"offset", "", "offset"},
+                       {"now", "", "time"},
+                       {"is", "", "state"},
+                       {"state", ""}});
     if (!parser.parse(QStringList{"crepusk-table"} + arguments)) {
         throw Failure{parser.errorText()};
     }
@@ -158,6 +259,7 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
         if (parser.value(output).isEmpty()) throw Failure{"--output needs a file name"};
         options.output = parser.value(output);
     }
+    readAction(parser, options);
     return options;
 }
 
@@ -173,30 +275,29 @@ ParsedOptions parseTableOptions(const QStringList& arguments, CivilDate today) {
 
 QString tableHelpText() {
     return QStringLiteral(
-        "Usage: crepusk-table [PLACE] [PERIOD] [--format text|csv|ics|json]\n"
-        "                     [--standard-time] [--output FILE]\n"
+        "Usage: crepusk-table [PLACE] [PERIOD] [--format FORMAT] [--output FILE]\n"
+        "       crepusk-table [PLACE] --next EVENT | --wait EVENT | --is STATE | --state\n"
         "Sunrise, sunset, day length and twilight for each day, as the window shows them.\n"
-        "\n"
         "PLACE (default: the place the window opens with)\n"
         "  --city \"NAME, STATE\"  a city of the program's city files, in any case\n"
-        "  --lat 40.45N --lon 74.00W --zone EST\n"
-        "                       degrees.minutes and a direction letter, as in the\n"
-        "                       location dialog; a zone code of its list (EST, WUT, E09)\n"
+        "  --lat 40.45N --lon 74.00W --zone EST   degrees.minutes and a direction\n"
+        "                       letter as in the location dialog; a zone code of its list\n"
         "  --dst auto|on|off    daylight saving by the place's rule, always, never\n"
-        "                       (a city's Y flag means auto, N off)\n"
         "  --tz ZONEID          auto follows this zone's dates (Europe/Amsterdam)\n"
-        "PERIOD (default: this month)\n"
-        "  --date 2025-03-01 | --month 2025-03 | --year 2025\n"
-        "OUTPUT\n"
-        "  --format FORMAT      text (a table to read; the default), csv, ics or json\n"
+        "PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025 (default: this month)\n"
+        "OUTPUT  --format text|csv|ics|json   --output FILE (replaced whole)\n"
         "  --standard-time      the zone's standard time all year, in every format\n"
-        "  --output FILE        write FILE, replaced whole, instead of standard output\n"
+        "SCRIPTS (EVENT: sunrise, sunset, civil_dawn ... astronomical_dusk)\n"
+        "  --next EVENT         the next time of EVENT plus --offset [+-]H:MM (or json)\n"
+        "  --wait EVENT         sleep until then (--offset too), on the wall clock\n"
+        "  --is STATE           exit 0 when the sun is in STATE: day, civil, nautical,\n"
+        "                       astronomical or night; --state prints which one\n"
+        "  --now 2026-03-29T01:30   answer for this local time, not the clock's\n"
         "  --help, --version\n"
-        "\n"
         "Examples:\n"
-        "  crepusk-table --lat 52.22N --lon 4.54E --zone WUT --tz Europe/Amsterdam\n"
         "  crepusk-table --city \"Denver, CO\" --year 2025 --format ics --output sun.ics\n"
-        "Exit status: 0 done, 1 failed (unknown city, unwritable file), 2 usage error.\n");
+        "  crepusk-table --city \"Denver, CO\" --wait sunset --offset -0:30 && lights-on\n"
+        "Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.\n");
 }
 
 }  // namespace crepusk
