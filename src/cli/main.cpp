@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -18,10 +19,12 @@
 #include "platform/city_folder.h"
 #include "platform/date_convert.h"
 #include "platform/file_io.h"
+#include "platform/wall_clock.h"
 #include "platform/write_target.h"
 #include "tables/csv_writer.h"
 #include "tables/ics_writer.h"
 #include "tables/json_writer.h"
+#include "tables/moment.h"
 #include "tables/text_table.h"
 
 namespace {
@@ -91,12 +94,33 @@ QString writeOut(const std::optional<QString>& output, const std::string& text) 
     return {};
 }
 
+// --wait: sleeps on the wall clock until the deadline (seconds since 1970
+// UTC). A wake more than a second late (the machine was suspended past it)
+// is said on standard error; SIGTERM keeps its default and ends the wait
+// without a word.
+int waitFor(std::int64_t deadline) {
+    SystemWallClock clock;
+    const WaitResult result = waitUntil(clock, deadline * 1'000'000'000);
+    if (!result.reached) {
+        say(QString("cannot wait on the system clock: %1").arg(systemReason(errno)));
+        return kFailure;
+    }
+    const std::int64_t lateSeconds = result.lateNanoseconds / 1'000'000'000;
+    if (lateSeconds >= 1) {
+        say(QString("warning: woke %1 s after %2, which had passed (suspended?)")
+                .arg(lateSeconds)
+                .arg(QString::fromStdString(isoUtcText(deadline))));
+    }
+    return 0;
+}
+
 // --next, --wait, --is, --state: the answer at --now or at the clock's now.
 int runQuery(const TableOptions& options, const TablePlace& place) {
     const std::int64_t now = options.now ? utcSecondsOf(place, *options.now, options.standardTime)
                                          : QDateTime::currentSecsSinceEpoch();
     const QueryAnswer answer = answerQuery(options, place, now);
     if (!answer.error.isEmpty()) say(answer.error);
+    if (answer.deadline) return waitFor(*answer.deadline);
     if (!answer.text.empty()) {
         const QString error = writeOut(options.output, answer.text);
         if (!error.isEmpty()) {

@@ -11,6 +11,7 @@ import datetime
 import io
 import json
 import os
+import signal
 import subprocess
 import sys
 import unittest
@@ -123,6 +124,28 @@ class States(unittest.TestCase):
         self.assertEqual(output(*AMSTERDAM, "--state", "--now", "2026-03-29T18:09Z"), "civil\n")
         self.assertEqual(output(*AMSTERDAM, "--state", "--now", "2026-03-29T20:08:59+02:00"),
                          "day\n")
+
+
+class Waiting(unittest.TestCase):
+    def test_sigterm_ends_a_wait_quietly(self):
+        # The next astronomical dusk is more than a second away but in the one
+        # second a day before it: still waiting when the signal comes.
+        process = subprocess.Popen([PROGRAM, *AMSTERDAM, "--wait", "astronomical_dusk"],
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        try:
+            with self.assertRaises(subprocess.TimeoutExpired):
+                process.wait(timeout=1)
+            process.send_signal(signal.SIGTERM)
+            out, err = process.communicate(timeout=10)
+        finally:
+            process.kill()
+        self.assertEqual(process.returncode, -signal.SIGTERM)
+        self.assertEqual(out + err, b"")
+
+    def test_no_such_event_fails_before_waiting(self):
+        result = run(*POLE, "--wait", "sunrise")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"no sunrise", result.stderr)
 
 
 class ScriptErrors(unittest.TestCase):

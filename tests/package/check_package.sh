@@ -65,6 +65,8 @@ expected=(
     usr/share/icons/hicolor/256x256/apps/crepusk.png
     usr/share/man/man1/crepusk.1.gz
     usr/share/man/man1/crepusk-table.1.gz
+    usr/share/doc/crepusk/examples/crepusk-sunset.service
+    usr/share/doc/crepusk/examples/crepusk-sunset.timer
 )
 for f in "${expected[@]}"; do
     [ -f "$root/$f" ] || fail "missing $f"
