@@ -25,6 +25,7 @@
 #include "tables/ics_writer.h"
 #include "tables/json_writer.h"
 #include "tables/moment.h"
+#include "tables/next_event.h"
 #include "tables/text_table.h"
 
 namespace {
@@ -59,6 +60,16 @@ std::optional<UtcTime> stampNow() {
     return UtcTime{toCivil(now.date()), t.hour(), t.minute(), t.second()};
 }
 
+// The event columns of --events, or the calendar's default ones.
+ColumnSet icsColumns(const TableOptions& options) {
+    if (options.icsEvents.isEmpty()) return defaultIcsColumns();
+    ColumnSet columns;
+    for (const QString& name : options.icsEvents) {
+        columns.push_back(findEventColumn(name.toStdString()));
+    }
+    return columns;
+}
+
 // The table in the chosen format; leftOut gets the iCalendar events whose
 // UTC date no iCalendar date can hold.
 std::string tableText(const TableOptions& options, const TablePlace& place,
@@ -70,7 +81,8 @@ std::string tableText(const TableOptions& options, const TablePlace& place,
         case TableFormat::Json:
             return writeJson(rows);
         case TableFormat::Ics:
-            return writeIcs(place, rows, stamp, CREPUSK_VERSION, &leftOut);
+            return writeIcs(place, rows, stamp, CREPUSK_VERSION, &leftOut, icsColumns(options),
+                            options.alarmMinutes);
         case TableFormat::Text:
             break;
     }

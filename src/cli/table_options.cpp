@@ -86,14 +86,14 @@ CivilDate readDate(const QString& option, const QString& text, int parts) {
 }
 
 // "-0:30", "+1:15", "2:00": hours and minutes, at most a day either way.
-int readOffset(const QString& text) {
+int readOffset(const QString& option, const QString& text) {
     static const QRegularExpression pattern(R"(^([+-]?)(\d{1,2}):(\d{2})$)");
     const QRegularExpressionMatch match = pattern.match(text);
     const int hours = match.captured(2).toInt();
     const int minutes = match.captured(3).toInt();
     if (!match.hasMatch() || minutes >= 60 || hours * 60 + minutes > 24 * 60) {
         throw Failure{
-            QString("--offset takes [+-]H:MM up to 24:00, as -0:30, not \"%1\"").arg(text)};
+            QString("--%1 takes [+-]H:MM up to 24:00, as -0:30, not \"%2\"").arg(option, text)};
     }
     return (match.captured(1) == "-" ? -1 : 1) * (hours * 60 + minutes);
 }
@@ -141,6 +141,25 @@ SkyState stateOf(const QString& name) {
         QString("--is takes day, civil, nautical, astronomical or night, not \"%1\"").arg(name)};
 }
 
+// --events and --alarm, for iCalendar only.
+void readCalendarChoices(const QCommandLineParser& parser, TableOptions& options) {
+    const bool events = parser.isSet("events"), alarm = parser.isSet("alarm");
+    if ((events || alarm) &&
+        (options.format != TableFormat::Ics || parser.isSet("next") || parser.isSet("wait") ||
+         parser.isSet("is") || parser.isSet("state"))) {
+        throw Failure{"--events and --alarm go with a table of --format ics"};
+    }
+    if (alarm) options.alarmMinutes = readOffset("alarm", parser.value("alarm"));
+    if (!events) return;
+    for (const QString& name : parser.value("events").split(u',')) {
+        const QString event = eventOf("events", name.trimmed());
+        if (options.icsEvents.contains(event)) {
+            throw Failure{QString("--events names %1 twice").arg(event)};
+        }
+        options.icsEvents << event;
+    }
+}
+
 // --next, --wait, --is, --state and what goes with them.
 void readAction(const QCommandLineParser& parser, TableOptions& options) {
     const bool next = parser.isSet("next"), wait = parser.isSet("wait");
@@ -156,7 +175,7 @@ void readAction(const QCommandLineParser& parser, TableOptions& options) {
 
     if (parser.isSet("offset")) {
         if (!next && !wait) throw Failure{"--offset goes with --next or --wait"};
-        options.offsetMinutes = readOffset(parser.value("offset"));
+        options.offsetMinutes = readOffset("offset", parser.value("offset"));
     }
     if (parser.isSet("now")) {
         if (options.action == TableAction::Table || wait) {
@@ -203,7 +222,9 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
                        {"offset", "", "offset"},
                        {"now", "", "time"},
                        {"is", "", "state"},
-                       {"state", ""}});
+                       {"state", ""},
+                       {"events", "", "list"},
+                       {"alarm", "", "offset"}});
     if (!parser.parse(QStringList{"crepusk-table"} + arguments)) {
         throw Failure{parser.errorText()};
     }
@@ -260,6 +281,7 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
         options.output = parser.value(output);
     }
     readAction(parser, options);
+    readCalendarChoices(parser, options);
     return options;
 }
 
@@ -286,6 +308,7 @@ QString tableHelpText() {
         "  --tz ZONEID          auto follows this zone's dates (Europe/Amsterdam)\n"
         "PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025 (default: this month)\n"
         "OUTPUT  --format text|csv|ics|json   --output FILE (replaced whole)\n"
+        "  --events LIST --alarm -0:30  ics: these events (sunrise,sunset), an alarm\n"
         "  --standard-time      the zone's standard time all year, in every format\n"
         "SCRIPTS (EVENT: sunrise, sunset, civil_dawn ... astronomical_dusk)\n"
         "  --next EVENT         the next time of EVENT plus --offset [+-]H:MM (or json)\n"

@@ -50,6 +50,10 @@ struct TableOptions {
     TableFormat format = TableFormat::Text;
     bool standardTime = false;
     std::optional<QString> output;  // nothing: standard output
+    // --events: the event columns an iCalendar file has, in the order given;
+    // empty: sunrise and sunset.
+    QStringList icsEvents;
+    std::optional<int> alarmMinutes;  // --alarm: minutes after each event (negative: before)
 
     TableAction action = TableAction::Table;
     QString event;                     // --next, --wait: an event column's name

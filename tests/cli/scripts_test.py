@@ -1,20 +1,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Runs the real crepusk-table's answers for scripts (--next, --is, --state)
-with the system's time-zone rules, and checks them against its own day table,
-read with the csv and json modules.
+"""Runs the real crepusk-table's answers for scripts (--next, --wait, --is,
+--state) and its calendars' chosen events and alarms, with the system's
+time-zone rules, and checks them against its own day table: read with the
+csv and json modules, the icalendar package and libical.
 
 Usage: /usr/bin/python3 scripts_test.py PATH/TO/crepusk-table [unittest args]
 """
 
 import csv
+import ctypes
 import datetime
 import io
 import json
 import os
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import unittest
+
+import icalendar
 
 PROGRAM = None
 AMSTERDAM = ["--lat", "52.22N", "--lon", "4.54E", "--zone", "WUT", "--tz", "Europe/Amsterdam"]
@@ -148,6 +154,117 @@ class Waiting(unittest.TestCase):
         self.assertIn(b"no sunrise", result.stderr)
 
 
+def libical():
+    """libical (Debian libical3) through ctypes, or None."""
+    try:
+        lib = ctypes.CDLL("libical.so.3")
+    except OSError:
+        return None
+    lib.icalparser_parse_string.restype = ctypes.c_void_p
+    lib.icalparser_parse_string.argtypes = [ctypes.c_char_p]
+    lib.icalrestriction_check.argtypes = [ctypes.c_void_p]
+    lib.icalcomponent_count_errors.argtypes = [ctypes.c_void_p]
+    lib.icalcomponent_free.argtypes = [ctypes.c_void_p]
+    lib.icalcomponent_as_ical_string.restype = ctypes.c_char_p
+    lib.icalcomponent_as_ical_string.argtypes = [ctypes.c_void_p]
+    return lib
+
+
+class Calendar(unittest.TestCase):
+    def test_libical_parses_and_its_restriction_checks_pass(self):
+        lib = libical()
+        if lib is None:
+            self.skipTest("libical (Debian libical3) is not installed")
+        for args in (["--year", "2026"],
+                     ["--month", "2026-10", "--events", "civil_dawn,sunset,astronomical_dusk",
+                      "--alarm", "-0:30"]):
+            with self.subTest(args=args):
+                data = output(*AMSTERDAM, *args, "--format", "ics").encode("utf-8")
+                calendar = lib.icalparser_parse_string(data)
+                self.assertTrue(calendar)
+                try:
+                    self.assertEqual(lib.icalcomponent_count_errors(calendar), 0)
+                    passed = lib.icalrestriction_check(calendar)
+                    errors = [line for line in
+                              lib.icalcomponent_as_ical_string(calendar).decode().splitlines()
+                              if line.startswith("X-LIC-ERROR")]
+                    self.assertEqual(errors, [])
+                    self.assertEqual(passed, 1)
+                finally:
+                    lib.icalcomponent_free(calendar)
+
+    def test_chosen_events_end_where_they_start_at_the_tables_local_times(self):
+        data = output(*AMSTERDAM, "--month", "2026-03", "--format", "ics",
+                      "--events", "sunset,civil_dawn", "--alarm", "-0:30")
+        rows = {row["date"]: row for row in csv.DictReader(io.StringIO(
+            output(*AMSTERDAM, "--month", "2026-03", "--format", "csv"), newline=""))}
+        events = icalendar.Calendar.from_ical(data).walk("VEVENT")
+        self.assertEqual(len(events), 2 * 31)
+        kinds = {"Sunset": "sunset", "Civil dawn": "civil_dawn"}
+        for event in events:
+            start = event.decoded("DTSTART")
+            self.assertEqual(event.decoded("DTEND"), start)
+            kind = str(event["SUMMARY"]).split(" at ")[0]
+            self.assertIn(kind, kinds)
+            # Both switch days included: the local clock of the UTC start at
+            # that day's offset is the table's time.
+            day = str(event["UID"]).split("-", 1)[1][:10]
+            zone = datetime.timezone(datetime.timedelta(minutes=minutes(rows[day]["utc_offset"])))
+            self.assertEqual(start.astimezone(zone).strftime("%Y-%m-%d %H:%M"),
+                             day + " " + rows[day][kinds[kind]])
+            alarms = event.walk("VALARM")
+            self.assertEqual(len(alarms), 1)
+            self.assertEqual(str(alarms[0]["ACTION"]), "DISPLAY")
+            self.assertEqual(alarms[0].decoded("TRIGGER"), datetime.timedelta(minutes=-30))
+
+    def test_khal_imports_the_tables_local_times_and_replaces_on_reimport(self):
+        if shutil.which("khal") is None:
+            self.skipTest("khal is not installed")
+        with tempfile.TemporaryDirectory() as folder:
+            calendar = os.path.join(folder, "calendar")
+            os.makedirs(os.path.join(folder, "config", "khal"))
+            os.makedirs(calendar)
+            with open(os.path.join(folder, "config", "khal", "config"), "w") as f:
+                f.write(f"[calendars]\n[[sun]]\npath = {calendar}\n[locale]\n"
+                        "local_timezone = Europe/Amsterdam\ndefault_timezone = Europe/Amsterdam\n"
+                        "timeformat = %H:%M\ndateformat = %Y-%m-%d\nlongdateformat = %Y-%m-%d\n"
+                        "datetimeformat = %Y-%m-%d %H:%M\n"
+                        "longdatetimeformat = %Y-%m-%d %H:%M\n")
+            env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(folder, "config"),
+                       XDG_DATA_HOME=os.path.join(folder, "data"), LC_ALL="C.UTF-8")
+
+            def khal(*args):
+                done = subprocess.run(["khal", *args], capture_output=True, env=env, timeout=120)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                return done.stdout.decode("utf-8")
+
+            files = []
+            for month in ("2026-03", "2026-10", "2026-03"):  # the last one again
+                path = os.path.join(folder, month + ".ics")
+                with open(path, "wb") as f:
+                    f.write(output(*AMSTERDAM, "--month", month, "--format", "ics").encode())
+                khal("import", "--batch", "-a", "sun", path)
+                files.append(len(os.listdir(calendar)))
+            self.assertEqual(files, [62, 62 + 62, 62 + 62])
+            for day in ("2026-03-28", "2026-03-29", "2026-10-24", "2026-10-25"):
+                with self.subTest(day=day):
+                    row = table_row(AMSTERDAM, day)
+                    listed = khal("list", "--format", "{start} {title}", day, "1d")
+                    starts = sorted(line.split(" ")[1] + " " + line.split(" ")[2]
+                                    for line in listed.splitlines() if " at " in line)
+                    self.assertEqual(starts, [row["sunrise"] + " Sunrise",
+                                              row["sunset"] + " Sunset"])
+
+    def test_default_calendar_has_sunrise_and_sunset_without_alarms(self):
+        data = output(*AMSTERDAM, "--month", "2026-10", "--format", "ics")
+        events = icalendar.Calendar.from_ical(data).walk("VEVENT")
+        self.assertEqual(sorted({str(e["SUMMARY"]).split(" at ")[0] for e in events}),
+                         ["Sunrise", "Sunset"])
+        self.assertEqual(len(events), 62)
+        self.assertNotIn("VALARM", data)
+        self.assertNotIn("METHOD", data)
+
+
 class ScriptErrors(unittest.TestCase):
     def test_usage_errors_are_one_line_and_status_2(self):
         cases = [
@@ -168,6 +285,12 @@ class ScriptErrors(unittest.TestCase):
             ["--is", "day", "--format", "json"],
             ["--is", "day", "--output", "x"],
             ["--wait", "sunset", "--now", "2026-03-29T12:00"],
+            ["--events", "sunset"],
+            ["--format", "csv", "--alarm", "-0:30"],
+            ["--format", "ics", "--events", "sunset,sunset"],
+            ["--format", "ics", "--events", "sunset,noon"],
+            ["--format", "ics", "--alarm", "30 minutes"],
+            ["--next", "sunset", "--format", "ics", "--events", "sunset"],
         ]
         for args in cases:
             with self.subTest(args=args):

@@ -38,8 +38,10 @@ struct DayColumn {
     std::string_view textGroup = {};
 
     // iCalendar: an event column with a summary ("Sunrise") gives one event
-    // a day, named "Sunrise at PLACE".
+    // a day, named "Sunrise at PLACE"; icsByDefault puts it in the calendars
+    // written when no events are chosen.
     std::string_view icsSummary = {};
+    bool icsByDefault = false;
 
     // The day tooltip: the column's label ("Sunrise", "Day length"), and
     // whether it goes on the line of the column before it ("Sunrise 6:30a,
@@ -60,6 +62,9 @@ using ColumnSet = std::vector<const DayColumn*>;
 
 // The columns that are on by default, in table order.
 ColumnSet defaultColumns();
+
+// The event columns a calendar has when no events are chosen, in table order.
+ColumnSet defaultIcsColumns();
 
 // The column named name, or nullptr.
 const DayColumn* findColumn(std::string_view name);
