@@ -10,12 +10,12 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
     clang libclang-rt-14-dev
-    dbus at-spi2-core gdb
+    dbus at-spi2-core gdb systemd
     clang-format
     fonts-liberation2 fonts-dejavu-core fonts-comic-neue
     tzdata
     libgeonames-dev
-    python3-icalendar libical3
+    python3-icalendar libical3 khal
     dpkg-dev file appstream desktop-file-utils man-db groff-base gzip lintian
 )
 

@@ -5,13 +5,13 @@
 #   scripts/fuzz.sh                   every target, 20 seconds each
 #   scripts/fuzz.sh engine 3600       one target for an hour
 #   scripts/fuzz.sh --replay          only replay the seed corpus
-# Targets: city_file, city_writer, code_page, engine, zone_id. New inputs go to
-# build-fuzz/corpus/<target>; a failing input is kept as
+# Targets: city_file, city_writer, code_page, engine, zone_id, table_options.
+# New inputs go to build-fuzz/corpus/<target>; a failing input is kept as
 # build-fuzz/crash-<target>-*, to replay with build-fuzz/<target>_fuzz <file>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(city_file city_writer code_page engine zone_id)
+targets=(city_file city_writer code_page engine zone_id table_options)
 replay=0
 if [ "${1:-}" = "--replay" ]; then
     replay=1

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -15,15 +16,19 @@
 #include "cli/place_listing.h"
 #include "cli/table_options.h"
 #include "cli/table_place.h"
+#include "cli/table_queries.h"
 #include "platform/city_folder.h"
 #include "platform/date_convert.h"
 #include "platform/file_io.h"
 #include "platform/place_lookup.h"
+#include "platform/wall_clock.h"
 #include "platform/write_target.h"
 #include "solar/precise_sky.h"
 #include "tables/csv_writer.h"
 #include "tables/ics_writer.h"
 #include "tables/json_writer.h"
+#include "tables/moment.h"
+#include "tables/next_event.h"
 #include "tables/text_table.h"
 
 namespace {
@@ -58,6 +63,16 @@ std::optional<UtcTime> stampNow() {
     return UtcTime{toCivil(now.date()), t.hour(), t.minute(), t.second()};
 }
 
+// The event columns of --events, or the calendar's default ones.
+ColumnSet icsColumns(const TableOptions& options) {
+    if (options.icsEvents.isEmpty()) return defaultIcsColumns();
+    ColumnSet columns;
+    for (const QString& name : options.icsEvents) {
+        columns.push_back(findEventColumn(name.toStdString()));
+    }
+    return columns;
+}
+
 // The table in the chosen format; leftOut gets the iCalendar events whose
 // UTC date no iCalendar date can hold.
 std::string tableText(const TableOptions& options, const TablePlace& place,
@@ -70,7 +85,8 @@ std::string tableText(const TableOptions& options, const TablePlace& place,
         case TableFormat::Json:
             return writeJson(rows, columns);
         case TableFormat::Ics:
-            return writeIcs(place, rows, stamp, CREPUSK_VERSION, &leftOut, columns);
+            return writeIcs(place, rows, stamp, CREPUSK_VERSION, &leftOut, icsColumns(options),
+                            options.alarmMinutes);
         case TableFormat::Text:
             break;
     }
@@ -94,6 +110,43 @@ QString writeOut(const std::optional<QString>& output, const std::string& text) 
         return QString("cannot write %1: %2").arg(*output, systemReason(error));
     }
     return {};
+}
+
+// --wait: sleeps on the wall clock until the deadline (seconds since 1970
+// UTC). A wake more than a second late (the machine was suspended past it)
+// is said on standard error; SIGTERM keeps its default and ends the wait
+// without a word.
+int waitFor(std::int64_t deadline) {
+    SystemWallClock clock;
+    const WaitResult result = waitUntil(clock, deadline * 1'000'000'000);
+    if (!result.reached) {
+        say(QString("cannot wait on the system clock: %1").arg(systemReason(errno)));
+        return kFailure;
+    }
+    const std::int64_t lateSeconds = result.lateNanoseconds / 1'000'000'000;
+    if (lateSeconds >= 1) {
+        say(QString("warning: woke %1 s after %2, which had passed (suspended?)")
+                .arg(lateSeconds)
+                .arg(QString::fromStdString(isoUtcText(deadline))));
+    }
+    return 0;
+}
+
+// --next, --wait, --is, --state: the answer at --now or at the clock's now.
+int runQuery(const TableOptions& options, const TablePlace& place) {
+    const std::int64_t now = options.now ? utcSecondsOf(place, *options.now, options.standardTime)
+                                         : QDateTime::currentSecsSinceEpoch();
+    const QueryAnswer answer = answerQuery(options, place, now);
+    if (!answer.error.isEmpty()) say(answer.error);
+    if (answer.deadline) return waitFor(*answer.deadline);
+    if (!answer.text.empty()) {
+        const QString error = writeOut(options.output, answer.text);
+        if (!error.isEmpty()) {
+            say(error);
+            return kFailure;
+        }
+    }
+    return answer.status;
 }
 
 }  // namespace
@@ -144,12 +197,12 @@ int main(int argc, char** argv) {
         return kFailure;
     }
     for (const QString& warning : resolved.warnings) say("warning: " + warning);
-
     TablePlace place = *resolved.place;
     if (options.method == TableMethod::Precise) place.sky = &preciseSky();
     place.elevation = options.elevation;
     place.angle = options.angle;
     place.extras = options.columns && needsExtras(*options.columns);
+    if (options.action != TableAction::Table) return runQuery(options, place);
     const std::vector<DayRow> rows =
         dayTable(place, options.first, options.last, options.standardTime);
     std::vector<std::string> leftOut;

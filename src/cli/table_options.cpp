@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "solar/zone_table.h"
+#include "tables/next_event.h"
 
 namespace crepusk {
 
@@ -146,6 +147,119 @@ ColumnSet columnsOf(const QString& text) {
     return columns;
 }
 
+// "-0:30", "+1:15", "2:00": hours and minutes, at most a day either way.
+int readOffset(const QString& option, const QString& text) {
+    static const QRegularExpression pattern(R"(^([+-]?)(\d{1,2}):(\d{2})$)");
+    const QRegularExpressionMatch match = pattern.match(text);
+    const int hours = match.captured(2).toInt();
+    const int minutes = match.captured(3).toInt();
+    if (!match.hasMatch() || minutes >= 60 || hours * 60 + minutes > 24 * 60) {
+        throw Failure{
+            QString("--%1 takes [+-]H:MM up to 24:00, as -0:30, not \"%2\"").arg(option, text)};
+    }
+    return (match.captured(1) == "-" ? -1 : 1) * (hours * 60 + minutes);
+}
+
+// "2026-03-29T01:30", with ":SS" and "Z" or "+02:00" optional: without a
+// zone, the place's clock.
+ClockReading readNow(const QString& text) {
+    static const QRegularExpression pattern(
+        R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2})(?::(\d{2}))?(Z|([+-])(\d{2}):(\d{2}))?$)");
+    const QRegularExpressionMatch match = pattern.match(text);
+    const auto number = [&](int i) { return match.captured(i).toInt(); };
+    const bool valid = match.hasMatch() && number(1) >= 1 && number(2) >= 1 && number(2) <= 12 &&
+                       number(3) >= 1 && number(3) <= daysInMonth(number(1), number(2)) &&
+                       number(4) < 24 && number(5) < 60 && number(6) < 60 && number(9) <= 14 &&
+                       number(10) < 60;
+    if (!valid) {
+        throw Failure{QString("--now takes a local time YYYY-MM-DDTHH:MM[:SS], optionally with Z "
+                              "or +HH:MM, as 2026-03-29T01:30; \"%1\" is not one")
+                          .arg(text)};
+    }
+    ClockReading reading{{number(1), number(2), number(3)},
+                         number(4) * 3600 + number(5) * 60 + number(6),
+                         std::nullopt};
+    if (match.captured(7) == "Z") reading.utcOffsetMinutes = 0;
+    if (!match.captured(8).isEmpty()) {
+        reading.utcOffsetMinutes =
+            (match.captured(8) == "-" ? -1 : 1) * (number(9) * 60 + number(10));
+    }
+    return reading;
+}
+
+QString eventOf(const QString& option, const QString& name) {
+    if (findEventColumn(name.toStdString())) return name;
+    QStringList names;
+    for (std::string_view known : eventNames()) {
+        names << QString::fromUtf8(known.data(), static_cast<qsizetype>(known.size()));
+    }
+    throw Failure{
+        QString("--%1 takes one of %2; \"%3\" is not one").arg(option, names.join(", "), name)};
+}
+
+SkyState stateOf(const QString& name) {
+    if (const std::optional<SkyState> state = skyStateNamed(name.toStdString())) return *state;
+    throw Failure{
+        QString("--is takes day, civil, nautical, astronomical or night, not \"%1\"").arg(name)};
+}
+
+// --events and --alarm, for iCalendar only.
+void readCalendarChoices(const QCommandLineParser& parser, TableOptions& options) {
+    const bool events = parser.isSet("events"), alarm = parser.isSet("alarm");
+    if ((events || alarm) &&
+        (options.format != TableFormat::Ics || parser.isSet("next") || parser.isSet("wait") ||
+         parser.isSet("is") || parser.isSet("state"))) {
+        throw Failure{"--events and --alarm go with a table of --format ics"};
+    }
+    if (alarm) options.alarmMinutes = readOffset("alarm", parser.value("alarm"));
+    if (!events) return;
+    for (const QString& name : parser.value("events").split(u',')) {
+        const QString event = eventOf("events", name.trimmed());
+        if (options.icsEvents.contains(event)) {
+            throw Failure{QString("--events names %1 twice").arg(event)};
+        }
+        options.icsEvents << event;
+    }
+}
+
+// --next, --wait, --is, --state and what goes with them.
+void readAction(const QCommandLineParser& parser, TableOptions& options) {
+    const bool next = parser.isSet("next"), wait = parser.isSet("wait");
+    const bool is = parser.isSet("is"), state = parser.isSet("state");
+    if (next + wait + is + state > 1) throw Failure{"give one of --next, --wait, --is and --state"};
+    if (next) options.action = TableAction::Next;
+    if (wait) options.action = TableAction::Wait;
+    if (is) options.action = TableAction::Is;
+    if (state) options.action = TableAction::State;
+    if (next || wait)
+        options.event = eventOf(next ? "next" : "wait", parser.value(next ? "next" : "wait"));
+    if (is) options.isState = stateOf(parser.value("is"));
+
+    if (parser.isSet("offset")) {
+        if (!next && !wait) throw Failure{"--offset goes with --next or --wait"};
+        options.offsetMinutes = readOffset("offset", parser.value("offset"));
+    }
+    if (parser.isSet("now")) {
+        if (options.action == TableAction::Table || wait) {
+            throw Failure{"--now goes with --next, --is or --state"};
+        }
+        options.now = readNow(parser.value("now"));
+    }
+    if (options.action == TableAction::Table) return;
+    if (parser.isSet("date") || parser.isSet("month") || parser.isSet("year")) {
+        throw Failure{
+            "--date, --month and --year make tables; they do not go with --next, "
+            "--wait, --is or --state"};
+    }
+    if (parser.isSet("format") && !next) throw Failure{"--format goes with a table or --next"};
+    if (options.format != TableFormat::Text && options.format != TableFormat::Json) {
+        throw Failure{"--next writes text or json"};
+    }
+    if (parser.isSet("output") && (is || wait)) {
+        throw Failure{"--output goes with a table, --next or --state"};
+    }
+}
+
 TableOptions parse(const QStringList& arguments, CivilDate today) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -172,6 +286,14 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
     parser.addOptions({help,     version, city,   place,     listPlaces, lat,  lon,
                        zone,     dst,     tz,     date,      month,      year, format,
                        standard, output,  method, elevation, columns,    angle});
+    parser.addOptions({{"next", "", "event"},
+                       {"wait", "", "event"},
+                       {"offset", "", "offset"},
+                       {"now", "", "time"},
+                       {"is", "", "state"},
+                       {"state", ""},
+                       {"events", "", "list"},
+                       {"alarm", "", "offset"}});
     if (!parser.parse(QStringList{"crepusk-table"} + arguments)) {
         throw Failure{parser.errorText()};
     }
@@ -257,6 +379,8 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
         }
         options.columns = chosen;
     }
+    readAction(parser, options);
+    readCalendarChoices(parser, options);
     return options;
 }
 
@@ -272,30 +396,30 @@ ParsedOptions parseTableOptions(const QStringList& arguments, CivilDate today) {
 
 QString tableHelpText() {
     return QStringLiteral(
-        "Usage: crepusk-table [PLACE] [PERIOD] [--format text|csv|ics|json]\n"
-        "                     [--standard-time] [--output FILE] [--help] [--version]\n"
-        "Sunrise, sunset, day length and twilight for each day, as the window shows them.\n"
+        "Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [--help] [--version]\n"
+        "       crepusk-table [PLACE] --next EVENT | --wait EVENT | --is STATE | --state\n"
         "PLACE (default: the place the window opens with)\n"
         "  --city \"NAME, STATE\"  a city of the program's city files, in any case\n"
-        "  --place TEXT         a town by name: Utrecht, \"Springfield, Illinois\"\n"
-        "  --list-places TEXT   list the towns whose names match TEXT, and stop\n"
-        "  --lat 40.45N --lon 74.00W --zone EST\n"
-        "                       degrees.minutes and a direction letter, as in the\n"
-        "                       location dialog; a zone code of its list, or +5:45\n"
+        "  --place TEXT         a town by name (Utrecht); --list-places TEXT lists them\n"
+        "  --lat 40.45N --lon 74.00W --zone EST   degrees.minutes and a direction\n"
+        "                       letter as in the location dialog; a zone code, or +5:45\n"
         "  --dst auto|on|off    daylight saving by the place's rule, always, never\n"
         "  --tz ZONEID          auto follows this zone's dates (Europe/Amsterdam)\n"
-        "PERIOD (default: this month)\n"
-        "  --date 2025-03-01 | --month 2025-03 | --year 2025\n"
-        "OUTPUT\n"
-        "  --format FORMAT      text (a table to read; the default), csv, ics or json\n"
-        "  --standard-time      the zone's standard time all year, in every format\n"
+        "PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025 (default: this month)\n"
+        "OUTPUT  --format text|csv|ics|json   --output FILE (replaced whole)\n"
         "  --columns LIST|all   the columns by name, in order (date,sunset,solar_noon)\n"
-        "  --method almanac|precise, --elevation METRES, --angle DEG: see the manual\n"
-        "  --output FILE        write FILE, replaced whole, instead of standard output\n"
+        "  --method almanac|precise  --elevation METRES  --angle DEG  --standard-time\n"
+        "  --events LIST --alarm -0:30  ics: these events (sunrise,sunset), an alarm\n"
+        "SCRIPTS (EVENT: sunrise, sunset, civil_dawn ... astronomical_dusk)\n"
+        "  --next EVENT         the next time of EVENT plus --offset [+-]H:MM (or json)\n"
+        "  --wait EVENT         sleep until then (--offset too), on the wall clock\n"
+        "  --is STATE           exit 0 when the sun is in STATE: day, civil, nautical,\n"
+        "                       astronomical or night; --state prints which one\n"
+        "  --now 2026-03-29T01:30   answer for this local time, not the clock's\n"
         "Examples:\n"
         "  crepusk-table --city \"Denver, CO\" --year 2025 --format ics --output sun.ics\n"
-        "  crepusk-table --city \"Denver, CO\" --method precise --columns all --format csv\n"
-        "Exit status: 0 done, 1 failed (unknown city, unwritable file), 2 usage error.\n");
+        "  crepusk-table --city \"Denver, CO\" --wait sunset --offset -0:30 && lights-on\n"
+        "Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.\n");
 }
 
 }  // namespace crepusk

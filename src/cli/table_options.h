@@ -11,12 +11,23 @@
 #include "solar/civil_date.h"
 #include "tables/day_columns.h"
 #include "tables/day_table.h"
+#include "tables/moment.h"
+#include "tables/sky_state.h"
 
 namespace crepusk {
 
 enum class TableFormat { Text, Csv, Ics, Json };
 enum class TablePeriod { Day, Month, Year };
 enum class TableMethod { Almanac, Precise };
+
+// What the program does: write a table, or answer one question for scripts.
+enum class TableAction {
+    Table,  // the rows of the period
+    Next,   // --next: the next moment of an event plus an offset
+    Wait,   // --wait: sleep until that moment
+    Is,     // --is: whether the sun is in a state now (exit status)
+    State,  // --state: the sun's state now
+};
 
 // A coordinate as the location dialog holds it: degree and minute digits and
 // a direction letter (upper case). Minutes of one digit are minutes ("5" is 05).
@@ -51,6 +62,16 @@ struct TableOptions {
     double elevation = 0;              // --elevation, metres
     std::optional<ColumnSet> columns;  // --columns (and --angle's two); nothing: the default
     std::optional<double> angle;       // --angle, degrees
+    // --events: the event columns an iCalendar file has, in the order given;
+    // empty: sunrise and sunset.
+    QStringList icsEvents;
+    std::optional<int> alarmMinutes;  // --alarm: minutes after each event (negative: before)
+
+    TableAction action = TableAction::Table;
+    QString event;                     // --next, --wait: an event column's name
+    int offsetMinutes = 0;             // --offset, added to the event
+    std::optional<ClockReading> now;   // --now; nothing: the system's clock
+    SkyState isState = SkyState::Day;  // --is
 };
 
 struct ParsedOptions {

@@ -67,6 +67,8 @@ expected=(
     usr/share/man/man1/crepusk-table.1.gz
     usr/share/doc/crepusk/changelog.gz
     usr/share/doc/crepusk/copyright
+    usr/share/doc/crepusk/examples/crepusk-sunset.service
+    usr/share/doc/crepusk/examples/crepusk-sunset.timer
 )
 for f in "${expected[@]}"; do
     [ -f "$root/$f" ] || fail "missing $f"

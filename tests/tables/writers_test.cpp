@@ -100,9 +100,11 @@ TEST(IcsWriter, EventsInUtcWithStableIds) {
     EXPECT_NE(ics.find("\r\nPRODID:-//Crepusk//crepusk-table 2.0.8//EN\r\n"), std::string::npos);
     EXPECT_NE(ics.find("\r\nDTSTAMP:20250102T030405Z\r\n"), std::string::npos);
     // 06:30 and 17:47 Eastern standard time; on the switch day 07:18 daylight time.
-    EXPECT_NE(ics.find("DTSTART:20250301T113000Z\r\nSUMMARY:Sunrise at New York\\, NY\r\n"),
+    EXPECT_NE(ics.find("DTSTART:20250301T113000Z\r\nDTEND:20250301T113000Z\r\n"
+                       "SUMMARY:Sunrise at New York\\, NY\r\n"),
               std::string::npos);
-    EXPECT_NE(ics.find("DTSTART:20250301T224700Z\r\nSUMMARY:Sunset at New York\\, NY\r\n"),
+    EXPECT_NE(ics.find("DTSTART:20250301T224700Z\r\nDTEND:20250301T224700Z\r\n"
+                       "SUMMARY:Sunset at New York\\, NY\r\n"),
               std::string::npos);
     EXPECT_NE(ics.find("DTSTART:20250309T111800Z"), std::string::npos);
 
@@ -139,6 +141,46 @@ TEST(IcsWriter, EventsInUtcWithStableIds) {
               uidOf(writeIcs(other, std::span(rows).first(1), stamp, "2.0.8"), "sunrise"));
 }
 
+// Every event ends where it starts; the chosen events are written in the
+// order given, each with its alarm; the file is no scheduling message.
+TEST(IcsWriter, ZeroLengthEventsChosenEventsAndAlarms) {
+    const auto rows = dayTable(kNewYork, {2025, 3, 1}, {2025, 3, 2});
+    const std::string plain = writeIcs(kNewYork, rows, {{2025, 1, 1}}, "x");
+    EXPECT_EQ(plain.find("METHOD"), std::string::npos);
+    EXPECT_EQ(plain.find("VALARM"), std::string::npos);
+    const auto lines = linesOf(plain, "\r\n");
+    std::size_t events = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].starts_with("DTSTART:")) {
+            ++events;
+            EXPECT_EQ(lines[i + 1], "DTEND:" + lines[i].substr(8));
+        }
+    }
+    EXPECT_EQ(events, 4u);  // sunrise and sunset of two days
+
+    const ColumnSet chosen{findColumn("civil_dusk"), findColumn("sunrise")};
+    const struct {
+        int minutes;
+        const char* trigger;
+    } alarms[] = {{-30, "-PT30M"}, {75, "PT1H15M"}, {-120, "-PT2H"}, {0, "PT0M"}};
+    for (const auto& alarm : alarms) {
+        SCOPED_TRACE(alarm.trigger);
+        const std::string ics = writeIcs(kNewYork, std::span(rows).first(1), {{2025, 1, 1}}, "x",
+                                         nullptr, chosen, alarm.minutes);
+        const std::size_t dusk = ics.find("SUMMARY:Civil dusk at New York");
+        const std::size_t rise = ics.find("SUMMARY:Sunrise at New York");
+        ASSERT_NE(dusk, std::string::npos);
+        ASSERT_NE(rise, std::string::npos);
+        EXPECT_LT(dusk, rise);
+        EXPECT_EQ(ics.find("Sunset"), std::string::npos);
+        EXPECT_NE(
+            ics.find("BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:" + std::string(alarm.trigger) +
+                     "\r\nDESCRIPTION:Civil dusk at New York\\, NY\r\nEND:VALARM\r\n"
+                     "END:VEVENT\r\n"),
+            std::string::npos);
+    }
+}
+
 TEST(IcsWriter, EventsAfterMidnightAndPolarDays) {
     // 135 degrees west on Eastern daylight time: the sunset of 21 June at
     // 00:30 local falls on 22 June, 04:30 UTC.
@@ -157,7 +199,8 @@ TEST(IcsWriter, EventsAfterMidnightAndPolarDays) {
     ASSERT_EQ(newYork.sunset.dayOffset, 0);
     ASSERT_EQ(newYork.sunset.minuteOfDay, 20 * 60 + 31);
     EXPECT_NE(writeIcs(kNewYork, std::span(&newYork, 1), {{2025, 1, 1}}, "x")
-                  .find("DTSTART:20250622T003100Z\r\nSUMMARY:Sunset at New York"),
+                  .find("DTSTART:20250622T003100Z\r\nDTEND:20250622T003100Z\r\n"
+                        "SUMMARY:Sunset at New York"),
               std::string::npos);
     // No event where the sun neither rises nor sets.
     const DayRow polar = dayRow(kLongyearbyen, {2025, 6, 21});

@@ -92,23 +92,26 @@ const std::vector<DayColumn>& dayColumns() {
     static const std::vector<DayColumn> columns = {
         {.name = "date", .value = dateValue, .textTitle = "Date", .textWidth = 10},
         {.name = "sunrise", .event = &DayRow::sunrise, .textTitle = "Rise", .textWidth = 5,
-         .icsSummary = "Sunrise", .tipLabel = "Sunrise"},
+         .icsSummary = "Sunrise", .icsByDefault = true, .tipLabel = "Sunrise"},
         {.name = "sunset", .event = &DayRow::sunset, .textTitle = "Set", .textWidth = 5,
-         .icsSummary = "Sunset", .tipLabel = "sunset", .tipSameLine = true},
+         .icsSummary = "Sunset", .icsByDefault = true, .tipLabel = "sunset",
+         .tipSameLine = true},
         {.name = "day_length", .value = dayLengthText, .textTitle = "Length", .textWidth = 5,
          .textGap = 4, .tipLabel = "Day length"},
         {.name = "civil_dawn", .event = &DayRow::civilDawn, .textTitle = "Dawn", .textWidth = 5,
-         .textGroup = "Civil", .tipLabel = "Civil dawn", .tipNoEvent = "No civil twilight"},
+         .textGroup = "Civil", .icsSummary = "Civil dawn", .tipLabel = "Civil dawn",
+         .tipNoEvent = "No civil twilight"},
         {.name = "civil_dusk", .event = &DayRow::civilDusk, .textTitle = "Dusk", .textWidth = 5,
-         .textGroup = "Civil", .tipLabel = "civil dusk", .tipSameLine = true},
+         .textGroup = "Civil", .icsSummary = "Civil dusk", .tipLabel = "civil dusk",
+         .tipSameLine = true},
         {.name = "nautical_dawn", .event = &DayRow::nauticalDawn, .textTitle = "Dawn",
-         .textWidth = 5, .textGroup = "Nautical"},
+         .textWidth = 5, .textGroup = "Nautical", .icsSummary = "Nautical dawn"},
         {.name = "nautical_dusk", .event = &DayRow::nauticalDusk, .textTitle = "Dusk",
-         .textWidth = 5, .textGroup = "Nautical"},
+         .textWidth = 5, .textGroup = "Nautical", .icsSummary = "Nautical dusk"},
         {.name = "astronomical_dawn", .event = &DayRow::astronomicalDawn, .textTitle = "Dawn",
-         .textWidth = 5, .textGroup = "Astronomical"},
+         .textWidth = 5, .textGroup = "Astronomical", .icsSummary = "Astronomical dawn"},
         {.name = "astronomical_dusk", .event = &DayRow::astronomicalDusk, .textTitle = "Dusk",
-         .textWidth = 5, .textGroup = "Astronomical"},
+         .textWidth = 5, .textGroup = "Astronomical", .icsSummary = "Astronomical dusk"},
         // Off by default: asked for by name.
         {.name = "solar_noon", .extra = &DayExtras::solarNoon, .byDefault = false,
          .textTitle = "Noon", .textWidth = 5},
@@ -164,6 +167,14 @@ ColumnSet allColumns() {
 bool needsExtras(const ColumnSet& columns) {
     return std::any_of(columns.begin(), columns.end(),
                        [](const DayColumn* column) { return !column->byDefault; });
+}
+
+ColumnSet defaultIcsColumns() {
+    ColumnSet set;
+    for (const DayColumn& column : dayColumns()) {
+        if (column.event && column.icsByDefault) set.push_back(&column);
+    }
+    return set;
 }
 
 const DayColumn* findColumn(std::string_view name) {

@@ -42,8 +42,10 @@ struct DayColumn {
     std::string_view textGroup = {};
 
     // iCalendar: an event column with a summary ("Sunrise") gives one event
-    // a day, named "Sunrise at PLACE".
+    // a day, named "Sunrise at PLACE"; icsByDefault puts it in the calendars
+    // written when no events are chosen.
     std::string_view icsSummary = {};
+    bool icsByDefault = false;
 
     // The day tooltip: the column's label ("Sunrise", "Day length"), and
     // whether it goes on the line of the column before it ("Sunrise 6:30a,
@@ -70,6 +72,8 @@ ColumnSet allColumns();
 
 // Whether any of columns needs the rows' extras.
 bool needsExtras(const ColumnSet& columns);
+// The event columns a calendar has when no events are chosen, in table order.
+ColumnSet defaultIcsColumns();
 
 // The column named name, or nullptr.
 const DayColumn* findColumn(std::string_view name);

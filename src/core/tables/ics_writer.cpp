@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "tables/table_text.h"
 
@@ -53,9 +54,18 @@ bool holdsDate(CivilDate date) {
     return date.year >= 1 && date.year <= 9999;
 }
 
+// "-PT30M", "PT1H15M", "PT0M": a TRIGGER duration (RFC 5545 3.3.6).
+std::string triggerText(int minutes) {
+    std::string text = minutes < 0 ? "-PT" : "PT";
+    const int magnitude = minutes < 0 ? -minutes : minutes;
+    if (magnitude >= 60) text += std::to_string(magnitude / 60) + "H";
+    if (magnitude % 60 != 0 || magnitude == 0) text += std::to_string(magnitude % 60) + "M";
+    return text;
+}
+
 void appendEvent(std::string& out, const TablePlace& place, const DayRow& row,
                  const DayColumn& column, std::string_view key, const std::string& stamp,
-                 std::vector<std::string>* leftOut) {
+                 std::optional<int> alarmMinutes, std::vector<std::string>* leftOut) {
     const RowEvent& event = row.*column.event;
     const std::string kind(column.icsSummary);
     if (event.kind != EventKind::Time) return;
@@ -78,7 +88,9 @@ void appendEvent(std::string& out, const TablePlace& place, const DayRow& row,
     out += icsFoldedLine("UID:" + std::string(column.name) + "-" + isoDate(row.date) + "-" +
                          std::string(key) + "@crepusk");
     out += "DTSTAMP:" + stamp + "\r\n";
-    out += "DTSTART:" + utcDateTime(utcDay, minute / 60, minute % 60, 0) + "\r\n";
+    const std::string start = utcDateTime(utcDay, minute / 60, minute % 60, 0);
+    out += "DTSTART:" + start + "\r\n";
+    out += "DTEND:" + start + "\r\n";
     out += icsFoldedLine("SUMMARY:" + icsText(std::string(kind) + " at " + place.name));
     const std::string coordinates = coordinatesText(place);
     out += icsFoldedLine("LOCATION:" + icsText(place.name == coordinates
@@ -89,6 +101,13 @@ void appendEvent(std::string& out, const TablePlace& place, const DayRow& row,
                                  " local time (UTC" + utcOffsetText(row.utcOffsetMinutes) + ")" +
                                  methodText(place)));
     out += "TRANSP:TRANSPARENT\r\n";
+    if (alarmMinutes) {
+        out += "BEGIN:VALARM\r\n";
+        out += "ACTION:DISPLAY\r\n";
+        out += "TRIGGER:" + triggerText(*alarmMinutes) + "\r\n";
+        out += icsFoldedLine("DESCRIPTION:" + icsText(std::string(kind) + " at " + place.name));
+        out += "END:VALARM\r\n";
+    }
     out += "END:VEVENT\r\n";
 }
 
@@ -129,7 +148,7 @@ std::string icsFoldedLine(std::string_view line) {
 
 std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, const UtcTime& stamp,
                      std::string_view productVersion, std::vector<std::string>* leftOut,
-                     const ColumnSet& columns) {
+                     const ColumnSet& columns, std::optional<int> alarmMinutes) {
     const std::string dtstamp = utcDateTime(stamp.date, stamp.hour, stamp.minute, stamp.second);
     const std::string key = placeKey(place);
     std::string out = "BEGIN:VCALENDAR\r\n";
@@ -137,11 +156,10 @@ std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, cons
     out +=
         icsFoldedLine("PRODID:-//Crepusk//crepusk-table " + std::string(productVersion) + "//EN");
     out += "CALSCALE:GREGORIAN\r\n";
-    out += "METHOD:PUBLISH\r\n";
     for (const DayRow& row : rows) {
         for (const DayColumn* column : columns) {
             if (column->event && !column->icsSummary.empty()) {
-                appendEvent(out, place, row, *column, key, dtstamp, leftOut);
+                appendEvent(out, place, row, *column, key, dtstamp, alarmMinutes, leftOut);
             }
         }
     }

@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Day tables as an iCalendar file (RFC 5545): one VEVENT per sunrise and per
-// sunset that exists (the columns with an iCalendar summary,
-// tables/day_columns.h), lines ended by CR LF and folded at 75 octets, TEXT
-// values escaped. An event starts (DTSTART, in UTC with "Z") at the local
-// clock time less that day's UTC offset, on the day the event falls on
-// (RowEvent::dayOffset), and has no duration. SUMMARY "Sunrise at NAME" or
-// "Sunset at NAME". The UID depends only on the place (name, coordinates,
-// zone), the day and the kind, so a file written again for the same place
-// replaces the events of an earlier import instead of doubling them.
+// Day tables as an iCalendar file (RFC 5545) to import into a calendar: one
+// VEVENT per event that exists of each chosen event column (by default
+// sunrise and sunset, tables/day_columns.h), lines ended by CR LF and folded
+// at 75 octets, TEXT values escaped. An event starts (DTSTART, in UTC with
+// "Z") at the local clock time less that day's UTC offset, on the day the
+// event falls on (RowEvent::dayOffset), and ends at the same moment (DTEND
+// equal to DTSTART: clients show an event without an end as an hour or a
+// day long). SUMMARY "Sunrise at NAME", "Civil dusk at NAME". The UID
+// depends only on the place (name, coordinates, zone), the day and the
+// kind, so a file written again for the same place replaces the events of
+// an earlier import instead of doubling them. The calendar has no METHOD:
+// it is a file, not a scheduling message, and passes libical's restriction
+// checks as such.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,7 +33,9 @@ struct UtcTime {
 };
 
 // productVersion goes into PRODID: "-//Crepusk//crepusk-table 2.0.8//EN".
-// Each of the columns that has an iCalendar summary gives its events. An
+// Each of the columns that is an event with an iCalendar summary gives its
+// events. With alarmMinutes, each event has a display alarm that many
+// minutes after it (negative: before it; TRIGGER relative to the start). An
 // event whose UTC date lies outside 0001-01-01..9999-12-31, which an
 // iCalendar date cannot hold (a late sunset of 9999-12-31 west of Greenwich,
 // an early sunrise of 0001-01-01 east of it), is left out; when leftOut is
@@ -36,7 +43,8 @@ struct UtcTime {
 // column's name and its row's date).
 std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, const UtcTime& stamp,
                      std::string_view productVersion, std::vector<std::string>* leftOut = nullptr,
-                     const ColumnSet& columns = defaultColumns());
+                     const ColumnSet& columns = defaultIcsColumns(),
+                     std::optional<int> alarmMinutes = std::nullopt);
 
 // TEXT escaping: "\" "," ";" get a backslash, a line feed becomes "\n", a
 // CR and every other control character but TAB (which TEXT may not hold) is

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tables/next_event.h"
+
+#include <cstdlib>
+
+#include "tables/moment.h"
+
+namespace crepusk {
+
+const DayColumn* findEventColumn(std::string_view name) {
+    const DayColumn* column = findColumn(name);
+    return column && column->event ? column : nullptr;
+}
+
+std::vector<std::string_view> eventNames() {
+    std::vector<std::string_view> names;
+    for (const DayColumn& column : dayColumns()) {
+        if (column.event) names.push_back(column.name);
+    }
+    return names;
+}
+
+std::optional<NextEvent> nextEvent(const TablePlace& place, const DayColumn& event,
+                                   int offsetMinutes, std::int64_t nowUtcSeconds,
+                                   bool standardTime) {
+    if (!event.event) return std::nullopt;
+    // An offset of d whole days reaches back to rows d days earlier.
+    const int reach = 2 + std::abs(offsetMinutes) / (24 * 60);
+    const std::int64_t nowDay = epochDayOf(nowUtcSeconds);
+    const CivilDate first = dateOfDaysSinceEpoch(nowDay - reach);
+    const CivilDate last = dateOfDaysSinceEpoch(nowDay + kNextEventSearchDays);
+
+    std::optional<NextEvent> best;
+    int rowsAfterHit = 0;
+    for (const DayRow& row : dayTable(place, first, last, standardTime)) {
+        const RowEvent& happening = row.*event.event;
+        if (happening.kind == EventKind::Time) {
+            const std::int64_t at =
+                eventUtcSeconds(row, happening) + std::int64_t{offsetMinutes} * 60;
+            if (at > nowUtcSeconds && (!best || at < best->utcSeconds)) {
+                best = NextEvent{row.date, at, 0};
+            }
+        }
+        // Rows are in time order but for a day's shift; two more settle it.
+        if (best && ++rowsAfterHit > 2) break;
+    }
+    if (best) best->utcOffsetMinutes = utcOffsetAt(place, best->utcSeconds, standardTime);
+    return best;
+}
+
+}  // namespace crepusk

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/wall_clock.h"
+
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+
+namespace crepusk {
+
+namespace {
+
+constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+
+// The descriptor, closed however the sleep ends.
+class TimerFd final {
+public:
+    TimerFd() : m_fd(timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC)) {}
+    ~TimerFd() {
+        if (m_fd >= 0) close(m_fd);
+    }
+    TimerFd(const TimerFd&) = delete;
+    TimerFd& operator=(const TimerFd&) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+}  // namespace
+
+std::int64_t SystemWallClock::nowNanoseconds() const {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return std::int64_t{now.tv_sec} * kNanosecondsPerSecond + now.tv_nsec;
+}
+
+SleepEnd SystemWallClock::sleepUntil(std::int64_t deadlineNanoseconds) {
+    const TimerFd timer;
+    if (timer.fd() < 0) return SleepEnd::Failed;
+    itimerspec spec{};
+    // An absolute deadline of zero would disarm the timer; the epoch's first
+    // nanosecond is as good.
+    if (deadlineNanoseconds <= 0) deadlineNanoseconds = 1;
+    spec.it_value.tv_sec = static_cast<time_t>(deadlineNanoseconds / kNanosecondsPerSecond);
+    spec.it_value.tv_nsec = static_cast<long>(deadlineNanoseconds % kNanosecondsPerSecond);
+    if (timerfd_settime(timer.fd(), TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) !=
+        0) {
+        return SleepEnd::Failed;
+    }
+    for (;;) {
+        std::uint64_t expirations = 0;
+        const ssize_t got = read(timer.fd(), &expirations, sizeof expirations);
+        if (got == static_cast<ssize_t>(sizeof expirations)) return SleepEnd::Reached;
+        if (got < 0 && errno == ECANCELED) return SleepEnd::ClockSet;
+        if (got < 0 && errno == EINTR) continue;
+        return SleepEnd::Failed;
+    }
+}
+
+WaitResult waitUntil(WallClock& clock, std::int64_t deadlineNanoseconds) {
+    WaitResult result;
+    for (;;) {
+        if (clock.nowNanoseconds() < deadlineNanoseconds) {
+            const SleepEnd end = clock.sleepUntil(deadlineNanoseconds);
+            if (end == SleepEnd::Failed) return result;
+            if (end == SleepEnd::ClockSet) {
+                ++result.clockSets;
+                continue;
+            }
+        }
+        const std::int64_t now = clock.nowNanoseconds();
+        if (now < deadlineNanoseconds) continue;  // woken early: sleep the rest
+        result.reached = true;
+        result.lateNanoseconds = now - deadlineNanoseconds;
+        return result;
+    }
+}
+
+}  // namespace crepusk
