@@ -410,7 +410,7 @@ QString tableHelpText() {
         "  --columns LIST|all   the columns by name, in order (date,sunset,solar_noon)\n"
         "  --method almanac|precise  --elevation METRES  --angle DEG  --standard-time\n"
         "  --events LIST --alarm -0:30  ics: these events (sunrise,sunset), an alarm\n"
-        "SCRIPTS (EVENT: sunrise, sunset, civil_dawn ... astronomical_dusk)\n"
+        "SCRIPTS (EVENT: a time column: sunrise, civil_dusk, solar_noon, golden_...)\n"
         "  --next EVENT         the next time of EVENT plus --offset [+-]H:MM (or json)\n"
         "  --wait EVENT         sleep until then (--offset too), on the wall clock\n"
         "  --is STATE           exit 0 when the sun is in STATE: day, civil, nautical,\n"

@@ -98,6 +98,18 @@ class Next(unittest.TestCase):
                 text = output(*place, "--next", event, "--offset", offset, "--now", now)
                 self.assertEqual(text, answer["time"] + "\n")
 
+    def test_solar_noon_and_the_golden_and_blue_hours_are_events_too(self):
+        for method in ("almanac", "precise"):
+            for event in ("solar_noon", "golden_evening_start", "blue_morning_start"):
+                with self.subTest(method=method, event=event):
+                    answer = json.loads(output(*AMSTERDAM, "--method", method, "--next", event,
+                                               "--now", "2026-06-21T12:30", "--format", "json"))
+                    row = next(csv.DictReader(io.StringIO(output(
+                        *AMSTERDAM, "--method", method, "--date", answer["day"], "--format",
+                        "csv", "--columns", "date,utc_offset," + event), newline="")))
+                    self.assertEqual(answer["time"],
+                                     f"{answer['day']}T{row[event]}{row['utc_offset']}")
+
     def test_switch_day_sunset(self):
         self.assertEqual(output(*AMSTERDAM, "--next", "sunset", "--now", "2026-03-29T01:30"),
                          "2026-03-29T20:09+02:00\n")

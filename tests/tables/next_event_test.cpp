@@ -135,7 +135,10 @@ TEST(NextEvent, NoneWhereTheEventNeverHappensAndNoNonEvents) {
     EXPECT_EQ(findEventColumn("date"), nullptr);
     EXPECT_EQ(findEventColumn("Sunset"), nullptr);
     EXPECT_EQ(eventNames().front(), "sunrise");
-    EXPECT_EQ(eventNames().size(), 8u);
+    // The eight events of the default table, then those of the extras.
+    EXPECT_EQ(eventNames().size(), 19u);
+    EXPECT_EQ(eventNames()[8], "solar_noon");
+    EXPECT_NE(findEventColumn("golden_evening_start"), nullptr);
 }
 
 TEST(SkyState, BandsStartAtTheirCrossingMinute) {

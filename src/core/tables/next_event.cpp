@@ -9,13 +9,13 @@ namespace crepusk {
 
 const DayColumn* findEventColumn(std::string_view name) {
     const DayColumn* column = findColumn(name);
-    return column && column->event ? column : nullptr;
+    return column && (column->event || column->extra) ? column : nullptr;
 }
 
 std::vector<std::string_view> eventNames() {
     std::vector<std::string_view> names;
     for (const DayColumn& column : dayColumns()) {
-        if (column.event) names.push_back(column.name);
+        if (column.event || column.extra) names.push_back(column.name);
     }
     return names;
 }
@@ -23,7 +23,10 @@ std::vector<std::string_view> eventNames() {
 std::optional<NextEvent> nextEvent(const TablePlace& place, const DayColumn& event,
                                    int offsetMinutes, std::int64_t nowUtcSeconds,
                                    bool standardTime) {
-    if (!event.event) return std::nullopt;
+    if (!event.event && !event.extra) return std::nullopt;
+    // Solar noon and the golden and blue hours are among a row's extras.
+    TablePlace asked = place;
+    if (event.extra) asked.extras = true;
     // An offset of d whole days reaches back to rows d days earlier.
     const int reach = 2 + std::abs(offsetMinutes) / (24 * 60);
     const std::int64_t nowDay = epochDayOf(nowUtcSeconds);
@@ -32,8 +35,10 @@ std::optional<NextEvent> nextEvent(const TablePlace& place, const DayColumn& eve
 
     std::optional<NextEvent> best;
     int rowsAfterHit = 0;
-    for (const DayRow& row : dayTable(place, first, last, standardTime)) {
-        const RowEvent& happening = row.*event.event;
+    for (const DayRow& row : dayTable(asked, first, last, standardTime)) {
+        const RowEvent* found = columnEvent(event, row);
+        if (!found) continue;
+        const RowEvent& happening = *found;
         if (happening.kind == EventKind::Time) {
             const std::int64_t at =
                 eventUtcSeconds(row, happening) + std::int64_t{offsetMinutes} * 60;

@@ -4,7 +4,8 @@
 // The next moment at which a day's event, shifted by an offset, happens at
 // a place: for scripts that wait for sunset less half an hour. The events
 // are the event columns of the day table (tables/day_columns.h), by their
-// names ("sunrise", "civil_dusk"), so a new event column is a new event here.
+// names ("sunrise", "civil_dusk", "solar_noon", "golden_evening_start"), so a
+// new event column is a new event here.
 
 #include <cstdint>
 #include <optional>
