@@ -21,9 +21,8 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from compare_suntime import ROOT, RUNS, days, places  # noqa: E402
 
 try:
+    import astral
     import ephem
-    from astral import Observer
-    from astral.sun import sunrise, sunset
 except ImportError:
     sys.exit("python3-astral and python3-ephem are needed: apt-get install python3-astral "
              "python3-ephem; run with /usr/bin/python3")
@@ -39,16 +38,17 @@ def best_rate(work):
 
 
 def astral_work(place_list, day_list):
-    observers = [Observer(latitude=lat, longitude=lon) for lat, lon in place_list]
+    # Debian 12 ships astral 1.x: Astral().sunrise_utc(date, latitude, longitude).
+    sky = astral.Astral()
 
     def work():
         events = 0
-        for observer in observers:
+        for lat, lon in place_list:
             for day in day_list:
-                for event in (sunrise, sunset):
+                for event in (sky.sunrise_utc, sky.sunset_utc):
                     try:
-                        event(observer, day)
-                    except ValueError:
+                        event(day, lat, lon)
+                    except (astral.AstralError, ValueError):
                         pass  # no such event that day: computed all the same
                     events += 1
         return events

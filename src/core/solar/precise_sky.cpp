@@ -20,7 +20,7 @@ constexpr double kMinutesPerDay = 24 * 60;
 // against the stars less the sun's 0.9856.
 constexpr double kMinutesPerHourDegree = kMinutesPerDay / 360.0;
 constexpr int kMaxSteps = 40;
-constexpr double kSettled = 1e-4;  // minutes
+constexpr double kSettled = 1e-3;  // minutes: 0.06 s
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 int wrappedMinute(double minute) {
@@ -40,9 +40,11 @@ public:
         if (!m_defined) return;
         // Within half a turn of Greenwich, as the almanac reads a longitude.
         m_longitudeEast = std::remainder(m_longitudeEast, 360.0);
+        m_sinPhi = std::sin(m_latitude * kDegree);
+        m_cosPhi = std::cos(m_latitude * kDegree);
         double minute = 720 - 4 * m_longitudeEast + m_utcOffset;
         for (int step = 0; step < kMaxSteps; ++step) {
-            const double move = -position(minute).hourAngle * kMinutesPerHourDegree;
+            const double move = -hourAngle(sunAt(minute)) * kMinutesPerHourDegree;
             minute += move;
             if (std::fabs(move) < kSettled) break;
         }
@@ -70,27 +72,41 @@ public:
     }
 
 private:
+    SunPlace sunAt(double minute) const {
+        return sunPlaceAt(m_midnight + (minute - m_utcOffset) / kMinutesPerDay);
+    }
+
+    // The sun's local hour angle, in degrees west of the meridian.
+    double hourAngle(const SunPlace& sun) const {
+        return std::remainder((sun.siderealTime - sun.rightAscension) / kDegree + m_longitudeEast,
+                              360.0);
+    }
+
     // The cosine of the hour angle at which the sun's centre stands at
-    // altitude, with the sun's declination at minute.
-    double hourAngleCosine(double altitudeDegrees, double minute) const {
-        const SunPlace sun = sunPlaceAt(m_midnight + (minute - m_utcOffset) / kMinutesPerDay);
-        const double phi = m_latitude * kDegree;
-        return (std::sin(altitudeDegrees * kDegree) - std::sin(phi) * std::sin(sun.declination)) /
-               (std::cos(phi) * std::cos(sun.declination));
+    // altitude, with the sun's declination.
+    double hourAngleCosine(double altitudeDegrees, const SunPlace& sun) const {
+        return (std::sin(altitudeDegrees * kDegree) - m_sinPhi * std::sin(sun.declination)) /
+               (m_cosPhi * std::cos(sun.declination));
     }
 
     EventKind state(double altitudeDegrees, bool rising, double& minute) const {
         if (!m_defined || !std::isfinite(altitudeDegrees)) return EventKind::Undefined;
+        const double sign = rising ? -1 : 1;
         minute = m_transit;
-        const double atTransit = hourAngleCosine(altitudeDegrees, minute);
-        if (!(atTransit <= 1))
+        SunPlace sun = sunAt(minute);
+        const double atTransit = hourAngleCosine(altitudeDegrees, sun);
+        if (!(atTransit <= 1)) {
             return atTransit > 1 ? EventKind::SunDownAllDay : EventKind::Undefined;
+        }
         if (atTransit < -1) return EventKind::SunUpAllDay;
+        // The first estimate: the hour angle at transit's declination.
+        minute += sign * std::acos(atTransit) / kDegree * kMinutesPerHourDegree;
         for (int step = 0; step < kMaxSteps; ++step) {
-            const double c = std::clamp(hourAngleCosine(altitudeDegrees, minute), -1.0, 1.0);
-            const double wanted = (rising ? -1 : 1) * std::acos(c) / kDegree;
+            sun = sunAt(minute);
+            const double c = std::clamp(hourAngleCosine(altitudeDegrees, sun), -1.0, 1.0);
+            const double wanted = sign * std::acos(c) / kDegree;
             const double move =
-                std::remainder(wanted - position(minute).hourAngle, 360.0) * kMinutesPerHourDegree;
+                std::remainder(wanted - hourAngle(sun), 360.0) * kMinutesPerHourDegree;
             minute += move;
             if (std::fabs(move) < kSettled) break;
         }
@@ -109,6 +125,8 @@ private:
     int m_utcOffset;
     double m_midnight;
     bool m_defined = false;
+    double m_sinPhi = 0;
+    double m_cosPhi = 1;
     double m_transit = 0;
 };
 
