@@ -14,6 +14,7 @@
 #include "solar/almanac_sky.h"
 #include "solar/longitude_check.h"
 #include "solar/precise_sky.h"
+#include "ui/describe.h"
 #include "ui/location_form.h"
 #include "ui/longitude_warning.h"
 
@@ -39,8 +40,7 @@ void ShowTimes(Crepusk& app) {
 
     if (MainWindow* main = app.mainWindow()) {
         main->txtCrepusk()->setText(sunset);
-        describeSunsetBox(*main->txtCrepusk(),
-                          sunsetDescription(times.setting, state.PreciseTimes));
+        describe(*main->txtCrepusk(), sunsetDescription(times.setting, state.PreciseTimes));
         main->txtLocation()->setText(state.CurCity);
     }
     form->sunriseSunset()->setText(sunriseSunsetText(sunrise, sunset));

@@ -15,7 +15,8 @@
 //                      the atomic write).
 //   current_place.h    the dialog's place as engine inputs and as a day-table
 //                      place; the daylight saving of a day.
-//   sunset_state.h     the sunset box's tooltip when it shows "none".
+//   sunset_state.h     what the sunset box says of itself: "none" explained,
+//                      the precise method named.
 //   ui/longitude_warning.h  the dialog's warning when the longitude's
 //                      direction looks wrong for the zone (set by ShowTimes).
 //   LocationForm       ui/: the place: city list, coordinates, zone, date, DST

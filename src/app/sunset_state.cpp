@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/sunset_state.h"
 
-#include <QLineEdit>
-
-#include "ui/describe.h"
-
 namespace crepusk {
 
 QString sunsetStateText(const SunEvent& sunset) {
@@ -16,10 +12,6 @@ QString sunsetDescription(const SunEvent& sunset, bool precise) {
     if (!precise) return state;
     const QString lead = QStringLiteral("Sunset by the precise method");
     return state.isEmpty() ? lead : lead + ". " + state;
-}
-
-void describeSunsetBox(QLineEdit& box, const QString& text) {
-    describe(box, text);
 }
 
 }  // namespace crepusk

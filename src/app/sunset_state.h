@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the sunset box tells a reader when it shows "none": whether the sun
-// stays up or stays down all day. The box's text itself is never changed.
+// What the sunset box tells a reader (its tooltip and accessible description,
+// set with ui/describe.h): whether the sun stays up or stays down all day when
+// it shows "none", and which method gave the time. The box's text itself is
+// never changed.
 
 #include <QString>
 
 #include "solar/sun_event.h"
-
-class QLineEdit;
 
 namespace crepusk {
 
@@ -21,9 +21,5 @@ QString sunsetStateText(const SunEvent& sunset);
 // precise method" when precise is set ("Sunset by the precise method. The
 // sun is up all day").
 QString sunsetDescription(const SunEvent& sunset, bool precise);
-
-// Sets the box's tooltip and accessible description to text (empty clears
-// both).
-void describeSunsetBox(QLineEdit& box, const QString& text);
 
 }  // namespace crepusk

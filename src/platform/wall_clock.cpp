@@ -39,14 +39,14 @@ std::int64_t SystemWallClock::nowNanoseconds() const {
 SleepEnd SystemWallClock::sleepUntil(std::int64_t deadlineNanoseconds) {
     const TimerFd timer;
     if (timer.fd() < 0) return SleepEnd::Failed;
-    itimerspec spec{};
+    itimerspec setting{};
     // An absolute deadline of zero would disarm the timer; the epoch's first
     // nanosecond is as good.
     if (deadlineNanoseconds <= 0) deadlineNanoseconds = 1;
-    spec.it_value.tv_sec = static_cast<time_t>(deadlineNanoseconds / kNanosecondsPerSecond);
-    spec.it_value.tv_nsec = static_cast<long>(deadlineNanoseconds % kNanosecondsPerSecond);
-    if (timerfd_settime(timer.fd(), TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) !=
-        0) {
+    setting.it_value.tv_sec = static_cast<time_t>(deadlineNanoseconds / kNanosecondsPerSecond);
+    setting.it_value.tv_nsec = static_cast<long>(deadlineNanoseconds % kNanosecondsPerSecond);
+    if (timerfd_settime(timer.fd(), TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &setting,
+                        nullptr) != 0) {
         return SleepEnd::Failed;
     }
     for (;;) {

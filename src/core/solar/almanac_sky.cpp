@@ -32,12 +32,11 @@ public:
         : m_prep(prepareEngine(place.longitude, place.latitude, place.zoneOffset,
                                place.daylightSaving ? std::int16_t{-1} : std::int16_t{0}, date)) {
         // Within half a turn of Greenwich; a longitude that is not a number counts as 0.
-        double longitudeWest = std::remainder(m_prep.lambda / kRadiansPerDegree, 360.0);
-        if (!std::isfinite(longitudeWest)) longitudeWest = 0;
-        const int utcOffset = zoneOffsetMinutes(place.zoneOffset) + (place.daylightSaving ? 60 : 0);
-        m_solarNoon = static_cast<int>(std::lround(720 + 4 * longitudeWest)) + utcOffset;
-        m_utcOffset = utcOffset;
-        m_midnight = julianDayAtMidnight(clampedDate(date));
+        m_longitudeEast = -std::remainder(m_prep.lambda / kRadiansPerDegree, 360.0);
+        const double longitudeWest = std::isfinite(m_longitudeEast) ? -m_longitudeEast : 0;
+        m_clock = {julianDayAtMidnight(clampedDate(date)), utcOffsetMinutes(place)};
+        m_solarNoon =
+            static_cast<int>(std::lround(720 + 4 * longitudeWest)) + m_clock.utcOffsetMinutes;
         m_latitude = m_prep.phi / kRadiansPerDegree;
     }
 
@@ -59,16 +58,15 @@ public:
 
     // The sun's place is the same whatever method times its events.
     SunPosition position(double clockMinute) const override {
-        return sunPositionAt(m_midnight + (clockMinute - m_utcOffset) / (24.0 * 60), m_latitude,
-                             -std::remainder(m_prep.lambda / kRadiansPerDegree, 360.0));
+        return sunPositionAt(m_clock.julianDay(clockMinute), m_latitude, m_longitudeEast);
     }
 
 private:
     EnginePreparation m_prep;
     int m_solarNoon = 0;
-    int m_utcOffset = 0;
-    double m_midnight = 0;
+    DayClock m_clock;
     double m_latitude = 0;
+    double m_longitudeEast = 0;
 };
 
 class AlmanacSky final : public SkyMethod {

@@ -446,11 +446,7 @@ std::string formatPackedTime(double packed) {
 }
 
 std::string formatMinuteOfDay(int minuteOfDay) {
-    int clock = minuteOfDay % (24 * 60);
-    if (clock < 0) {
-        clock += 24 * 60;
-    }
-    return clockText(clock);
+    return clockText(minuteOfDayOf(minuteOfDay));
 }
 
 }  // namespace crepusk

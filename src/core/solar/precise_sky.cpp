@@ -23,26 +23,19 @@ constexpr int kMaxSteps = 40;
 constexpr double kSettled = 1e-3;  // minutes: 0.06 s
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-int wrappedMinute(double minute) {
-    const long rounded = std::lround(minute);
-    const long wrapped = rounded % static_cast<long>(kMinutesPerDay);
-    return static_cast<int>(wrapped < 0 ? wrapped + static_cast<long>(kMinutesPerDay) : wrapped);
-}
-
 class PreciseDay final : public SkyDay {
 public:
     PreciseDay(const SkyPlace& place, CivilDate date)
         : m_latitude(DegMinToDecimal(readLeadingNumberGeneral(place.latitude))),
           m_longitudeEast(-DegMinToDecimal(readLeadingNumberGeneral(place.longitude))),
-          m_utcOffset(zoneOffsetMinutes(place.zoneOffset) + (place.daylightSaving ? 60 : 0)),
-          m_midnight(julianDayAtMidnight(clampedDate(date))) {
+          m_clock{julianDayAtMidnight(clampedDate(date)), utcOffsetMinutes(place)} {
         m_defined = std::isfinite(m_latitude) && std::isfinite(m_longitudeEast);
         if (!m_defined) return;
         // Within half a turn of Greenwich, as the almanac reads a longitude.
         m_longitudeEast = std::remainder(m_longitudeEast, 360.0);
         m_sinPhi = std::sin(m_latitude * kDegree);
         m_cosPhi = std::cos(m_latitude * kDegree);
-        double minute = 720 - 4 * m_longitudeEast + m_utcOffset;
+        double minute = 720 - 4 * m_longitudeEast + m_clock.utcOffsetMinutes;
         for (int step = 0; step < kMaxSteps; ++step) {
             const double move = -hourAngle(sunAt(minute)) * kMinutesPerHourDegree;
             minute += move;
@@ -67,14 +60,11 @@ public:
     }
 
     SunPosition position(double clockMinute) const override {
-        return sunPositionAt(m_midnight + (clockMinute - m_utcOffset) / kMinutesPerDay, m_latitude,
-                             m_longitudeEast);
+        return sunPositionAt(m_clock.julianDay(clockMinute), m_latitude, m_longitudeEast);
     }
 
 private:
-    SunPlace sunAt(double minute) const {
-        return sunPlaceAt(m_midnight + (minute - m_utcOffset) / kMinutesPerDay);
-    }
+    SunPlace sunAt(double minute) const { return sunPlaceAt(m_clock.julianDay(minute)); }
 
     // The sun's local hour angle, in degrees west of the meridian.
     double hourAngle(const SunPlace& sun) const {
@@ -117,13 +107,12 @@ private:
         double minute = kNaN;
         const EventKind kind = state(altitudeDegrees, rising, minute);
         if (kind != EventKind::Time) return {kind, 0};
-        return {EventKind::Time, wrappedMinute(minute)};
+        return {EventKind::Time, minuteOfDayOf(std::lround(minute))};
     }
 
     double m_latitude;
     double m_longitudeEast;
-    int m_utcOffset;
-    double m_midnight;
+    DayClock m_clock;
     bool m_defined = false;
     double m_sinPhi = 0;
     double m_cosPhi = 1;

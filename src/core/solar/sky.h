@@ -15,6 +15,7 @@
 #include "solar/civil_date.h"
 #include "solar/solar_position.h"
 #include "solar/sun_event.h"
+#include "solar/zone_table.h"
 
 namespace crepusk {
 
@@ -25,6 +26,12 @@ struct SkyPlace {
     double zoneOffset = 0;        // packed hours.minutes of standard time, east positive
     bool daylightSaving = false;  // the clock is an hour ahead of standard time
 };
+
+// The place's clock in minutes east of UTC: its zone's standard offset, and
+// an hour more with daylight saving.
+inline int utcOffsetMinutes(const SkyPlace& place) {
+    return zoneOffsetMinutes(place.zoneOffset) + (place.daylightSaving ? 60 : 0);
+}
 
 // Altitudes of the sun's centre, in degrees above the horizon (negative:
 // below). Sunrise and sunset are the official zenith of 90 degrees 50

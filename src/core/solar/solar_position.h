@@ -17,6 +17,16 @@ namespace crepusk {
 // The Julian Day of 0h Universal Time on a civil date (proleptic Gregorian).
 double julianDayAtMidnight(CivilDate date);
 
+// A place's clock on one civil day: turns a clock minute counted from the
+// day's midnight into the moment it names.
+struct DayClock {
+    double midnight = 0;       // Julian Day of the date's 0h Universal Time
+    int utcOffsetMinutes = 0;  // the clock's offset east of UTC
+    double julianDay(double clockMinute) const {
+        return midnight + (clockMinute - utcOffsetMinutes) / (24.0 * 60);
+    }
+};
+
 struct SunPlace {
     double rightAscension = 0;  // radians
     double declination = 0;     // radians

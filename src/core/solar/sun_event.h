@@ -27,6 +27,14 @@ struct SunEvent {
     friend bool operator==(const SunEvent&, const SunEvent&) = default;
 };
 
+// A clock minute counted from some midnight, as the minute of its own day:
+// 1445 gives 5, -10 gives 1430.
+constexpr int minuteOfDayOf(long minute) {
+    constexpr long kDay = 24 * 60;
+    const long inDay = minute % kDay;
+    return static_cast<int>(inDay < 0 ? inDay + kDay : inDay);
+}
+
 // Formats minutes after midnight on the 12-hour clock, "h:mma/p", as
 // formatPackedTime does ("12:05a" for 5, "5:47p" for 1067). Any int is
 // accepted and wrapped into one day.

@@ -69,7 +69,7 @@ DayExtras extras(const TablePlace& place, const SkyDay& day, DayRow& row, double
                  int noon, const SkyMethod& sky) {
     DayExtras x;
     x.method = std::string(sky.name());
-    x.solarNoon = {EventKind::Time, ((noon % 1440) + 1440) % 1440,
+    x.solarNoon = {EventKind::Time, minuteOfDayOf(noon),
                    static_cast<int>(std::floor(noon / 1440.0))};
     x.noonAltitude = day.position(day.solarNoonExact()).altitude;
     const auto azimuth = [&](bool rising) {

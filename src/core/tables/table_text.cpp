@@ -46,8 +46,7 @@ std::string isoDate(CivilDate date) {
 }
 
 std::string clockText(int minuteOfDay) {
-    int clock = minuteOfDay % (24 * 60);
-    if (clock < 0) clock += 24 * 60;
+    const int clock = minuteOfDayOf(minuteOfDay);
     return padded(clock / 60, 2) + ":" + padded(clock % 60, 2);
 }
 
