@@ -2,6 +2,7 @@
 #include "solar/precise_sky.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -23,6 +24,57 @@ constexpr int kMaxSteps = 40;
 constexpr double kSettled = 1e-3;  // minutes: 0.06 s
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// An angle in degrees brought within half a turn of 0 (std::remainder's
+// result, for the finite angles of the search, at a fraction of its cost).
+double halfTurn(double degrees) {
+    return degrees - 360 * std::round(degrees / 360);
+}
+
+// The sun's path over the sky on one day: its apparent place worked out in
+// full at three moments half a day apart around the day's middle, and taken
+// between them by quadratic interpolation of right ascension and
+// declination (the sidereal time advancing at its own rate). The places
+// change so smoothly that the interpolation stays within 0.00001 degree of
+// the full theory from one end to the other, while the search for a
+// crossing needs no theory at each of its steps.
+struct SunPath {
+    SunPath() = default;
+    SunPath(const DayClock& clock, double middleMinute) : middle(middleMinute) {
+        const SunPlace before = sunPlaceAt(clock.julianDay(middle - kHalfDay));
+        const SunPlace now = sunPlaceAt(clock.julianDay(middle));
+        const SunPlace after = sunPlaceAt(clock.julianDay(middle + kHalfDay));
+        const auto near = [&](double ra) {
+            return now.rightAscension + std::remainder(ra - now.rightAscension, kTurn);
+        };
+        const double raBefore = near(before.rightAscension);
+        const double raAfter = near(after.rightAscension);
+        m_ra = {now.rightAscension, (raAfter - raBefore) / 2,
+                (raAfter + raBefore) / 2 - now.rightAscension};
+        m_dec = {now.declination, (after.declination - before.declination) / 2,
+                 (after.declination + before.declination) / 2 - now.declination};
+        m_sidereal = now.siderealTime;
+    }
+
+    SunPlace at(double minute) const {
+        const double u = (minute - middle) / kHalfDay;
+        SunPlace place;
+        place.rightAscension = m_ra[0] + u * (m_ra[1] + u * m_ra[2]);
+        place.declination = m_dec[0] + u * (m_dec[1] + u * m_dec[2]);
+        place.siderealTime = m_sidereal + u * kSiderealPerHalfDay;
+        return place;
+    }
+
+    double middle = 0;
+
+private:
+    static constexpr double kHalfDay = kMinutesPerDay / 2;
+    static constexpr double kTurn = 2 * std::numbers::pi;
+    // The sidereal time's advance in half a day, in radians.
+    static constexpr double kSiderealPerHalfDay = 360.98564736629 / 2 * kDegree;
+    std::array<double, 3> m_ra{}, m_dec{};
+    double m_sidereal = 0;
+};
+
 class PreciseDay final : public SkyDay {
 public:
     PreciseDay(const SkyPlace& place, CivilDate date)
@@ -35,7 +87,8 @@ public:
         m_longitudeEast = std::remainder(m_longitudeEast, 360.0);
         m_sinPhi = std::sin(m_latitude * kDegree);
         m_cosPhi = std::cos(m_latitude * kDegree);
-        double minute = 720 - 4 * m_longitudeEast + m_clock.utcOffsetMinutes;
+        m_path = SunPath(m_clock, 720 - 4 * m_longitudeEast + m_clock.utcOffsetMinutes);
+        double minute = m_path.middle;
         for (int step = 0; step < kMaxSteps; ++step) {
             const double move = -hourAngle(sunAt(minute)) * kMinutesPerHourDegree;
             minute += move;
@@ -64,12 +117,11 @@ public:
     }
 
 private:
-    SunPlace sunAt(double minute) const { return sunPlaceAt(m_clock.julianDay(minute)); }
+    SunPlace sunAt(double minute) const { return m_path.at(minute); }
 
     // The sun's local hour angle, in degrees west of the meridian.
     double hourAngle(const SunPlace& sun) const {
-        return std::remainder((sun.siderealTime - sun.rightAscension) / kDegree + m_longitudeEast,
-                              360.0);
+        return halfTurn((sun.siderealTime - sun.rightAscension) / kDegree + m_longitudeEast);
     }
 
     // The cosine of the hour angle at which the sun's centre stands at
@@ -95,8 +147,7 @@ private:
             sun = sunAt(minute);
             const double c = std::clamp(hourAngleCosine(altitudeDegrees, sun), -1.0, 1.0);
             const double wanted = sign * std::acos(c) / kDegree;
-            const double move =
-                std::remainder(wanted - hourAngle(sun), 360.0) * kMinutesPerHourDegree;
+            const double move = halfTurn(wanted - hourAngle(sun)) * kMinutesPerHourDegree;
             minute += move;
             if (std::fabs(move) < kSettled) break;
         }
@@ -113,6 +164,7 @@ private:
     double m_latitude;
     double m_longitudeEast;
     DayClock m_clock;
+    SunPath m_path;
     bool m_defined = false;
     double m_sinPhi = 0;
     double m_cosPhi = 1;

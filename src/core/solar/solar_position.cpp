@@ -15,8 +15,8 @@ constexpr double kDegree = std::numbers::pi / 180;
 constexpr double kJ2000 = 2451545.0;
 
 double degreesInTurn(double degrees) {
-    const double d = std::fmod(degrees, 360.0);
-    return d < 0 ? d + 360 : d;
+    const double d = degrees - 360 * std::floor(degrees / 360);
+    return d >= 360 ? 0 : d;  // a hair below 0 can round up to a whole turn
 }
 
 }  // namespace
@@ -45,9 +45,12 @@ SunPlace sunPlaceAt(double julianDay) {
     const double t = (julianDay - kJ2000) / 36525;
     const double meanLongitude = 280.46646 + t * (36000.76983 + t * 0.0003032);
     const double anomaly = (357.52911 + t * (35999.05029 - t * 0.0001537)) * kDegree;
-    const double centre = (1.914602 - t * (0.004817 + t * 0.000014)) * std::sin(anomaly) +
-                          (0.019993 - t * 0.000101) * std::sin(2 * anomaly) +
-                          0.000289 * std::sin(3 * anomaly);
+    // sin 2M and sin 3M from sin M and cos M.
+    const double sinM = std::sin(anomaly);
+    const double cosM = std::cos(anomaly);
+    const double centre = (1.914602 - t * (0.004817 + t * 0.000014)) * sinM +
+                          (0.019993 - t * 0.000101) * 2 * sinM * cosM +
+                          0.000289 * sinM * (3 - 4 * sinM * sinM);
     const double node = (125.04452 - 1934.136261 * t) * kDegree;
     // The nutation in longitude and the aberration, as ch. 25 gives them.
     const double nutationInLongitude = -0.00478 * std::sin(node);
