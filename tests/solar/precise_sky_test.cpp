@@ -12,6 +12,7 @@
 #include <string>
 
 #include "solar/sun_event.h"
+#include "tables/day_columns.h"
 #include "tables/day_table.h"
 
 namespace crepusk {
@@ -154,7 +155,64 @@ TEST(PreciseTable, EveryRowOfAYearIsThatDaysOwnRow) {
         ASSERT_TRUE(row.extras && alone.extras);
         ASSERT_EQ(row.extras->goldenEveningEnd, alone.extras->goldenEveningEnd);
         ASSERT_EQ(row.extras->angleRising, alone.extras->angleRising);
+        ASSERT_EQ(row.extras->dayLengthChange, alone.extras->dayLengthChange);
     }
+}
+
+// The day's length against the day before's, in minutes and seconds from
+// the unrounded times. The expected seconds are python3-ephem's (as above)
+// for the same places and days.
+TEST(PreciseTable, DayLengthChangeAgreesWithTheEphemeris) {
+    TablePlace denver;
+    denver.longitude = "104.59";
+    denver.latitude = "39.44";
+    denver.zoneEntry = "Mountain Time (MST)  -7:00";
+    denver.rule = nullptr;  // the United States' dates
+    denver.sky = &preciseSky();
+    denver.extras = true;
+    const DayColumn& change = *findColumn("day_length_change");
+    const struct {
+        CivilDate day;
+        const char* text;
+    } cases[] = {
+        {{2026, 3, 2}, "+2:35"},
+        // Daylight saving starts: the clock's hour changes nothing.
+        {{2026, 3, 8}, "+2:36"},
+        {{2026, 9, 23}, "-2:35"},
+        // Around the solstice the change passes through nothing.
+        {{2026, 6, 21}, "+0:00"},
+        {{2026, 6, 22}, "-0:03"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.day.month << "-" << c.day.day);
+        EXPECT_EQ(cellValue(change, dayRow(denver, c.day)), c.text);
+    }
+
+    // Tromso: the last day with a sunrise follows a longer one; the first day
+    // of the polar night has no length to change.
+    TablePlace tromso = denver;
+    tromso.longitude = "-18.58";
+    tromso.latitude = "69.40";
+    tromso.zoneEntry = "West European Time (WUT)  +1:00";
+    tromso.dst = DstMode::Off;
+    const std::optional<std::string> lastDay = cellValue(change, dayRow(tromso, {2026, 11, 27}));
+    ASSERT_TRUE(lastDay);
+    EXPECT_EQ(lastDay->front(), '-');
+    EXPECT_EQ(cellValue(change, dayRow(tromso, {2026, 11, 28})), std::nullopt);
+}
+
+// A sunrise a hair west of north is north: "0.0", never "360.0".
+TEST(PreciseTable, AzimuthJustWestOfNorthReadsAsNorth) {
+    TablePlace place;
+    place.longitude = "18.40";
+    place.latitude = "76.46";
+    place.zoneEntry = "Greenwich Mean Time (GMT)   +0:00";
+    place.sky = &preciseSky();
+    place.extras = true;
+    const DayRow row = dayRow(place, {2026, 8, 20});
+    ASSERT_TRUE(row.extras);
+    ASSERT_GT(row.extras->sunriseAzimuth, 359.95);
+    EXPECT_EQ(cellValue(*findColumn("sunrise_azimuth"), row), "0.0");
 }
 
 }  // namespace

@@ -70,14 +70,30 @@ std::optional<std::string> noonAltitudeValue(const DayRow& row) {
     return decimal(row.extras->noonAltitude);
 }
 
+// A direction to one decimal: one a hair west of north (359.96) is north,
+// "0.0", not "360.0".
+std::optional<std::string> azimuth(double degrees) {
+    return decimal(std::round(degrees * 10) >= 3600 ? degrees - 360 : degrees);
+}
+
 std::optional<std::string> sunriseAzimuthValue(const DayRow& row) {
     if (!row.extras) return std::nullopt;
-    return decimal(row.extras->sunriseAzimuth);
+    return azimuth(row.extras->sunriseAzimuth);
 }
 
 std::optional<std::string> sunsetAzimuthValue(const DayRow& row) {
     if (!row.extras) return std::nullopt;
-    return decimal(row.extras->sunsetAzimuth);
+    return azimuth(row.extras->sunsetAzimuth);
+}
+
+// "+2:13", "-0:47": minutes and seconds, rounded to the second.
+std::optional<std::string> dayLengthChangeValue(const DayRow& row) {
+    if (!row.extras || !row.extras->dayLengthChange) return std::nullopt;
+    const long seconds = std::lround(*row.extras->dayLengthChange * 60);
+    const long size = seconds < 0 ? -seconds : seconds;
+    char text[32];
+    std::snprintf(text, sizeof text, "%c%ld:%02ld", seconds < 0 ? '-' : '+', size / 60, size % 60);
+    return std::string(text);
 }
 
 std::optional<std::string> methodValue(const DayRow& row) {
@@ -113,6 +129,8 @@ const std::vector<DayColumn>& dayColumns() {
         {.name = "astronomical_dusk", .event = &DayRow::astronomicalDusk, .textTitle = "Dusk",
          .textWidth = 5, .textGroup = "Astronomical", .icsSummary = "Astronomical dusk"},
         // Off by default: asked for by name.
+        {.name = "day_length_change", .value = dayLengthChangeValue, .byDefault = false,
+         .textTitle = "Change", .textWidth = 6},
         {.name = "solar_noon", .extra = &DayExtras::solarNoon, .byDefault = false,
          .textTitle = "Noon", .textWidth = 5},
         {.name = "noon_altitude", .value = noonAltitudeValue, .byDefault = false, .number = true,

@@ -65,9 +65,20 @@ void noteAngle(std::string& note, const RowEvent& event, double angle) {
     }
 }
 
-DayExtras extras(const TablePlace& place, const SkyDay& day, DayRow& row, double sunriseAltitude,
-                 int noon, const SkyMethod& sky) {
+// The time from sunrise to sunset, unrounded, in minutes; NaN when the day
+// has no sunrise or no sunset.
+double exactDayLength(const SkyDay& day, double sunriseAltitude) {
+    const double length =
+        day.crossingMinute(sunriseAltitude, false) - day.crossingMinute(sunriseAltitude, true);
+    return length - kMinutesPerDay * std::floor(length / kMinutesPerDay);
+}
+
+DayExtras extras(const TablePlace& place, const SkyDay& day, const SkyDay& dayBefore, DayRow& row,
+                 double sunriseAltitude, int noon, const SkyMethod& sky) {
     DayExtras x;
+    const double change =
+        exactDayLength(day, sunriseAltitude) - exactDayLength(dayBefore, sunriseAltitude);
+    if (std::isfinite(change)) x.dayLengthChange = change;
     x.method = std::string(sky.name());
     x.solarNoon = {EventKind::Time, minuteOfDayOf(noon),
                    static_cast<int>(std::floor(noon / 1440.0))};
@@ -117,7 +128,11 @@ DayRow computeRow(const TablePlace& place, CivilDate date, bool standardTime, bo
     fill(row.nauticalDawn, row.nauticalDusk, kNauticalTwilightAltitude);
     fill(row.astronomicalDawn, row.astronomicalDusk, kAstronomicalTwilightAltitude);
 
-    if (place.extras) row.extras = extras(place, *day, row, sunriseAltitude, noon, sky);
+    if (place.extras) {
+        const std::unique_ptr<SkyDay> dayBefore = sky.day(
+            SkyPlace{place.longitude, place.latitude, zoneOffset, dstYesterday}, previousDay(date));
+        row.extras = extras(place, *day, *dayBefore, row, sunriseAltitude, noon, sky);
+    }
 
     if (!standardTime && place.dst == DstMode::Auto) {
         if (dstToday && !dstYesterday) addNote(row.note, "daylight saving starts");

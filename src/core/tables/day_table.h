@@ -77,6 +77,9 @@ struct DayExtras {
     RowEvent goldenMorningStart, goldenMorningEnd, goldenEveningStart, goldenEveningEnd;
     RowEvent blueMorningStart, blueMorningEnd, blueEveningStart, blueEveningEnd;
     RowEvent angleRising, angleSetting;
+    // How much longer the day is than the day before, in minutes, from the
+    // unrounded sunrises and sunsets; nothing when either day lacks one.
+    std::optional<double> dayLengthChange;
     std::string method;  // the method's name, "almanac" or "precise"
 };
 
