@@ -14,7 +14,7 @@ packages=(
     clang-format
     fonts-liberation2 fonts-dejavu-core fonts-comic-neue
     tzdata
-    libgeonames-dev
+    libgeonames-dev liberfa-dev
     python3-icalendar libical3 khal
     dpkg-dev file appstream desktop-file-utils man-db groff-base gzip lintian
 )

@@ -29,7 +29,9 @@
 #include "tables/json_writer.h"
 #include "tables/moment.h"
 #include "tables/next_event.h"
+#include "tables/seasons_writer.h"
 #include "tables/text_table.h"
+#include "tables/year_extremes.h"
 
 namespace {
 
@@ -90,10 +92,32 @@ std::string tableText(const TableOptions& options, const TablePlace& place,
         case TableFormat::Text:
             break;
     }
-    // The year layout has its own columns; chosen columns get the month layout.
-    return options.period == TablePeriod::Year && !options.columns
-               ? writeTextYear(place, rows, options.standardTime)
-               : writeTextMonth(place, rows, options.standardTime, columns);
+    // The year layout has its own columns, and its records go below it;
+    // chosen columns get the month layout, whose notes say the records.
+    if (options.period == TablePeriod::Year && !options.columns) {
+        std::string text = writeTextYear(place, rows, options.standardTime);
+        if (options.extremes) text += "\n" + extremesText(rows, yearExtremes(place, rows));
+        return text;
+    }
+    return writeTextMonth(place, rows, options.standardTime, columns);
+}
+
+// --seasons: the equinoxes and solstices of the period's year.
+std::string seasonsText(const TableOptions& options, const TablePlace& place,
+                        const UtcTime& stamp) {
+    const int year = options.first.year;
+    const std::vector<SeasonRow> rows = seasonRows(place, year, options.standardTime);
+    switch (options.format) {
+        case TableFormat::Csv:
+            return writeSeasonsCsv(rows);
+        case TableFormat::Json:
+            return writeSeasonsJson(rows);
+        case TableFormat::Ics:
+            return writeSeasonsIcs(place, year, rows, stamp, CREPUSK_VERSION);
+        case TableFormat::Text:
+            break;
+    }
+    return writeSeasonsText(place, year, rows, options.standardTime);
 }
 
 // Writes text to standard output, or to --output: a file through a temporary
@@ -203,8 +227,16 @@ int main(int argc, char** argv) {
     place.angle = options.angle;
     place.extras = options.columns && needsExtras(*options.columns);
     if (options.action != TableAction::Table) return runQuery(options, place);
-    const std::vector<DayRow> rows =
-        dayTable(place, options.first, options.last, options.standardTime);
+    if (options.seasons) {
+        const QString error =
+            writeOut(options.output, seasonsText(options, place, stamp.value_or(UtcTime{})));
+        if (!error.isEmpty()) say(error);
+        return error.isEmpty() ? 0 : kFailure;
+    }
+    std::vector<DayRow> rows = dayTable(place, options.first, options.last, options.standardTime);
+    if (options.extremes && (options.format != TableFormat::Text || options.columns)) {
+        noteExtremes(rows, yearExtremes(place, rows));
+    }
     std::vector<std::string> leftOut;
     const std::string text = tableText(options, place, rows, stamp.value_or(UtcTime{}), leftOut);
     if (!leftOut.empty()) {

@@ -222,6 +222,30 @@ void readCalendarChoices(const QCommandLineParser& parser, TableOptions& options
     }
 }
 
+// --seasons and --extremes, for tables only.
+void readYearChoices(const QCommandLineParser& parser, TableOptions& options) {
+    options.seasons = parser.isSet("seasons");
+    options.extremes = parser.isSet("extremes");
+    if ((options.seasons || options.extremes) && options.action != TableAction::Table) {
+        throw Failure{
+            "--seasons and --extremes make tables; they do not go with --next, "
+            "--wait, --is or --state"};
+    }
+    if (options.seasons &&
+        (options.extremes || parser.isSet("columns") || parser.isSet("angle") ||
+         parser.isSet("events") || parser.isSet("alarm") || parser.isSet("elevation"))) {
+        throw Failure{
+            "--seasons lists the year's four moments; --extremes, --columns, "
+            "--angle, --elevation, --events and --alarm do not go with it"};
+    }
+    if (options.extremes && options.period != TablePeriod::Year) {
+        throw Failure{"--extremes notes the records of a year: give --year"};
+    }
+    if (options.extremes && options.format == TableFormat::Ics) {
+        throw Failure{"--extremes notes days in text, csv and json tables, not in ics"};
+    }
+}
+
 // --next, --wait, --is, --state and what goes with them.
 void readAction(const QCommandLineParser& parser, TableOptions& options) {
     const bool next = parser.isSet("next"), wait = parser.isSet("wait");
@@ -293,7 +317,9 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
                        {"is", "", "state"},
                        {"state", ""},
                        {"events", "", "list"},
-                       {"alarm", "", "offset"}});
+                       {"alarm", "", "offset"},
+                       {"seasons", ""},
+                       {"extremes", ""}});
     if (!parser.parse(QStringList{"crepusk-table"} + arguments)) {
         throw Failure{parser.errorText()};
     }
@@ -381,6 +407,7 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
     }
     readAction(parser, options);
     readCalendarChoices(parser, options);
+    readYearChoices(parser, options);
     return options;
 }
 
@@ -406,6 +433,7 @@ QString tableHelpText() {
         "  --dst auto|on|off    daylight saving by the place's rule, always, never\n"
         "  --tz ZONEID          auto follows this zone's dates (Europe/Amsterdam)\n"
         "PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025 (default: this month)\n"
+        "  --seasons  the year's equinoxes and solstices   --extremes  its record days\n"
         "OUTPUT  --format text|csv|ics|json   --output FILE (replaced whole)\n"
         "  --columns LIST|all   the columns by name, in order (date,sunset,solar_noon)\n"
         "  --method almanac|precise  --elevation METRES  --angle DEG  --standard-time\n"
@@ -416,8 +444,7 @@ QString tableHelpText() {
         "  --is STATE           exit 0 when the sun is in STATE: day, civil, nautical,\n"
         "                       astronomical or night; --state prints which one\n"
         "  --now 2026-03-29T01:30   answer for this local time, not the clock's\n"
-        "Examples:\n"
-        "  crepusk-table --city \"Denver, CO\" --year 2025 --format ics --output sun.ics\n"
+        "Example:\n"
         "  crepusk-table --city \"Denver, CO\" --wait sunset --offset -0:30 && lights-on\n"
         "Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.\n");
 }

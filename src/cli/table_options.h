@@ -67,6 +67,12 @@ struct TableOptions {
     QStringList icsEvents;
     std::optional<int> alarmMinutes;  // --alarm: minutes after each event (negative: before)
 
+    // --seasons: the equinoxes and solstices of the period's year, in place
+    // of the days.
+    bool seasons = false;
+    // --extremes: a year table notes its record days (tables/year_extremes.h).
+    bool extremes = false;
+
     TableAction action = TableAction::Table;
     QString event;                     // --next, --wait: an event column's name
     int offsetMinutes = 0;             // --offset, added to the event

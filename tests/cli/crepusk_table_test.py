@@ -564,7 +564,7 @@ class Errors(unittest.TestCase):
     def test_help_and_version(self):
         help_text = output("--help").decode("utf-8")
         self.assertLessEqual(len(help_text.splitlines()), 24)
-        self.assertIn("Examples:", help_text)
+        self.assertIn("Example:", help_text)
         self.assertTrue(all(len(line) <= 80 for line in help_text.splitlines()))
         self.assertEqual(output("--version"), b"crepusk-table 2.0.8\n")
 
@@ -648,6 +648,80 @@ class Precise(unittest.TestCase):
                 self.assertEqual(result.returncode, 2)
                 self.assertIn(words, result.stderr.decode("utf-8"))
                 self.assertEqual(len(result.stderr.splitlines()), 1)
+
+
+class YearRecords(unittest.TestCase):
+    """--seasons and --extremes, read back by the parsers."""
+    DENVER = ["--lat", "39.44N", "--lon", "104.59W", "--zone", "MST"]
+    # python3-ephem: 2026-03-20 14:45:53, 06-21 08:24:31, 09-23 00:05:09 and
+    # 12-21 20:49:59 UT, rounded to the minute.
+    UTC = {"march_equinox": "2026-03-20T14:46:00Z", "june_solstice": "2026-06-21T08:24:00Z",
+           "september_equinox": "2026-09-23T00:05:00Z",
+           "december_solstice": "2026-12-21T20:50:00Z"}
+
+    def test_seasons_in_every_format(self):
+        args = [*self.DENVER, "--year", "2026", "--seasons"]
+        raw = output(*args, "--format", "csv")
+        self.assertEqual(raw.count(b"\n"), raw.count(b"\r\n"))
+        rows = list(csv.DictReader(io.StringIO(raw.decode("utf-8"), newline="")))
+        self.assertEqual({r["event"]: r["utc"] for r in rows}, self.UTC)
+        for row in rows:
+            # The local clock and its offset name the same moment as the UTC.
+            local = datetime.datetime.fromisoformat(f"{row['date']}T{row['time']}{row['utc_offset']}")
+            self.assertEqual(local, datetime.datetime.fromisoformat(row["utc"].replace("Z", "+00:00")))
+        self.assertEqual([r["utc_offset"] for r in rows], ["-06:00", "-06:00", "-06:00", "-07:00"])
+        self.assertEqual(json.loads(output(*args, "--format", "json")), rows)
+        calendar = icalendar.Calendar.from_ical(output(*args, "--format", "ics"))
+        events = list(calendar.walk("VEVENT"))
+        self.assertEqual([str(e["SUMMARY"]) for e in events],
+                         ["March equinox", "June solstice", "September equinox",
+                          "December solstice"])
+        self.assertEqual([e.decoded("DTSTART") for e in events],
+                         [datetime.datetime.fromisoformat(u.replace("Z", "+00:00"))
+                          for u in self.UTC.values()])
+        self.assertEqual(len({str(e["UID"]) for e in events}), 4)
+        text = output(*args).decode("utf-8").splitlines()
+        self.assertEqual(text[0], "Equinoxes and solstices of 2026 for 39°44′ N, 104°59′ W")
+        self.assertEqual(text[4].split(), ["March", "equinox", "2026-03-20", "08:46", "-06:00"])
+        # A month or a day names its year.
+        self.assertEqual(output(*self.DENVER, "--date", "2026-07-04", "--seasons",
+                                "--format", "csv"), raw)
+
+    def test_extremes_are_noted_once_each(self):
+        rows = list(csv.DictReader(io.StringIO(output(
+            *self.DENVER, "--year", "2026", "--method", "precise", "--extremes",
+            "--format", "csv").decode("utf-8"), newline="")))
+        notes = {}
+        for row in rows:
+            for note in row["note"].split("; "):
+                if note.endswith(("sunrise", "sunset", "day")):
+                    self.assertNotIn(note, notes)
+                    notes[note] = row["date"]
+        self.assertEqual(notes, {"earliest sunrise": "2026-06-14", "latest sunset": "2026-06-27",
+                                 "longest day": "2026-06-21", "latest sunrise": "2026-10-31",
+                                 "earliest sunset": "2026-12-07", "shortest day": "2026-12-21"})
+        # The text year layout lists them below the table.
+        text = output(*self.DENVER, "--year", "2026", "--method", "precise",
+                      "--extremes").decode("utf-8").splitlines()
+        self.assertEqual(text[-2].split(), ["Longest", "day", "2026-06-21", "14:59"])
+
+    def test_day_length_change_in_json(self):
+        objects = json.loads(output(*self.DENVER, "--date", "2026-03-02", "--method", "precise",
+                                    "--columns", "date,day_length,day_length_change",
+                                    "--format", "json"))
+        self.assertEqual(objects, [{"date": "2026-03-02", "day_length": "11:22",
+                                    "day_length_change": "+2:35"}])
+
+    def test_bad_combinations_are_usage_errors(self):
+        for args, words in ((["--seasons", "--extremes", "--year", "2026"], "--seasons lists"),
+                            (["--seasons", "--columns", "sunrise"], "--seasons lists"),
+                            (["--extremes", "--month", "2026-03"], "give --year"),
+                            (["--extremes", "--year", "2026", "--format", "ics"], "not in ics"),
+                            (["--seasons", "--next", "sunset"], "make tables")):
+            with self.subTest(args=args):
+                result = run(*self.DENVER, *args)
+                self.assertEqual(result.returncode, 2)
+                self.assertIn(words, result.stderr.decode("utf-8"))
 
 
 class Places(unittest.TestCase):

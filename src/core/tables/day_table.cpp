@@ -65,14 +65,6 @@ void noteAngle(std::string& note, const RowEvent& event, double angle) {
     }
 }
 
-// The time from sunrise to sunset, unrounded, in minutes; NaN when the day
-// has no sunrise or no sunset.
-double exactDayLength(const SkyDay& day, double sunriseAltitude) {
-    const double length =
-        day.crossingMinute(sunriseAltitude, false) - day.crossingMinute(sunriseAltitude, true);
-    return length - kMinutesPerDay * std::floor(length / kMinutesPerDay);
-}
-
 DayExtras extras(const TablePlace& place, const SkyDay& day, const SkyDay& dayBefore, DayRow& row,
                  double sunriseAltitude, int noon, const SkyMethod& sky) {
     DayExtras x;
@@ -122,7 +114,7 @@ DayRow computeRow(const TablePlace& place, CivilDate date, bool standardTime, bo
         dawn = rowEvent(crossings.rising, true, noon);
         dusk = rowEvent(crossings.setting, false, noon);
     };
-    const double sunriseAltitude = kSunriseAltitude - horizonDip(place.elevation);
+    const double sunriseAltitude = sunriseAltitudeOf(place);
     fill(row.sunrise, row.sunset, sunriseAltitude);
     fill(row.civilDawn, row.civilDusk, kCivilTwilightAltitude);
     fill(row.nauticalDawn, row.nauticalDusk, kNauticalTwilightAltitude);
@@ -144,6 +136,23 @@ DayRow computeRow(const TablePlace& place, CivilDate date, bool standardTime, bo
 }
 
 }  // namespace
+
+double sunriseAltitudeOf(const TablePlace& place) {
+    return kSunriseAltitude - horizonDip(place.elevation);
+}
+
+std::unique_ptr<SkyDay> skyDayOf(const TablePlace& place, const DayRow& row) {
+    const SkyMethod& sky = place.sky ? *place.sky : almanacSky();
+    return sky.day(SkyPlace{place.longitude, place.latitude, zoneOffsetOf(place.zoneEntry),
+                            row.daylightSaving},
+                   row.date);
+}
+
+double exactDayLength(const SkyDay& day, double sunriseAltitude) {
+    const double length =
+        day.crossingMinute(sunriseAltitude, false) - day.crossingMinute(sunriseAltitude, true);
+    return length - kMinutesPerDay * std::floor(length / kMinutesPerDay);
+}
 
 DayRow dayRow(const TablePlace& place, CivilDate date, bool standardTime) {
     date = clampedDate(date);

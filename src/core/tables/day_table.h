@@ -12,6 +12,7 @@
 // method at 6 (civil), 12 (nautical) and 18 degrees (astronomical) below the
 // horizon: dawn is the rising, dusk the setting.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,6 +107,19 @@ DayRow dayRow(const TablePlace& place, CivilDate date, bool standardTime = false
 // when last is before first. Dates outside their month are clamped first.
 std::vector<DayRow> dayTable(const TablePlace& place, CivilDate first, CivilDate last,
                              bool standardTime = false);
+
+// The altitude of the sun's centre at sunrise and sunset for the place: the
+// standard one, lowered by the dip of the horizon from its elevation.
+double sunriseAltitudeOf(const TablePlace& place);
+
+// The sky of one row's place and day, with the row's clock (its daylight
+// saving): what the row's times were rounded from.
+std::unique_ptr<SkyDay> skyDayOf(const TablePlace& place, const DayRow& row);
+
+// The time from sunrise to sunset on day, unrounded, in minutes (a sunset
+// after the next midnight counts from the same sunrise); NaN when the day
+// has no sunrise or no sunset at sunriseAltitude.
+double exactDayLength(const SkyDay& day, double sunriseAltitude);
 
 // Day length in minutes: sunset minus sunrise from the rounded minutes,
 // modulo 24 hours; 1440 when the sun is up all day (both events), 0 when it

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tables/moment.h"
 #include "tables/table_text.h"
 
 namespace crepusk {
@@ -146,22 +147,56 @@ std::string icsFoldedLine(std::string_view line) {
     return out;
 }
 
-std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, const UtcTime& stamp,
-                     std::string_view productVersion, std::vector<std::string>* leftOut,
-                     const ColumnSet& columns, std::optional<int> alarmMinutes) {
-    const std::string dtstamp = utcDateTime(stamp.date, stamp.hour, stamp.minute, stamp.second);
-    const std::string key = placeKey(place);
+namespace {
+
+std::string calendarStart(std::string_view productVersion) {
     std::string out = "BEGIN:VCALENDAR\r\n";
     out += "VERSION:2.0\r\n";
     out +=
         icsFoldedLine("PRODID:-//Crepusk//crepusk-table " + std::string(productVersion) + "//EN");
     out += "CALSCALE:GREGORIAN\r\n";
+    return out;
+}
+
+}  // namespace
+
+std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, const UtcTime& stamp,
+                     std::string_view productVersion, std::vector<std::string>* leftOut,
+                     const ColumnSet& columns, std::optional<int> alarmMinutes) {
+    const std::string dtstamp = utcDateTime(stamp.date, stamp.hour, stamp.minute, stamp.second);
+    const std::string key = placeKey(place);
+    std::string out = calendarStart(productVersion);
     for (const DayRow& row : rows) {
         for (const DayColumn* column : columns) {
             if (column->event && !column->icsSummary.empty()) {
                 appendEvent(out, place, row, *column, key, dtstamp, alarmMinutes, leftOut);
             }
         }
+    }
+    out += "END:VCALENDAR\r\n";
+    return out;
+}
+
+std::string writeIcsMoments(const TablePlace& place, std::span<const IcsMoment> moments,
+                            const UtcTime& stamp, std::string_view productVersion) {
+    const std::string dtstamp = utcDateTime(stamp.date, stamp.hour, stamp.minute, stamp.second);
+    const std::string key = placeKey(place);
+    std::string out = calendarStart(productVersion);
+    for (const IcsMoment& moment : moments) {
+        const std::int64_t day = epochDayOf(moment.utcSeconds);
+        const CivilDate date = dateOfDaysSinceEpoch(day);
+        if (!holdsDate(date)) continue;
+        const int second = static_cast<int>(moment.utcSeconds - day * kSecondsPerDay);
+        const std::string start = utcDateTime(date, second / 3600, second / 60 % 60, second % 60);
+        out += "BEGIN:VEVENT\r\n";
+        out += icsFoldedLine("UID:" + moment.key + "-" + key + "@crepusk");
+        out += "DTSTAMP:" + dtstamp + "\r\n";
+        out += "DTSTART:" + start + "\r\n";
+        out += "DTEND:" + start + "\r\n";
+        out += icsFoldedLine("SUMMARY:" + icsText(moment.summary));
+        out += icsFoldedLine("DESCRIPTION:" + icsText(moment.description));
+        out += "TRANSP:TRANSPARENT\r\n";
+        out += "END:VEVENT\r\n";
     }
     out += "END:VCALENDAR\r\n";
     return out;

@@ -15,6 +15,7 @@
 // it is a file, not a scheduling message, and passes libical's restriction
 // checks as such.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -45,6 +46,21 @@ std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, cons
                      std::string_view productVersion, std::vector<std::string>* leftOut = nullptr,
                      const ColumnSet& columns = defaultIcsColumns(),
                      std::optional<int> alarmMinutes = std::nullopt);
+
+// A single moment as a calendar event: the equinoxes and solstices, say.
+struct IcsMoment {
+    std::string key;          // unique within the file for the place: "march_equinox-2026"
+    std::string summary;      // "March equinox"
+    std::string description;  // "March equinox 08:46 local time (UTC-06:00)"
+    std::int64_t utcSeconds = 0;
+};
+
+// A calendar of moments, one VEVENT each, starting and ending at the moment
+// (to the second, in UTC). The UID is the moment's key and the place's, so a
+// file written again replaces an earlier import's events. A moment outside
+// the years 1..9999 is left out.
+std::string writeIcsMoments(const TablePlace& place, std::span<const IcsMoment> moments,
+                            const UtcTime& stamp, std::string_view productVersion);
 
 // TEXT escaping: "\" "," ";" get a backslash, a line feed becomes "\n", a
 // CR and every other control character but TAB (which TEXT may not hold) is
