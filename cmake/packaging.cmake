@@ -27,11 +27,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Crepusk <${CREPUSK_EMAIL}>")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${CREPUSK_WEB})
 # Libraries are worked out from the programs; what the programs open at run
-# time is named here: the fonts of the result boxes and dialogs, and the
-# toolkit's platform plugins (the X11 and Wayland ones are not linked).
+# time is named here: the fonts of the result boxes and dialogs, the
+# toolkit's platform plugins (the X11 and Wayland ones are not linked) and the
+# gazetteer library, opened at the first search.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-dejavu-core, fonts-comic-neue, fonts-liberation2, qt6-qpa-plugins")
+    "fonts-dejavu-core, fonts-comic-neue, fonts-liberation2, qt6-qpa-plugins, libgeonames0")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)
