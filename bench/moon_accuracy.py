@@ -18,7 +18,7 @@ whole-hour zone nearest its meridian. Reported:
 - the time per event of ephem's next_rising / next_setting and of ours
   (bench/moon/moon_events.cpp --time), side by side on the same days.
 
-    /usr/bin/python3 bench/moon_accuracy.py [build/bench/moon_events] [STEP] [YEAR]
+    /usr/bin/python3 bench/moon_accuracy.py [build/moon_events] [STEP] [YEAR]
 """
 
 import math
@@ -31,7 +31,7 @@ try:
 except ImportError:
     sys.exit("python3-ephem is missing: apt-get install python3-ephem; run with /usr/bin/python3")
 
-PROGRAM = sys.argv[1] if len(sys.argv) > 1 else "build/bench/moon_events"
+PROGRAM = sys.argv[1] if len(sys.argv) > 1 else "build/moon_events"
 STEP = int(sys.argv[2]) if len(sys.argv) > 2 else 1
 YEAR = int(sys.argv[3]) if len(sys.argv) > 3 else 2026
 
@@ -113,8 +113,9 @@ def ours(inputs):
 
 
 def timed_ours(inputs):
+    """Our events and seconds for them, the days run again for at least 0.2 s."""
     text = "".join(f"{lat} {lon} {off} {y} {m} {d}\n" for lat, lon, off, (y, m, d) in inputs)
-    out = subprocess.run([PROGRAM, "--time"], input=text, capture_output=True, text=True,
+    out = subprocess.run([PROGRAM, "--time", "0.2"], input=text, capture_output=True, text=True,
                          check=True).stdout.split()
     return int(out[2]), float(out[4])
 
@@ -132,7 +133,8 @@ def main():
     illum = []
     ephem_calls = ephem_time = 0
     ephem_events = 0
-    timing_inputs = []
+    our_events = 0
+    our_seconds = 0.0
     for index, (lat, lon) in enumerate(chosen):
         offset = int(round(lon / 15)) * 60
         ref, calls, spent = reference(lat, lon, offset, days)
@@ -140,7 +142,11 @@ def main():
         ephem_time += spent
         ephem_events += len(ref["rise"]) + len(ref["set"])
         inputs = [(lat, lon, offset, d) for d in days]
-        timing_inputs += inputs
+        # Ours on the same days right after the reference's, so that both
+        # meet the same load of the machine.
+        events, seconds = timed_ours(inputs)
+        our_events += events
+        our_seconds += seconds
         mine = {"rise": [], "set": []}
         mine_days = {"rise": set(), "set": set()}
         for n, line in enumerate(ours(inputs)):
@@ -180,8 +186,7 @@ def main():
         ref = finders[kind](ephem.Date(jd - 2415020 - 2))
         phase_diffs.append(abs(round(jd * 1440) - round((ref + 2415020) * 1440)))
 
-    our_days, our_seconds = timed_ours(timing_inputs)
-    our_per_day = our_seconds / our_days
+    our_per_event = our_seconds / our_events
     ephem_per_call = ephem_time / ephem_calls
 
     print(f"Moon against python3-ephem: {len(chosen)} places of zone.tab with |latitude| <= 60, "
@@ -205,9 +210,9 @@ def main():
           f"{max(illum):.2f} percentage points, mean {sum(illum) / len(illum):.3f} (goal: within 1)")
     print()
     print(f"speed: ephem {ephem_per_call * 1e6:.0f} us per next_rising/next_setting "
-          f"({ephem_calls} calls); ours {our_per_day * 1e6:.2f} us per day for all its "
-          f"moonrises and moonsets ({our_days} days in {our_seconds:.2f} s); "
-          f"ratio per event {ephem_per_call / (our_per_day / 2):.0f} x")
+          f"({ephem_calls} calls); ours {our_per_event * 1e6:.2f} us per moonrise or moonset "
+          f"(a day's search over the number of its events; {our_events} events in "
+          f"{our_seconds:.2f} s); ratio {ephem_per_call / our_per_event:.0f} x")
 
 
 main()

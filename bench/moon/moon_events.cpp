@@ -7,9 +7,9 @@
 // illuminated fraction at the day's local noon.
 //
 //     moon_events < days.txt           the events
-//     moon_events --time < days.txt    seconds for all the days' moonrises
-//                                      and moonsets, repeated until a
-//                                      second has passed
+//     moon_events --time [S] < days.txt   seconds for all the days'
+//                                      moonrises and moonsets, repeated
+//                                      until S seconds (default 1) passed
 //     moon_events --phases 1900 2100   the principal phases of those years:
 //                                      "PHASE JULIAN-DAY" (0 new moon, 1
 //                                      first quarter, 2 full, 3 last), UT
@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     }
     if (timing) {
         using Clock = std::chrono::steady_clock;
+        const double least = argc > 2 ? std::atof(argv[2]) : 1.0;
         const auto start = Clock::now();
         long days = 0, events = 0;
         do {
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
                 events += static_cast<long>(c.rising.size() + c.setting.size());
                 ++days;
             }
-        } while (Clock::now() - start < std::chrono::seconds(1));
+        } while (std::chrono::duration<double>(Clock::now() - start).count() < least);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         std::printf("%ld days %ld events %.6f seconds\n", days, events, seconds);
         return 0;

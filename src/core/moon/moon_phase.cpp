@@ -2,7 +2,9 @@
 #include "moon/moon_phase.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "moon/lunar_position.h"
@@ -121,6 +123,19 @@ double phaseInstant(double k, PrincipalPhase phase) {
     return jde - deltaTSeconds(jde) / 86400;
 }
 
+// The instant of a quarter-lunation (4 k), remembered: the days of a table
+// ask for the same few again and again.
+double cachedPhaseInstant(double quarter, PrincipalPhase phase) {
+    struct Slot {
+        double quarter = std::numeric_limits<double>::quiet_NaN();
+        double instant = 0;
+    };
+    thread_local std::array<Slot, 16> cache;
+    Slot& slot = cache[static_cast<std::size_t>(std::fmod(std::fabs(quarter), 16.0))];
+    if (!(slot.quarter == quarter)) slot = {quarter, phaseInstant(quarter / 4, phase)};
+    return slot.instant;
+}
+
 }  // namespace
 
 std::string_view principalPhaseName(PrincipalPhase phase) {
@@ -140,27 +155,26 @@ std::string_view principalPhaseName(PrincipalPhase phase) {
 std::vector<PhaseInstant> principalPhasesBetween(double first, double last) {
     std::vector<PhaseInstant> phases;
     if (!(first < last) || !std::isfinite(first) || !std::isfinite(last)) return phases;
-    // A lunation before the first day, in whole lunations from January 2000.
-    double k = std::floor((first - 2451550.09766) / 29.530588861) - 1;
+    // The true phase lies within a day of the mean one (under 15 hours), so
+    // the quarter-lunations whose mean phase falls within a day of the span
+    // are the only candidates.
+    constexpr double kBase = 2451550.09766;
+    constexpr double kLunation = 29.530588861;
     constexpr PrincipalPhase kOrder[] = {PrincipalPhase::NewMoon, PrincipalPhase::FirstQuarter,
                                          PrincipalPhase::FullMoon, PrincipalPhase::LastQuarter};
-    for (;; k += 1) {
-        for (int quarter = 0; quarter < 4; ++quarter) {
-            const double instant = phaseInstant(k + quarter / 4.0, kOrder[quarter]);
-            if (instant >= last) return phases;
-            if (instant >= first) phases.push_back({kOrder[quarter], instant});
-        }
+    const double from = std::floor((first - 1 - kBase) / kLunation * 4);
+    const double to = std::ceil((last + 1 - kBase) / kLunation * 4);
+    for (double quarter = from; quarter <= to; quarter += 1) {
+        const int index = static_cast<int>(quarter - 4 * std::floor(quarter / 4));
+        const double instant = cachedPhaseInstant(quarter, kOrder[index]);
+        if (instant >= first && instant < last) phases.push_back({kOrder[index], instant});
     }
+    return phases;
 }
 
-double elongationInLongitude(double julianDay) {
-    const MoonPlace moon = moonPlaceAt(julianDay);
-    return degreesInTurn(moon.longitude - sunEclipticAt(julianDay).longitude);
-}
+namespace {
 
-double illuminatedFraction(double julianDay) {
-    const MoonPlace moon = moonPlaceAt(julianDay);
-    const SunEcliptic sun = sunEclipticAt(julianDay);
+double illuminatedFraction(const MoonPlace& moon, const SunEcliptic& sun) {
     // Ch. 48: the geocentric elongation psi and the phase angle i.
     const double cosPsi =
         std::cos(moon.latitude * kDegree) * std::cos((moon.longitude - sun.longitude) * kDegree);
@@ -170,10 +184,26 @@ double illuminatedFraction(double julianDay) {
     return (1 + std::cos(i)) / 2;
 }
 
+}  // namespace
+
+double elongationInLongitude(double julianDay) {
+    const MoonPlace moon = moonPlaceAt(julianDay);
+    return degreesInTurn(moon.longitude - sunEclipticAt(julianDay).longitude);
+}
+
+double illuminatedFraction(double julianDay) {
+    return illuminatedFraction(moonPlaceAt(julianDay), sunEclipticAt(julianDay));
+}
+
 DayPhase dayPhase(const DayClock& clock) {
+    return dayPhase(clock, moonPlaceAt(clock.julianDay(720)));
+}
+
+DayPhase dayPhase(const DayClock& clock, const MoonPlace& moon) {
     DayPhase day;
     const double noon = clock.julianDay(720);
-    day.illumination = illuminatedFraction(noon);
+    const SunEcliptic sun = sunEclipticAt(noon);
+    day.illumination = illuminatedFraction(moon, sun);
     const std::vector<PhaseInstant> phases =
         principalPhasesBetween(clock.julianDay(0), clock.julianDay(24 * 60));
     if (!phases.empty()) {
@@ -183,7 +213,7 @@ DayPhase dayPhase(const DayClock& clock) {
         day.name = principalPhaseName(phases.front().phase);
         return day;
     }
-    const double elongation = elongationInLongitude(noon);
+    const double elongation = degreesInTurn(moon.longitude - sun.longitude);
     if (elongation < 90) {
         day.name = "waxing crescent";
     } else if (elongation < 180) {

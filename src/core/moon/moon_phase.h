@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "moon/lunar_position.h"
 #include "solar/sky_frame.h"
 
 namespace crepusk {
@@ -59,5 +60,7 @@ struct DayPhase {
 };
 
 DayPhase dayPhase(const DayClock& clock);
+// The same with the moon's place at the day's local noon given.
+DayPhase dayPhase(const DayClock& clock, const MoonPlace& moonAtNoon);
 
 }  // namespace crepusk

@@ -61,6 +61,10 @@ public:
             m_ra[i] = ra;
             m_dec[i] = p.declination;
             m_distance[i] = p.distance;
+            m_longitude[i] =
+                i > 0 ? m_longitude[i - 1] + std::remainder(p.longitude - m_longitude[i - 1], 360.0)
+                      : p.longitude;
+            m_latitude[i] = p.latitude;
         }
         // Barycentric weights of equally spaced nodes: (-1)^i C(n-1, i).
         double binomial = 1;
@@ -157,6 +161,32 @@ private:
         double ra, dec, distance, sidereal;
     };
 
+    MoonPlace placeAt(double clockMinute) const override {
+        MoonPlace place;
+        if (!m_defined) return place;
+        const Interpolated i = interpolated(clockMinute);
+        place.rightAscension = i.ra;
+        place.declination = i.dec;
+        place.distance = i.distance;
+        place.longitude = degreesInTurn(interpolate(clockMinute, m_longitude));
+        place.latitude = interpolate(clockMinute, m_latitude);
+        return place;
+    }
+
+    // One value of the nodes interpolated at a clock minute.
+    double interpolate(double clockMinute, const std::array<double, kMaxNodes>& values) const {
+        const double x = (m_clock.julianDay(clockMinute) - m_firstNodeDay) / kNodeStep;
+        double sum = 0, value = 0;
+        for (int i = 0; i < m_nodes; ++i) {
+            const double d = x - i;
+            if (d == 0) return values[i];
+            const double w = m_weight[i] / d;
+            sum += w;
+            value += w * values[i];
+        }
+        return value / sum;
+    }
+
     MoonObserver::Seen seenAt(double clockMinute) const {
         const Interpolated i = interpolated(clockMinute);
         return m_observer.see(i.ra, i.dec, i.distance, i.sidereal);
@@ -242,6 +272,7 @@ private:
     int m_nodes = 0;
     double m_firstNodeDay = 0;
     std::array<double, kMaxNodes> m_ra{}, m_dec{}, m_distance{}, m_weight{};
+    std::array<double, kMaxNodes> m_longitude{}, m_latitude{};
     double m_equinoxes = 0;
 };
 

@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include "moon/lunar_position.h"
 #include "solar/sky.h"
 
 namespace crepusk {
@@ -45,6 +46,9 @@ class MoonDay : public SkyDay {
 public:
     // Every crossing of the upper limb through altitudeDegrees.
     virtual MoonCrossings allCrossings(double altitudeDegrees) const = 0;
+    // The moon's geocentric place at a clock minute of the day, as the search
+    // has it (interpolated between the theory's nodes).
+    virtual MoonPlace placeAt(double clockMinute) const = 0;
 };
 
 class MoonSky final : public SkyMethod {

@@ -100,7 +100,8 @@ DayExtras extras(const TablePlace& place, const SkyDay& day, DayRow& row, double
 
 MoonRow moonRow(const SkyPlace& sky, CivilDate date, std::string& note) {
     MoonRow moon;
-    const MoonCrossings crossings = moonSky().moonDay(sky, date)->allCrossings(kMoonriseAltitude);
+    const std::unique_ptr<MoonDay> day = moonSky().moonDay(sky, date);
+    const MoonCrossings crossings = day->allCrossings(kMoonriseAltitude);
     const auto minutes = [](const std::vector<double>& exact) {
         std::vector<int> rounded;
         // A crossing in the day's last half minute stays in the day.
@@ -120,7 +121,9 @@ MoonRow moonRow(const SkyPlace& sky, CivilDate date, std::string& note) {
     } else if (moon.state == EventKind::SunDownAllDay) {
         addNote(note, "moon down all day");
     }
-    const DayPhase phase = dayPhase(DayClock{julianDayAtMidnight(date), utcOffsetMinutes(sky)});
+    // The moon's place at local noon as the search has it, not worked out again.
+    const DayPhase phase =
+        dayPhase(DayClock{julianDayAtMidnight(date), utcOffsetMinutes(sky)}, day->placeAt(720));
     moon.illumination = static_cast<int>(std::lround(phase.illumination * 100));
     moon.phase = std::string(phase.name);
     moon.principal = phase.principal;
