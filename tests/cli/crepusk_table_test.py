@@ -737,6 +737,34 @@ class Moon(unittest.TestCase):
         self.assertIn("Full moon", str(full["DESCRIPTION"]))
         self.assertNotIn("precise", str(full["DESCRIPTION"]))
 
+    def test_a_year_with_the_moon_reads_back_in_libical(self):
+        try:
+            lib = ctypes.CDLL("libical.so.3")
+        except OSError:
+            self.skipTest("libical (Debian libical3) is not installed")
+        lib.icalparser_parse_string.restype = ctypes.c_void_p
+        lib.icalparser_parse_string.argtypes = [ctypes.c_char_p]
+        lib.icalcomponent_count_errors.argtypes = [ctypes.c_void_p]
+        lib.icalcomponent_count_components.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        lib.icalcomponent_string_to_kind.argtypes = [ctypes.c_char_p]
+        lib.icalcomponent_free.argtypes = [ctypes.c_void_p]
+        data = output(*self.DENVER, "--year", "2026", "--moon", "--format", "ics")
+        calendar = lib.icalparser_parse_string(data)
+        self.assertTrue(calendar)
+        try:
+            self.assertEqual(lib.icalcomponent_count_errors(calendar), 0)
+            events = lib.icalcomponent_count_components(
+                calendar, lib.icalcomponent_string_to_kind(b"VEVENT"))
+        finally:
+            lib.icalcomponent_free(calendar)
+        # Sunrise and sunset every day, about 354 moonrises and as many
+        # moonsets, 49 or 50 principal phases.
+        self.assertEqual(events, data.count(b"BEGIN:VEVENT"))
+        # 2026 has thirteen full moons: two in May (the 1st and the 31st).
+        self.assertEqual(data.count(b"SUMMARY:Full moon at"), 13)
+        self.assertGreater(data.count(b"SUMMARY:Moonrise at"), 340)
+        self.assertGreater(events, 2 * 365 + 2 * 340 + 48)
+
     def test_days_without_an_event_and_polar_days(self):
         def row(place, day):
             return list(csv.DictReader(io.StringIO(output(
