@@ -178,6 +178,25 @@ TEST(MoonSky, AnswersThroughTheSkyInterface) {
     EXPECT_EQ(moonSky().name(), "moon");
 }
 
+TEST(MoonSky, ItsInterpolatedPlaceStaysWithTheTheory) {
+    // The search's place, interpolated between the nodes, against the
+    // theory worked out at each moment, over a day and the hours around it.
+    const SkyPlace place{"-15.00", "45.00", 1, false};
+    const MoonObserver observer(45.0, 15.0);
+    for (const CivilDate date : {CivilDate{2026, 1, 7}, CivilDate{2026, 6, 19}}) {
+        const std::unique_ptr<MoonDay> day = moonSky().moonDay(place, date);
+        const DayClock clock{julianDayAtMidnight(date), 60};
+        for (double minute = -60; minute <= 1500; minute += 37) {
+            const double jd = clock.julianDay(minute);
+            const MoonPlace moon = moonPlaceAt(jd);
+            const MoonObserver::Seen seen = observer.see(
+                moon.rightAscension, moon.declination, moon.distance, apparentSiderealDegrees(jd));
+            EXPECT_NEAR(day->position(minute).altitude, seen.altitude, 5.0 / 3600) << minute;
+            EXPECT_NEAR(day->placeAt(minute).longitude, moon.longitude, 5.0 / 3600) << minute;
+        }
+    }
+}
+
 TEST(MoonSky, APlaceThatIsNoNumberHasNoEvents) {
     // "" and "east" read as 0, the equator at Greenwich, as the sun's
     // methods read them; four hundred digits read as infinity.

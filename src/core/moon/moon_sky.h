@@ -12,9 +12,9 @@
 // or down all day.
 //
 // The search: the moon's geocentric place (moon/lunar_position.h) is worked
-// out at every sixth hour of Universal Time around the day and interpolated
-// between (a polynomial through them: under 0.1" from the theory itself);
-// the upper limb's altitude is taken every hour of the day, a parabola
+// out at 0h and 12h of Universal Time around the day and interpolated
+// between (a polynomial through them: under 5" from the theory itself);
+// the upper limb's altitude is taken every two hours of the day, a parabola
 // through three samples finds a crossing pair that falls between two
 // samples, and each crossing is then refined by regula falsi to under a
 // hundredth of a minute. Times are rounded to the nearest minute, and a
