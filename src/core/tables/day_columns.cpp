@@ -135,7 +135,7 @@ std::vector<CalendarEvent> moonPhaseEvents(const DayRow& row) {
 }
 
 // The tooltip's moon line: "rise 9:12p, set 8:40a, 63% lit, waxing gibbous",
-// "no moonrise, set 10:57a, ...", "up all day, ...", with a principal
+// "set 10:57a, no moonrise, ...", "up all day, ...", with a principal
 // phase's time: "..., full moon at 2:36p".
 std::optional<std::string> moonTipValue(const DayRow& row) {
     if (!row.moon) return std::nullopt;
@@ -154,8 +154,11 @@ std::optional<std::string> moonTipValue(const DayRow& row) {
     } else if (moon.state == EventKind::SunDownAllDay) {
         text = "down all day";
     } else if (moon.state == EventKind::Time) {
-        text = moon.rises.empty() ? "no moonrise" : "rise " + times(moon.rises);
-        text += moon.sets.empty() ? ", no moonset" : ", set " + times(moon.sets);
+        // The times first: "set 10:57a, no moonrise".
+        if (!moon.rises.empty()) text = "rise " + times(moon.rises);
+        if (!moon.sets.empty()) text += (text.empty() ? "set " : ", set ") + times(moon.sets);
+        if (moon.rises.empty()) text += ", no moonrise";
+        if (moon.sets.empty()) text += ", no moonset";
     }
     if (!text.empty()) text += ", ";
     text += std::to_string(moon.illumination) + "% lit, " + moon.phase;
