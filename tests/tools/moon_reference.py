@@ -56,6 +56,22 @@ for name, lat, lon, offset, days in PLACES:
         e = events(lat, lon, offset, day)
         print(name, "%04d-%02d-%02d" % day, "rise", e["rise"], "set", e["set"], e.get("state", ""))
 
+# A glimpse: at Longyearbyen on 2026-09-13 the moon's upper limb is above
+# -34' for half an hour only, which ephem's next_setting gives up on; its own
+# altitudes, minute by minute, show the crossings.
+o = ephem.Observer()
+o.lat, o.lon, o.pressure, o.elevation = str(78 + 13 / 60), "15.65", 0, 0
+start = ephem.Date(ephem.Date((2026, 9, 13)) - 60 / 1440.0)
+moon = ephem.Moon()
+previous = None
+for minute in range(0, 1441):
+    o.date = ephem.Date(start + minute / 1440.0)
+    moon.compute(o)
+    up = moon.alt + moon.radius > ephem.degrees("-0:34")
+    if previous is not None and up != previous:
+        print("Longyearbyen 2026-09-13", "rise" if up else "set", minute)
+    previous = up
+
 names = ["new moon", "first quarter", "full moon", "last quarter"]
 finders = [ephem.next_new_moon, ephem.next_first_quarter_moon, ephem.next_full_moon,
            ephem.next_last_quarter_moon]
