@@ -140,6 +140,9 @@ TEST(MoonSky, RisesAndSetsAsTheEphemeris) {
          {33, 1396},
          {831},
          EventKind::Time},
+        // Up for half an hour only: the first minutes above and below, from
+        // ephem's altitudes minute by minute.
+        {"Longyearbyen, a glimpse", longyearbyen, {2026, 9, 13}, {779}, {816}, EventKind::Time},
     };
     const auto minutes = [](const std::vector<double>& exact) {
         std::vector<int> rounded;
