@@ -46,6 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(options.now->secondOfDay >= 0 && options.now->secondOfDay < 86400);
         FUZZ_CHECK(options.action != TableAction::Table && options.action != TableAction::Wait);
     }
+    if (options.moonPhases) {
+        FUZZ_CHECK(!options.moon && !options.columns && options.action == TableAction::Table);
+    }
+    if (options.moon) FUZZ_CHECK(options.columns && needsMoon(*options.columns));
     if (options.alarmMinutes || !options.icsEvents.isEmpty()) {
         FUZZ_CHECK(options.format == TableFormat::Ics && options.action == TableAction::Table);
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Day tables: one year for one place, and a year for every shipped city with
-// all columns, as rows and as CSV.
+// all columns, as rows and as CSV, and with the moon's columns.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,7 @@
 #include "solar/zone_table.h"
 #include "tables/city_place.h"
 #include "tables/csv_writer.h"
+#include "tables/day_columns.h"
 #include "tables/day_table.h"
 
 namespace {
@@ -65,5 +66,22 @@ void BM_YearForEveryShippedCityAsCsv(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(places.size()) * 365);
 }
 BENCHMARK(BM_YearForEveryShippedCityAsCsv)->Unit(benchmark::kMillisecond);
+
+// The moon's columns too (--moon): moonrise, moonset, illumination, phase.
+void BM_YearForEveryShippedCityWithTheMoonAsCsv(benchmark::State& state) {
+    std::vector<TablePlace> places = shippedPlaces();
+    for (TablePlace& place : places) place.moon = true;
+    const ColumnSet columns = withMoonColumns(defaultColumns());
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        for (const TablePlace& place : places) {
+            bytes += writeCsv(dayTable(place, {2025, 1, 1}, {2025, 12, 31}), columns).size();
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(places.size()) * 365);
+    state.counters["cities"] = static_cast<double>(places.size());
+}
+BENCHMARK(BM_YearForEveryShippedCityWithTheMoonAsCsv)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the calendar's additions: one day's tooltip for the current place,
-// and the bytes of a year's export.
+// the bytes of a year's export, and the calendar's paint of a month with the
+// moon's phase symbols and without them (the calendar as it was before).
 
 #include <benchmark/benchmark.h>
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -15,6 +17,8 @@
 #include "app/crepusk.h"
 #include "app/current_place.h"
 #include "app/day_tooltip.h"
+#include "app/main_window.h"
+#include "ui/phase_calendar.h"
 
 namespace {
 
@@ -50,5 +54,22 @@ void ExportYearBytes(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(crepusk::exportBytes(place, days, format));
 }
 BENCHMARK(ExportYearBytes)->Arg(0)->Arg(1)->ArgName("ics")->Unit(benchmark::kMillisecond);
+
+// One month page drawn whole, the page turning each time (as a click on the
+// arrow turns it); with the phase symbols (range 1) and without (0).
+void CalendarMonthPaint(benchmark::State& state) {
+    QTemporaryDir dir;
+    auto app = newYorkApp(dir);
+    crepusk::PhaseCalendar* calendar = app->mainWindow()->phaseCalendar();
+    if (state.range(0) == 0) calendar->setPhaseSource({});
+    calendar->resize(306, 217);
+    QImage image(calendar->size(), QImage::Format_ARGB32_Premultiplied);
+    int month = 0;
+    for (auto _ : state) {
+        calendar->setCurrentPage(2026, 1 + month++ % 12);
+        calendar->render(&image);
+    }
+}
+BENCHMARK(CalendarMonthPaint)->Arg(0)->Arg(1)->ArgName("phases")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

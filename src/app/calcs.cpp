@@ -17,6 +17,7 @@
 #include "ui/describe.h"
 #include "ui/location_form.h"
 #include "ui/longitude_warning.h"
+#include "ui/phase_calendar.h"
 
 namespace crepusk {
 
@@ -42,6 +43,7 @@ void ShowTimes(Crepusk& app) {
         main->txtCrepusk()->setText(sunset);
         describe(*main->txtCrepusk(), sunsetDescription(times.setting, state.PreciseTimes));
         main->txtLocation()->setText(state.CurCity);
+        main->phaseCalendar()->refreshPhases();
     }
     form->sunriseSunset()->setText(sunriseSunsetText(sunrise, sunset));
     const std::optional<std::string> warning = longitudeZoneWarning(

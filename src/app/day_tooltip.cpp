@@ -45,9 +45,24 @@ QString dayTooltipText(const DayRow& row, const QString& placeName) {
 
 QString dayTooltip(Crepusk& app, const QDate& day) {
     if (!day.isValid()) return {};
-    const TablePlace place = tablePlace(*app.ensureLocationForm(), app.state().CurCity,
-                                        app.state().ZoneRule.get(), app.state().PreciseTimes);
+    TablePlace place = tablePlace(*app.ensureLocationForm(), app.state().CurCity,
+                                  app.state().ZoneRule.get(), app.state().PreciseTimes);
+    place.moon = true;
     return dayTooltipText(dayRow(place, toCivil(day)), app.state().CurCity);
+}
+
+std::optional<PrincipalPhase> principalPhaseOn(Crepusk& app, const QDate& day) {
+    if (!day.isValid()) return std::nullopt;
+    const TablePlace place =
+        tablePlace(*app.ensureLocationForm(), app.state().CurCity, app.state().ZoneRule.get());
+    const CivilDate date = toCivil(day);
+    // The day's clock as its row has it (daylight saving by the place's rule
+    // or the box); the almanac's row is the cheap way to it.
+    const DayClock clock{julianDayAtMidnight(date), dayRow(place, date).utcOffsetMinutes};
+    const std::vector<PhaseInstant> phases =
+        principalPhasesBetween(clock.julianDay(0), clock.julianDay(24 * 60));
+    if (phases.empty()) return std::nullopt;
+    return phases.front().phase;
 }
 
 }  // namespace crepusk

@@ -6,7 +6,9 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
+#include "moon/moon_phase.h"
 #include "tables/day_table.h"
 
 namespace crepusk {
@@ -23,6 +25,8 @@ class Crepusk;
 // "none". When the sun stays up (or down) for both sunrise and sunset the
 // second line says so instead; a day without either civil twilight event
 // says "No civil twilight". The place line is left out when placeName is empty.
+// A row with the moon adds its line (tables/day_columns.h):
+//   Moon rise 9:12p, set 8:40a, 63% lit, waxing gibbous
 // A row with extras (Precise Times) marks its first line "(precise)" and adds
 //   Solar noon 12:08p, 41.9° high
 //   Golden hours 6:13a to 7:06a, 5:11p to 6:04p
@@ -32,5 +36,9 @@ QString dayTooltipText(const DayRow& row, const QString& placeName);
 // daylight saving chosen as tablePlace (current_place.h) chooses it, by the
 // current place's own rule. Empty for an invalid day.
 QString dayTooltip(Crepusk& app, const QDate& day);
+
+// The principal phase of the moon whose instant falls on day by the current
+// place's clock (daylight saving chosen as for the tooltips), if any.
+std::optional<PrincipalPhase> principalPhaseOn(Crepusk& app, const QDate& day);
 
 }  // namespace crepusk

@@ -17,6 +17,7 @@
 #include "ui/calendar_day_tips.h"
 #include "ui/fonts.h"
 #include "ui/location_form.h"
+#include "ui/phase_calendar.h"
 #include "ui/twips.h"
 #include "ui/wrapping_button.h"
 
@@ -47,7 +48,7 @@ MainWindow::MainWindow(Crepusk& app) : m_app(app) {
     setWindowIcon(appIcon());
     resize(twipsToPixels(4590), twipsToPixels(4305));
 
-    m_selCal = new QCalendarWidget(this);
+    m_selCal = new PhaseCalendar(this);
     m_selCal->setObjectName("selCal");
     m_selCal->setAccessibleName("Calendar");
     m_selCal->setGeometry(twipsRect(0, 0, 4575, 3255));
@@ -62,6 +63,7 @@ MainWindow::MainWindow(Crepusk& app) : m_app(app) {
     }
     new CalendarDayTips(*m_selCal, std::bind_front(&MainWindow::onSelCalDayToolTip, this));
     m_calendarMenu = new CalendarMenu(m_app, *m_selCal);
+    m_selCal->setPhaseSource([this](const QDate& day) { return principalPhaseOn(m_app, day); });
 
     m_txtCrepusk = resultBox(this, "txtCrepusk", "Sunset time", twipsRect(1200, 3240, 1695, 525),
                              QColor(255, 0, 0), 15.75);
@@ -115,6 +117,10 @@ void MainWindow::onSelCalSelectionChanged() {
     state.SelDate = m_selCal->selectedDate();
     CheckDST(m_app, state.SelDate);
     ShowTimes(m_app);
+}
+
+QCalendarWidget* MainWindow::selCal() const {
+    return m_selCal;
 }
 
 QString MainWindow::onSelCalDayToolTip(const QDate& day) {

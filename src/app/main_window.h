@@ -5,7 +5,9 @@
 // it txtCrepusk shows the sunset and txtLocation the current city; Change
 // Location shows the location dialog and the picture button opens the About box.
 // Resting the mouse on a day of the calendar shows that day's times as a
-// tooltip; the calendar's context menu exports the shown month or year.
+// tooltip; the calendar's context menu exports the shown month or year. The
+// days of the moon's principal phases carry a phase symbol, by the current
+// place's clock.
 
 #include <QWidget>
 
@@ -17,6 +19,7 @@ namespace crepusk {
 
 class Crepusk;
 class CalendarMenu;
+class PhaseCalendar;
 
 class MainWindow final : public QWidget {
     Q_OBJECT
@@ -24,7 +27,8 @@ class MainWindow final : public QWidget {
 public:
     explicit MainWindow(Crepusk& app);
 
-    QCalendarWidget* selCal() const { return m_selCal; }
+    QCalendarWidget* selCal() const;
+    PhaseCalendar* phaseCalendar() const { return m_selCal; }
     QLineEdit* txtCrepusk() const { return m_txtCrepusk; }
     QLineEdit* txtLocation() const { return m_txtLocation; }
     CalendarMenu* calendarMenu() const { return m_calendarMenu; }
@@ -46,7 +50,7 @@ private:
     void onHelpKey();
 
     Crepusk& m_app;
-    QCalendarWidget* m_selCal;
+    PhaseCalendar* m_selCal;
     QLineEdit* m_txtCrepusk;
     QPushButton* m_cmdLocation;
     QLineEdit* m_txtLocation;

@@ -66,13 +66,45 @@ std::optional<UtcTime> stampNow() {
 }
 
 // The event columns of --events, or the calendar's default ones.
+// With --moon, the moon's rises, sets and principal phases as well.
 ColumnSet icsColumns(const TableOptions& options) {
-    if (options.icsEvents.isEmpty()) return defaultIcsColumns();
-    ColumnSet columns;
+    ColumnSet columns = options.icsEvents.isEmpty() ? defaultIcsColumns() : ColumnSet{};
     for (const QString& name : options.icsEvents) {
         columns.push_back(findEventColumn(name.toStdString()));
     }
+    if (options.moon) {
+        for (const DayColumn* column : moonColumns()) {
+            if (column->icsEvents) columns.push_back(column);
+        }
+    }
     return columns;
+}
+
+// --moon-phases: the days of the period on which a principal phase falls,
+// with its time and name, in the chosen format.
+std::string phasesText(const TableOptions& options, const TablePlace& place,
+                       const std::vector<DayRow>& rows, const UtcTime& stamp,
+                       std::vector<std::string>& leftOut) {
+    std::vector<DayRow> phases;
+    for (const DayRow& row : rows) {
+        if (row.moon && row.moon->principal) phases.push_back(row);
+    }
+    ColumnSet columns;
+    for (const char* name : {"date", "moon_phase_time", "moon_phase", "utc_offset"}) {
+        columns.push_back(findColumn(name));
+    }
+    switch (options.format) {
+        case TableFormat::Csv:
+            return writeCsv(phases, columns);
+        case TableFormat::Json:
+            return writeJson(phases, columns);
+        case TableFormat::Ics:
+            return writeIcs(place, phases, stamp, CREPUSK_VERSION, &leftOut,
+                            ColumnSet{findColumn("moon_phase")}, options.alarmMinutes);
+        case TableFormat::Text:
+            break;
+    }
+    return writeTextMonth(place, phases, options.standardTime, columns, "Phases of the moon");
 }
 
 // The table in the chosen format; leftOut gets the iCalendar events whose
@@ -80,6 +112,7 @@ ColumnSet icsColumns(const TableOptions& options) {
 std::string tableText(const TableOptions& options, const TablePlace& place,
                       const std::vector<DayRow>& rows, const UtcTime& stamp,
                       std::vector<std::string>& leftOut) {
+    if (options.moonPhases) return phasesText(options, place, rows, stamp, leftOut);
     const ColumnSet columns = options.columns.value_or(defaultColumns());
     switch (options.format) {
         case TableFormat::Csv:
@@ -226,6 +259,7 @@ int main(int argc, char** argv) {
     place.elevation = options.elevation;
     place.angle = options.angle;
     place.extras = options.columns && needsExtras(*options.columns);
+    place.moon = options.moonPhases || (options.columns && needsMoon(*options.columns));
     if (options.action != TableAction::Table) return runQuery(options, place);
     if (options.seasons) {
         const QString error =

@@ -284,6 +284,20 @@ void readAction(const QCommandLineParser& parser, TableOptions& options) {
     }
 }
 
+// --moon adds the moon's columns; --moon-phases lists the phases alone.
+void readMoon(const QCommandLineParser& parser, TableOptions& options) {
+    options.moon = parser.isSet("moon");
+    options.moonPhases = parser.isSet("moon-phases");
+    if (options.moonPhases &&
+        (options.moon || options.columns || options.action != TableAction::Table ||
+         !options.icsEvents.isEmpty())) {
+        throw Failure{
+            "--moon-phases lists the phases alone: no --moon, --columns, --angle, "
+            "--events or question with it"};
+    }
+    if (options.moon) options.columns = withMoonColumns(options.columns.value_or(defaultColumns()));
+}
+
 TableOptions parse(const QStringList& arguments, CivilDate today) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -319,7 +333,9 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
                        {"events", "", "list"},
                        {"alarm", "", "offset"},
                        {"seasons", ""},
-                       {"extremes", ""}});
+                       {"extremes", ""},
+                       {"moon", ""},
+                       {"moon-phases", ""}});
     if (!parser.parse(QStringList{"crepusk-table"} + arguments)) {
         throw Failure{parser.errorText()};
     }
@@ -408,6 +424,7 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
     readAction(parser, options);
     readCalendarChoices(parser, options);
     readYearChoices(parser, options);
+    readMoon(parser, options);
     return options;
 }
 
@@ -434,8 +451,8 @@ QString tableHelpText() {
         "  --tz ZONEID          auto follows this zone's dates (Europe/Amsterdam)\n"
         "PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025 (default: this month)\n"
         "  --seasons  the year's equinoxes and solstices   --extremes  its record days\n"
-        "OUTPUT  --format text|csv|ics|json   --output FILE (replaced whole)\n"
-        "  --columns LIST|all   the columns by name, in order (date,sunset,solar_noon)\n"
+        "OUTPUT  --format text|csv|ics|json  --output FILE  --columns LIST|all\n"
+        "  --moon               moonrise, moonset, phase too; --moon-phases: phases only\n"
         "  --method almanac|precise  --elevation METRES  --angle DEG  --standard-time\n"
         "  --events LIST --alarm -0:30  ics: these events (sunrise,sunset), an alarm\n"
         "SCRIPTS (EVENT: a time column: sunrise, civil_dusk, solar_noon, golden_...)\n"

@@ -66,6 +66,11 @@ struct TableOptions {
     // empty: sunrise and sunset.
     QStringList icsEvents;
     std::optional<int> alarmMinutes;  // --alarm: minutes after each event (negative: before)
+    // --moon: the moon's columns (and calendar events) as well.
+    bool moon = false;
+    // --moon-phases: the principal phases of the period, one line each, instead
+    // of the days.
+    bool moonPhases = false;
 
     // --seasons: the equinoxes and solstices of the period's year, in place
     // of the days.

@@ -12,6 +12,7 @@
 
 #include "solar/engine.h"
 #include "support/app_fixture.h"
+#include "ui/calendar_cells.h"
 
 namespace crepusk::testing {
 namespace {
@@ -99,7 +100,10 @@ TEST_F(CalendarTipsTest, ADayShowsItsTimesForTheCurrentPlace) {
         "New York, NY\n" + str(dateLine(day)) +
         "\nSunrise 6:30a, sunset 5:47p\nDay length 11:17\n" + "Civil dawn " +
         eventText("74.00", "40.45", -5, false, day, true, kCivilZenithCos) + ", civil dusk " +
-        eventText("74.00", "40.45", -5, false, day, false, kCivilZenithCos);
+        eventText("74.00", "40.45", -5, false, day, false, kCivilZenithCos) +
+        // The moon as python3-ephem has it (tests/tools/moon_reference.py's
+        // settings): rise 12:04, set 03:20, 72 % lit at noon.
+        "\nMoon rise 12:04p, set 3:20a, 72% lit, waxing gibbous";
     EXPECT_EQ(str(tipFor(day)), expected);
     // Hovering shows, it does not pick: the day shown stays the one picked.
     EXPECT_EQ(state().SelDate, today);
@@ -184,8 +188,12 @@ TEST_F(CalendarTipsTest, PolarDayAndNightAreSaidAsSuch) {
         QDate day;
         std::string expected;
     } cases[] = {
-        {QDate(2023, 6, 21), "The sun is up all day\nDay length 24:00\nNo civil twilight"},
-        {QDate(2023, 12, 21), "The sun is down all day\nDay length 00:00\nNo civil twilight"},
+        {QDate(2023, 6, 21),
+         "The sun is up all day\nDay length 24:00\nNo civil twilight\n"
+         "Moon up all day, 10% lit, waxing crescent"},
+        {QDate(2023, 12, 21),
+         "The sun is down all day\nDay length 00:00\nNo civil twilight\n"
+         "Moon rise 10:36a, set 2:48a, 69% lit, waxing gibbous"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(str(c.day.toString(Qt::ISODate)));
@@ -228,6 +236,55 @@ TEST_F(CalendarTipsTest, TheSunsetBoxSaysWhyItShowsNone) {
         EXPECT_EQ(str(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description)),
                   c.description);
     }
+}
+
+TEST_F(CalendarTipsTest, TheDaysOfThePrincipalPhasesAreNamedToAReader) {
+    startWith(kNewYork);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(dayView());
+    ASSERT_NE(table, nullptr);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    // New York's clock: the full moon of 2026-03-03 06:38, the last quarter
+    // of 2026-03-11 05:39 (daylight saving from the 8th), the new moon of
+    // 2026-03-18 21:23; none on the days between.
+    const struct {
+        QDate day;
+        const char* name;
+    } cases[] = {
+        {QDate(2026, 3, 3), "3, full moon"},
+        {QDate(2026, 3, 4), "4"},
+        {QDate(2026, 3, 11), "11, last quarter"},
+        {QDate(2026, 3, 18), "18, new moon"},
+        {QDate(2026, 3, 19), "19"},
+    };
+    mainWindow()->selCal()->setCurrentPage(2026, 3);
+    // The cell that shows a day (not a week number that reads the same).
+    const auto dayCell = [&](const QDate& day) {
+        QAbstractItemModel* model = dayView()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex index = model->index(row, column);
+                const QPoint centre = dayView()->visualRect(index).center();
+                if (calendarDateAt(*mainWindow()->selCal(), centre) == day) return index;
+            }
+        }
+        return QModelIndex();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(str(c.day.toString(Qt::ISODate)));
+        const QModelIndex cell = dayCell(c.day);
+        ASSERT_TRUE(cell.isValid());
+        QAccessibleInterface* readable = cells->cellAt(cell.row(), cell.column());
+        ASSERT_NE(readable, nullptr);
+        EXPECT_EQ(str(readable->text(QAccessible::Name)), c.name);
+        EXPECT_EQ(readable->role(), QAccessible::Cell);
+        // The same cell as the child the view's focus events name.
+        EXPECT_EQ(table->child(cell.row() * cells->columnCount() + cell.column()), readable);
+        EXPECT_EQ(table->indexOfChild(readable), cell.row() * cells->columnCount() + cell.column());
+    }
+    // The moon's line of the tooltip names the phase with its time.
+    EXPECT_TRUE(tipFor(QDate(2026, 3, 3)).endsWith("full moon at 6:38a"))
+        << str(tipFor(QDate(2026, 3, 3)));
 }
 
 }  // namespace

@@ -639,7 +639,7 @@ class Precise(unittest.TestCase):
 
     def test_bad_choices_are_usage_errors(self):
         for args, words in ((["--method", "exact"], "--method takes almanac or precise"),
-                            (["--columns", "sunrise,moonrise"], "no column \"moonrise\""),
+                            (["--columns", "sunrise,moonshine"], "no column \"moonshine\""),
                             (["--angle", "12"], "--angle takes a number from -18 to 10"),
                             (["--angle", "x"], "--angle takes a number"),
                             (["--elevation", "-3"], "--elevation takes a number from 0")):
@@ -648,6 +648,181 @@ class Precise(unittest.TestCase):
                 self.assertEqual(result.returncode, 2)
                 self.assertIn(words, result.stderr.decode("utf-8"))
                 self.assertEqual(len(result.stderr.splitlines()), 1)
+
+class Moon(unittest.TestCase):
+    """--moon's columns and calendar events, --moon-phases, read back by the
+    parsers and compared with python3-ephem where it has an answer."""
+    MOON_COLUMNS = ["moonrise", "moonset", "moon_illumination", "moon_phase"]
+    PHASES = {"new moon", "first quarter", "full moon", "last quarter"}
+    NAMES = PHASES | {"waxing crescent", "waxing gibbous", "waning gibbous", "waning crescent"}
+    DENVER = ["--lat", "39.44N", "--lon", "104.59W", "--zone", "MST", "--tz", "America/Denver"]
+
+    def reference_phases(self, year, utc_offset_of):
+        """ephem's principal phases of year as {(local date, local HH:MM): name}."""
+        import ephem
+        found = {}
+        for name, finder in (("new moon", ephem.next_new_moon),
+                             ("first quarter", ephem.next_first_quarter_moon),
+                             ("full moon", ephem.next_full_moon),
+                             ("last quarter", ephem.next_last_quarter_moon)):
+            d = ephem.Date(f"{year - 1}/12/20")
+            while True:
+                d = finder(d)
+                utc = ephem.Date(d).datetime().replace(tzinfo=datetime.timezone.utc)
+                if utc.year > year:
+                    break
+                local = utc + utc_offset_of(utc)
+                if local.year == year:
+                    found[local] = name
+        return found
+
+    def test_month_in_every_format(self):
+        args = [*NEW_YORK, "--month", "2026-03", "--moon"]
+        raw = output(*args, "--format", "csv").decode("utf-8")
+        rows = list(csv.DictReader(io.StringIO(raw, newline="")))
+        self.assertEqual(list(rows[0]), COLUMNS[:-2] + self.MOON_COLUMNS + COLUMNS[-2:])
+        self.assertEqual(len(rows), 31)
+        principal = []
+        for row in rows:
+            with self.subTest(row["date"]):
+                for key, missing in (("moonrise", "no moonrise"), ("moonset", "no moonset")):
+                    if row[key]:
+                        self.assertRegex(row[key], r"^[0-2][0-9]:[0-5][0-9]$")
+                        self.assertNotIn(missing, row["note"])
+                    else:
+                        self.assertIn(missing, row["note"])
+                self.assertTrue(0 <= int(row["moon_illumination"]) <= 100)
+                self.assertIn(row["moon_phase"], self.NAMES)
+                if row["moon_phase"] in self.PHASES:
+                    principal.append(row["date"])
+                    self.assertRegex(row["note"], row["moon_phase"] + r" [0-2][0-9]:[0-5][0-9]")
+        # March 2026 (Eastern Time): full moon on the 3rd, last quarter on the
+        # 11th, new moon on the 18th, first quarter on the 25th.
+        self.assertEqual(principal, ["2026-03-03", "2026-03-11", "2026-03-18", "2026-03-25"])
+        self.assertEqual(int(rows[2]["moon_illumination"]), 100)
+        self.assertLessEqual(int(rows[17]["moon_illumination"]), 1)
+
+        objects = json.loads(output(*args, "--format", "json"))
+        self.assertEqual([list(o) for o in objects], [list(r) for r in rows])
+        for o, row in zip(objects, rows):
+            self.assertIsInstance(o["moon_illumination"], int)
+            self.assertEqual(o["moon_illumination"], int(row["moon_illumination"]))
+            self.assertEqual(o["moonrise"], row["moonrise"] or None)
+            self.assertEqual(o["moon_phase"], row["moon_phase"])
+
+        text = output(*args).decode("utf-8").splitlines()
+        self.assertIn("Moon", text[3])
+        self.assertIn("Lit%", text[4])
+        self.assertEqual(len(text), 5 + 31)
+        self.assertIn("full moon", text[5 + 2])
+
+        # The calendar: sunrise, sunset, every moonrise and moonset and the
+        # four phases, each at its local time.
+        calendar = icalendar.Calendar.from_ical(output(*args, "--format", "ics"))
+        events = list(calendar.walk("VEVENT"))
+        by_kind = {}
+        for event in events:
+            by_kind.setdefault(str(event["SUMMARY"]).split(" at ")[0], []).append(event)
+        self.assertEqual(len(by_kind["Moonrise"]), sum(1 for r in rows if r["moonrise"]))
+        self.assertEqual(len(by_kind["Moonset"]), sum(1 for r in rows if r["moonset"]))
+        self.assertEqual(sorted(by_kind), ["First quarter", "Full moon", "Last quarter",
+                                           "Moonrise", "Moonset", "New moon", "Sunrise",
+                                           "Sunset"])
+        self.assertEqual(len({str(e["UID"]) for e in events}), len(events))
+        for row, event in zip([r for r in rows if r["moonrise"]], by_kind["Moonrise"]):
+            local = event["DTSTART"].dt + offset_of(row["utc_offset"])
+            self.assertEqual((local.date().isoformat(), local.strftime("%H:%M")),
+                             (row["date"], row["moonrise"]))
+        full = by_kind["Full moon"][0]
+        self.assertIn("Full moon", str(full["DESCRIPTION"]))
+        self.assertNotIn("precise", str(full["DESCRIPTION"]))
+
+    def test_a_year_with_the_moon_reads_back_in_libical(self):
+        try:
+            lib = ctypes.CDLL("libical.so.3")
+        except OSError:
+            self.skipTest("libical (Debian libical3) is not installed")
+        lib.icalparser_parse_string.restype = ctypes.c_void_p
+        lib.icalparser_parse_string.argtypes = [ctypes.c_char_p]
+        lib.icalcomponent_count_errors.argtypes = [ctypes.c_void_p]
+        lib.icalcomponent_count_components.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        lib.icalcomponent_string_to_kind.argtypes = [ctypes.c_char_p]
+        lib.icalcomponent_free.argtypes = [ctypes.c_void_p]
+        data = output(*self.DENVER, "--year", "2026", "--moon", "--format", "ics")
+        calendar = lib.icalparser_parse_string(data)
+        self.assertTrue(calendar)
+        try:
+            self.assertEqual(lib.icalcomponent_count_errors(calendar), 0)
+            events = lib.icalcomponent_count_components(
+                calendar, lib.icalcomponent_string_to_kind(b"VEVENT"))
+        finally:
+            lib.icalcomponent_free(calendar)
+        # Sunrise and sunset every day, about 354 moonrises and as many
+        # moonsets, 49 or 50 principal phases.
+        self.assertEqual(events, data.count(b"BEGIN:VEVENT"))
+        # 2026 has thirteen full moons: two in May (the 1st and the 31st).
+        self.assertEqual(data.count(b"SUMMARY:Full moon at"), 13)
+        self.assertGreater(data.count(b"SUMMARY:Moonrise at"), 340)
+        self.assertGreater(events, 2 * 365 + 2 * 340 + 48)
+
+    def test_days_without_an_event_and_polar_days(self):
+        def row(place, day):
+            return list(csv.DictReader(io.StringIO(output(
+                *place, "--date", day, "--moon", "--format", "csv").decode("utf-8"),
+                newline="")))[0]
+        # New York (40°45′ N) on 8 February 2026: the moon rises after midnight.
+        ny = row(NEW_YORK, "2026-02-08")
+        self.assertEqual(ny["moonrise"], "")
+        self.assertIn("no moonrise", ny["note"])
+        self.assertNotEqual(ny["moonset"], "")
+        up = row(LONGYEARBYEN, "2026-01-01")
+        self.assertEqual((up["moonrise"], up["moonset"]), ("", ""))
+        self.assertIn("moon up all day", up["note"])
+        down = row(LONGYEARBYEN, "2026-01-14")
+        self.assertIn("moon down all day", down["note"])
+        # Two moonrises on one day, the second in the note; both in the calendar.
+        two = row(LONGYEARBYEN, "2026-06-09")
+        self.assertRegex(two["note"], r"second moonrise 2[23]:[0-5][0-9]")
+        calendar = icalendar.Calendar.from_ical(output(
+            *LONGYEARBYEN, "--date", "2026-06-09", "--moon", "--format", "ics"))
+        rises = [e for e in calendar.walk("VEVENT") if str(e["SUMMARY"]).startswith("Moonrise")]
+        self.assertEqual(len(rises), 2)
+        self.assertNotEqual(str(rises[0]["UID"]), str(rises[1]["UID"]))
+
+    def test_phases_of_a_year_in_every_format_as_the_ephemeris(self):
+        from zoneinfo import ZoneInfo
+        zone = ZoneInfo("America/Denver")
+        expected = self.reference_phases(2026, lambda utc: utc.astimezone(zone).utcoffset())
+        args = [*self.DENVER, "--year", "2026", "--moon-phases"]
+        rows = list(csv.DictReader(io.StringIO(
+            output(*args, "--format", "csv").decode("utf-8"), newline="")))
+        self.assertEqual(list(rows[0]), ["date", "moon_phase_time", "moon_phase", "utc_offset"])
+        self.assertEqual(len(rows), len(expected))
+        for row, (when, name) in zip(rows, sorted(expected.items())):
+            with self.subTest(row["date"]):
+                self.assertEqual(row["moon_phase"], name)
+                self.assertEqual(row["date"], when.date().isoformat())
+                mine = datetime.datetime.fromisoformat(row["date"] + "T" + row["moon_phase_time"])
+                rounded = (when + datetime.timedelta(seconds=30)).replace(second=0, microsecond=0)
+                self.assertLessEqual(abs(mine - rounded.replace(tzinfo=None)),
+                                     datetime.timedelta(minutes=1))
+        self.assertEqual(json.loads(output(*args, "--format", "json")),
+                         [{**r} for r in rows])
+        calendar = icalendar.Calendar.from_ical(output(*args, "--format", "ics"))
+        events = list(calendar.walk("VEVENT"))
+        self.assertEqual(len(events), len(rows))
+        self.assertEqual({str(e["SUMMARY"]).split(" at ")[0] for e in events},
+                         {"New moon", "First quarter", "Full moon", "Last quarter"})
+        text = output(*args).decode("utf-8").splitlines()
+        self.assertTrue(text[0].startswith("Phases of the moon for "))
+        self.assertEqual(len(text), 5 + len(rows))
+
+    def test_moon_phases_goes_alone(self):
+        for extra in (["--moon"], ["--columns", "date"], ["--next", "sunset"]):
+            with self.subTest(extra):
+                result = run(*NEW_YORK, "--moon-phases", *extra)
+                self.assertEqual(result.returncode, 2)
+                self.assertIn("--moon-phases lists the phases alone", result.stderr.decode())
 
 
 class YearRecords(unittest.TestCase):

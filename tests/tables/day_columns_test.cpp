@@ -116,5 +116,35 @@ TEST(DayColumns, TooltipLinesFollowTheColumnsTipEntries) {
     }
 }
 
+TEST(DayColumns, TheMoonsTooltipLineSaysWhatTheDayHas) {
+    // python3-ephem's moon for 40 deg 45' N, 74 deg W on Eastern Standard Time
+    // (tests/tools/moon_reference.py's settings): on 8 February 2026 the moon
+    // sets at 9:55 and rises only after midnight.
+    const struct {
+        CivilDate day;
+        const char* line;
+    } cases[] = {
+        {{2026, 2, 7}, "Moon rise 11:49p, set 9:31a, 67% lit, waning gibbous"},
+        {{2026, 2, 8}, "Moon set 9:55a, no moonrise, 58% lit, waning gibbous"},
+        {{2026, 3, 3}, "Moon rise 6:17p, set 6:29a, 100% lit, full moon at 6:38a"},
+    };
+    TablePlace place = newYork();
+    place.moon = true;
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines = dayTipLines(dayRow(place, c.day));
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), c.line) << c.day.month << "-" << c.day.day;
+    }
+    // Without the moon's row, no line for it.
+    EXPECT_EQ(dayTipLines(dayRow(newYork(), {2026, 2, 8})).size(), 3u);
+    // --moon's columns go before the offset and the note, once each.
+    const ColumnSet withMoon = withMoonColumns(withMoonColumns(defaultColumns()));
+    ASSERT_EQ(withMoon.size(), defaultColumns().size() + 4);
+    EXPECT_EQ(withMoon[withMoon.size() - 6]->name, "moonrise");
+    EXPECT_EQ(withMoon[withMoon.size() - 2]->name, "utc_offset");
+    EXPECT_TRUE(needsMoon(withMoon));
+    EXPECT_FALSE(needsExtras(withMoon));
+}
+
 }  // namespace
 }  // namespace crepusk

@@ -413,6 +413,7 @@ std::string_view sunStateSentence(EventKind kind) {
             return "The sun is down all day";
         case EventKind::Time:
         case EventKind::Undefined:
+        case EventKind::NotThisDay:
             break;
     }
     return {};

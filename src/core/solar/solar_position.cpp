@@ -12,37 +12,14 @@ namespace crepusk {
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
-constexpr double kJ2000 = 2451545.0;
 
-double degreesInTurn(double degrees) {
-    const double d = degrees - 360 * std::floor(degrees / 360);
-    return d >= 360 ? 0 : d;  // a hair below 0 can round up to a whole turn
-}
+// The sun's apparent longitude in degrees (not reduced to a turn), its
+// anomaly, true anomaly and the nutation in longitude, as ch. 25 has them.
+struct SunTheory {
+    double longitude, trueAnomaly, nutationInLongitude, node;
+};
 
-}  // namespace
-
-double horizonDip(double heightMetres) {
-    if (!(heightMetres > 0)) return 0;
-    return 1.76 / 60 * std::sqrt(heightMetres);
-}
-
-double julianDayAtMidnight(CivilDate date) {
-    // Meeus ch. 7, for the Gregorian calendar; QDate's years (no year 0) are
-    // astronomical years less one before year 1.
-    double year = date.year < 0 ? date.year + 1 : date.year;
-    double month = date.month;
-    if (month <= 2) {
-        year -= 1;
-        month += 12;
-    }
-    const double a = std::floor(year / 100);
-    const double b = 2 - a + std::floor(a / 4);
-    return std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + date.day + b -
-           1524.5;
-}
-
-SunPlace sunPlaceAt(double julianDay) {
-    const double t = (julianDay - kJ2000) / 36525;
+SunTheory sunTheory(double t) {
     const double meanLongitude = 280.46646 + t * (36000.76983 + t * 0.0003032);
     const double anomaly = (357.52911 + t * (35999.05029 - t * 0.0001537)) * kDegree;
     // sin 2M and sin 3M from sin M and cos M.
@@ -54,21 +31,42 @@ SunPlace sunPlaceAt(double julianDay) {
     const double node = (125.04452 - 1934.136261 * t) * kDegree;
     // The nutation in longitude and the aberration, as ch. 25 gives them.
     const double nutationInLongitude = -0.00478 * std::sin(node);
-    const double apparentLongitude =
-        (meanLongitude + centre - 0.00569 + nutationInLongitude) * kDegree;
-    const double meanObliquity =
-        23.0 + (26.0 + (21.448 - t * (46.8150 + t * (0.00059 - t * 0.001813))) / 60) / 60;
-    const double obliquity = (meanObliquity + 0.00256 * std::cos(node)) * kDegree;
+    return {meanLongitude + centre - 0.00569 + nutationInLongitude, anomaly + centre * kDegree,
+            nutationInLongitude, node};
+}
+
+}  // namespace
+
+double horizonDip(double heightMetres) {
+    if (!(heightMetres > 0)) return 0;
+    return 1.76 / 60 * std::sqrt(heightMetres);
+}
+
+SunEcliptic sunEclipticAt(double julianDay) {
+    const double t = julianCenturies(julianDay);
+    const SunTheory theory = sunTheory(t);
+    const double eccentricity = 0.016708634 - t * (0.000042037 + t * 0.0000001267);
+    SunEcliptic sun;
+    sun.longitude = degreesInTurn(theory.longitude);
+    sun.distance = 1.000001018 * (1 - eccentricity * eccentricity) /
+                   (1 + eccentricity * std::cos(theory.trueAnomaly));
+    return sun;
+}
+
+SunPlace sunPlaceAt(double julianDay) {
+    const double t = julianCenturies(julianDay);
+    const SunTheory theory = sunTheory(t);
+    const double apparentLongitude = theory.longitude * kDegree;
+    const double obliquity = (meanObliquityDegrees(t) + 0.00256 * std::cos(theory.node)) * kDegree;
+    const double nutationInLongitude = theory.nutationInLongitude;
 
     SunPlace place;
     place.rightAscension =
         std::atan2(std::cos(obliquity) * std::sin(apparentLongitude), std::cos(apparentLongitude));
     place.declination = std::asin(std::sin(obliquity) * std::sin(apparentLongitude));
-    const double d = julianDay - kJ2000;
-    const double meanSidereal =
-        280.46061837 + 360.98564736629 * d + t * t * (0.000387933 - t / 38710000);
     place.siderealTime =
-        degreesInTurn(meanSidereal + nutationInLongitude * std::cos(obliquity)) * kDegree;
+        degreesInTurn(meanSiderealDegrees(julianDay) + nutationInLongitude * std::cos(obliquity)) *
+        kDegree;
     return place;
 }
 

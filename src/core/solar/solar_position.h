@@ -10,22 +10,17 @@
 // Dynamical Time too: the difference (about 69 s in 2026) moves the sun by
 // under 0.001 degree. Geometric positions: no refraction.
 
-#include "solar/civil_date.h"
+#include "solar/sky_frame.h"
 
 namespace crepusk {
 
-// The Julian Day of 0h Universal Time on a civil date (proleptic Gregorian).
-double julianDayAtMidnight(CivilDate date);
-
-// A place's clock on one civil day: turns a clock minute counted from the
-// day's midnight into the moment it names.
-struct DayClock {
-    double midnight = 0;       // Julian Day of the date's 0h Universal Time
-    int utcOffsetMinutes = 0;  // the clock's offset east of UTC
-    double julianDay(double clockMinute) const {
-        return midnight + (clockMinute - utcOffsetMinutes) / (24.0 * 60);
-    }
+// The sun's apparent ecliptic longitude (degrees, 0..360) and its distance
+// (astronomical units) at the moment julianDay (Universal Time).
+struct SunEcliptic {
+    double longitude = 0;
+    double distance = 1;
 };
+SunEcliptic sunEclipticAt(double julianDay);
 
 struct SunPlace {
     double rightAscension = 0;  // radians

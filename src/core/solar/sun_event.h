@@ -16,6 +16,7 @@ enum class EventKind {
     SunUpAllDay,    // it stays above the altitude all day
     SunDownAllDay,  // it stays below the altitude all day
     Undefined,      // a non-finite input leaves the time undefined
+    NotThisDay,     // it crosses on other days, not on this one (the moon's, about once a month)
 };
 
 struct SunEvent {

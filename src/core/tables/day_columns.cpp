@@ -34,7 +34,8 @@ std::string tipEventText(const RowEvent& event) {
 std::optional<std::string> tipLine(const DayRow& row, std::span<const DayColumn> line) {
     const DayColumn& head = line.front();
     if (!head.event) {
-        const std::optional<std::string> value = head.value ? head.value(row) : std::nullopt;
+        const auto text = head.tipValue ? head.tipValue : head.value;
+        const std::optional<std::string> value = text ? text(row) : std::nullopt;
         if (!value) return std::nullopt;
         return std::string(head.tipLabel) + " " + *value;
     }
@@ -101,6 +102,86 @@ std::optional<std::string> methodValue(const DayRow& row) {
     return row.extras->method;
 }
 
+// The moon's first moonrise (moonset) of the day, "HH:MM"; a second one is
+// in the row's note.
+std::optional<std::string> moonriseValue(const DayRow& row) {
+    if (!row.moon || row.moon->rises.empty()) return std::nullopt;
+    return clockText(row.moon->rises.front());
+}
+
+std::optional<std::string> moonsetValue(const DayRow& row) {
+    if (!row.moon || row.moon->sets.empty()) return std::nullopt;
+    return clockText(row.moon->sets.front());
+}
+
+std::optional<std::string> moonIlluminationValue(const DayRow& row) {
+    if (!row.moon) return std::nullopt;
+    return std::to_string(row.moon->illumination);
+}
+
+std::optional<std::string> moonPhaseValue(const DayRow& row) {
+    if (!row.moon) return std::nullopt;
+    return row.moon->phase;
+}
+
+std::optional<std::string> moonPhaseTimeValue(const DayRow& row) {
+    if (!row.moon || !row.moon->principal) return std::nullopt;
+    return clockText(row.moon->principalMinute);
+}
+
+std::vector<CalendarEvent> moonEvents(const std::vector<int>& minutes, const char* summary) {
+    std::vector<CalendarEvent> events;
+    for (int minute : minutes) events.push_back({{EventKind::Time, minute, 0}, summary});
+    return events;
+}
+
+std::vector<CalendarEvent> moonriseEvents(const DayRow& row) {
+    return row.moon ? moonEvents(row.moon->rises, "Moonrise") : std::vector<CalendarEvent>{};
+}
+
+std::vector<CalendarEvent> moonsetEvents(const DayRow& row) {
+    return row.moon ? moonEvents(row.moon->sets, "Moonset") : std::vector<CalendarEvent>{};
+}
+
+std::vector<CalendarEvent> moonPhaseEvents(const DayRow& row) {
+    if (!row.moon || !row.moon->principal) return {};
+    std::string summary = row.moon->phase;
+    summary[0] = static_cast<char>(summary[0] - 'a' + 'A');
+    return {{{EventKind::Time, row.moon->principalMinute, 0}, summary}};
+}
+
+// The tooltip's moon line: "rise 9:12p, set 8:40a, 63% lit, waxing gibbous",
+// "set 10:57a, no moonrise, ...", "up all day, ...", with a principal
+// phase's time: "..., full moon at 2:36p".
+std::optional<std::string> moonTipValue(const DayRow& row) {
+    if (!row.moon) return std::nullopt;
+    const MoonRow& moon = *row.moon;
+    std::string text;
+    const auto times = [](const std::vector<int>& minutes) {
+        std::string list;
+        for (int minute : minutes) {
+            if (!list.empty()) list += " and ";
+            list += formatMinuteOfDay(minute);
+        }
+        return list;
+    };
+    if (moon.state == EventKind::SunUpAllDay) {
+        text = "up all day";
+    } else if (moon.state == EventKind::SunDownAllDay) {
+        text = "down all day";
+    } else if (moon.state == EventKind::Time) {
+        // The times first: "set 10:57a, no moonrise".
+        if (!moon.rises.empty()) text = "rise " + times(moon.rises);
+        if (!moon.sets.empty()) text += (text.empty() ? "set " : ", set ") + times(moon.sets);
+        if (moon.rises.empty()) text += ", no moonrise";
+        if (moon.sets.empty()) text += ", no moonset";
+    }
+    if (!text.empty()) text += ", ";
+    text += std::to_string(moon.illumination) + "% lit, " + moon.phase;
+    if (moon.principal) text += " at " + formatMinuteOfDay(moon.principalMinute);
+    return text;
+}
+
 }  // namespace
 
 const std::vector<DayColumn>& dayColumns() {
@@ -161,6 +242,17 @@ const std::vector<DayColumn>& dayColumns() {
          .textTitle = "Down", .textWidth = 5, .textGroup = "Angle"},
         {.name = "method", .value = methodValue, .byDefault = false, .textTitle = "Method",
          .textWidth = 7},
+        {.name = "moonrise", .value = moonriseValue, .byDefault = false, .moon = true,
+         .textTitle = "Rise", .textWidth = 5, .textGroup = "Moon", .icsEvents = moonriseEvents},
+        {.name = "moonset", .value = moonsetValue, .byDefault = false, .moon = true,
+         .textTitle = "Set", .textWidth = 5, .textGroup = "Moon", .icsEvents = moonsetEvents},
+        {.name = "moon_illumination", .value = moonIlluminationValue, .byDefault = false,
+         .number = true, .moon = true, .textTitle = "Lit%", .textWidth = 4, .textGroup = "Moon"},
+        {.name = "moon_phase", .value = moonPhaseValue, .byDefault = false, .moon = true,
+         .textTitle = "Phase", .textWidth = 15, .textGroup = "Moon", .icsEvents = moonPhaseEvents,
+         .tipLabel = "Moon", .tipValue = moonTipValue},
+        {.name = "moon_phase_time", .value = moonPhaseTimeValue, .byDefault = false, .moon = true,
+         .textTitle = "Time", .textWidth = 5},
         {.name = "utc_offset", .value = utcOffsetValue, .textTitle = "UTC", .textWidth = 6},
         {.name = "note", .value = noteValue, .textTitle = "Note", .textGap = 0},
     };
@@ -184,7 +276,40 @@ ColumnSet allColumns() {
 
 bool needsExtras(const ColumnSet& columns) {
     return std::any_of(columns.begin(), columns.end(),
-                       [](const DayColumn* column) { return !column->byDefault; });
+                       [](const DayColumn* column) { return !column->byDefault && !column->moon; });
+}
+
+bool needsMoon(const ColumnSet& columns) {
+    return std::any_of(columns.begin(), columns.end(),
+                       [](const DayColumn* column) { return column->moon; });
+}
+
+ColumnSet moonColumns() {
+    ColumnSet set;
+    for (const char* name : {"moonrise", "moonset", "moon_illumination", "moon_phase"}) {
+        set.push_back(findColumn(name));
+    }
+    return set;
+}
+
+ColumnSet withMoonColumns(const ColumnSet& columns) {
+    ColumnSet set;
+    ColumnSet missing;
+    for (const DayColumn* column : moonColumns()) {
+        if (std::find(columns.begin(), columns.end(), column) == columns.end()) {
+            missing.push_back(column);
+        }
+    }
+    bool placed = false;
+    for (const DayColumn* column : columns) {
+        if (!placed && (column->name == "utc_offset" || column->name == "note")) {
+            set.insert(set.end(), missing.begin(), missing.end());
+            placed = true;
+        }
+        set.push_back(column);
+    }
+    if (!placed) set.insert(set.end(), missing.begin(), missing.end());
+    return set;
 }
 
 ColumnSet defaultIcsColumns() {

@@ -17,6 +17,13 @@
 
 namespace crepusk {
 
+// An event a column gives a calendar besides its event cell's: the moon's
+// rises and sets, and its principal phases, each with its own summary.
+struct CalendarEvent {
+    RowEvent event;
+    std::string summary;  // "Moonrise", "Full moon"
+};
+
 struct DayColumn {
     // The key in CSV's header and in JSON ("sunrise", "day_length").
     std::string_view name;
@@ -32,6 +39,8 @@ struct DayColumn {
     bool byDefault = true;
     // JSON writes the value as a number, not as a string.
     bool number = false;
+    // The column reads the row's moon (TablePlace::moon), not its extras.
+    bool moon = false;
 
     // The text month table: the column's title, the width its text is padded
     // to and the blanks after it, and the heading written above the first of
@@ -46,6 +55,8 @@ struct DayColumn {
     // written when no events are chosen.
     std::string_view icsSummary = {};
     bool icsByDefault = false;
+    // A value column's calendar events, each named by its own summary.
+    std::vector<CalendarEvent> (*icsEvents)(const DayRow&) = nullptr;
 
     // The day tooltip: the column's label ("Sunrise", "Day length"), and
     // whether it goes on the line of the column before it ("Sunrise 6:30a,
@@ -56,6 +67,8 @@ struct DayColumn {
     std::string_view tipLabel = {};
     bool tipSameLine = false;
     std::string_view tipNoEvent = {};
+    // A value column's text in the tooltip when it is not its cell's.
+    std::optional<std::string> (*tipValue)(const DayRow&) = nullptr;
 };
 
 // Every column, in table order.
@@ -70,8 +83,17 @@ ColumnSet defaultColumns();
 // Every column, in table order ("--columns all").
 ColumnSet allColumns();
 
-// Whether any of columns needs the rows' extras.
+// Whether any of columns needs the rows' extras, or their moon.
 bool needsExtras(const ColumnSet& columns);
+bool needsMoon(const ColumnSet& columns);
+
+// The moon's columns (moonrise, moonset, moon_illumination, moon_phase), in
+// table order.
+ColumnSet moonColumns();
+
+// columns with the moon's put in before utc_offset and note (at the end when
+// columns have neither); a moon column already there stays where it is.
+ColumnSet withMoonColumns(const ColumnSet& columns);
 // The event columns a calendar has when no events are chosen, in table order.
 ColumnSet defaultIcsColumns();
 

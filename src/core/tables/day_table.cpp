@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/day_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "moon/moon_sky.h"
 #include "solar/almanac_sky.h"
 #include "solar/zone_table.h"
+#include "tables/table_text.h"
 
 namespace crepusk {
 
@@ -98,6 +101,40 @@ DayExtras extras(const TablePlace& place, const SkyDay& day, const SkyDay& dayBe
     return x;
 }
 
+MoonRow moonRow(const SkyPlace& sky, CivilDate date, std::string& note) {
+    MoonRow moon;
+    const std::unique_ptr<MoonDay> day = moonSky().moonDay(sky, date);
+    const MoonCrossings crossings = day->allCrossings(kMoonriseAltitude);
+    const auto minutes = [](const std::vector<double>& exact) {
+        std::vector<int> rounded;
+        // A crossing in the day's last half minute stays in the day.
+        for (double m : exact) rounded.push_back(std::min(static_cast<int>(std::lround(m)), 1439));
+        return rounded;
+    };
+    moon.rises = minutes(crossings.rising);
+    moon.sets = minutes(crossings.setting);
+    moon.state = crossings.state;
+    if (moon.state == EventKind::Time) {
+        if (moon.rises.empty()) addNote(note, "no moonrise");
+        if (moon.sets.empty()) addNote(note, "no moonset");
+        if (moon.rises.size() > 1) addNote(note, "second moonrise " + clockText(moon.rises[1]));
+        if (moon.sets.size() > 1) addNote(note, "second moonset " + clockText(moon.sets[1]));
+    } else if (moon.state == EventKind::SunUpAllDay) {
+        addNote(note, "moon up all day");
+    } else if (moon.state == EventKind::SunDownAllDay) {
+        addNote(note, "moon down all day");
+    }
+    // The moon's place at local noon as the search has it, not worked out again.
+    const DayPhase phase =
+        dayPhase(DayClock{julianDayAtMidnight(date), utcOffsetMinutes(sky)}, day->placeAt(720));
+    moon.illumination = static_cast<int>(std::lround(phase.illumination * 100));
+    moon.phase = std::string(phase.name);
+    moon.principal = phase.principal;
+    moon.principalMinute = phase.principalMinute;
+    if (phase.principal) addNote(note, moon.phase + " " + clockText(phase.principalMinute));
+    return moon;
+}
+
 DayRow computeRow(const TablePlace& place, CivilDate date, bool standardTime, bool dstToday,
                   bool dstYesterday, int standardOffset, double zoneOffset) {
     DayRow row;
@@ -106,8 +143,8 @@ DayRow computeRow(const TablePlace& place, CivilDate date, bool standardTime, bo
     row.utcOffsetMinutes = standardOffset + (dstToday ? 60 : 0);
 
     const SkyMethod& sky = place.sky ? *place.sky : almanacSky();
-    const std::unique_ptr<SkyDay> day =
-        sky.day(SkyPlace{place.longitude, place.latitude, zoneOffset, dstToday}, date);
+    const SkyPlace skyPlace{place.longitude, place.latitude, zoneOffset, dstToday};
+    const std::unique_ptr<SkyDay> day = sky.day(skyPlace, date);
     const int noon = day->solarNoonMinute();
     auto fill = [&](RowEvent& dawn, RowEvent& dusk, double altitude) {
         const Crossings crossings = day->crossings(altitude);
@@ -132,6 +169,7 @@ DayRow computeRow(const TablePlace& place, CivilDate date, bool standardTime, bo
     }
     notePolarState(row.note, row.sunrise);
     notePolarState(row.note, row.sunset);
+    if (place.moon) row.moon = moonRow(skyPlace, date, row.note);
     return row;
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "moon/moon_phase.h"
 #include "solar/civil_date.h"
 #include "solar/dst_rule.h"
 #include "solar/sky.h"
@@ -51,6 +52,8 @@ struct TablePlace {
     // With extras: an altitude of the sun's centre, in degrees, whose
     // crossings the rows give (DayExtras::angleRising, angleSetting).
     std::optional<double> angle = std::nullopt;
+    // Work out the moon's row (DayRow::moon) as well.
+    bool moon = false;
 };
 
 // One event of a row.
@@ -84,6 +87,22 @@ struct DayExtras {
     std::string method;  // the method's name, "almanac" or "precise"
 };
 
+// The moon on a day (moon/moon_sky.h, moon/moon_phase.h): its moonrises and
+// moonsets on the row's clock (none, one or, far north or south, two of each),
+// the illuminated fraction at local noon and the phase.
+struct MoonRow {
+    std::vector<int> rises, sets;  // clock minutes 0..1439, in order
+    // Time when the moon rises or sets that day; else SunUpAllDay (the moon
+    // stays up), SunDownAllDay (it stays down) or Undefined.
+    EventKind state = EventKind::Undefined;
+    int illumination = 0;  // whole percent, at local noon
+    // "full moon", "waxing crescent" and the rest (moon/moon_phase.h).
+    std::string phase;
+    // The principal phase whose instant falls on the day, and its clock minute.
+    std::optional<PrincipalPhase> principal = std::nullopt;
+    int principalMinute = 0;
+};
+
 struct DayRow {
     CivilDate date;
     RowEvent sunrise, sunset;
@@ -93,10 +112,15 @@ struct DayRow {
     bool daylightSaving = false;  // the clock is an hour ahead of standard time
     int utcOffsetMinutes = 0;     // local clock = UTC + this (daylight saving included)
     // "daylight saving starts", "daylight saving ends", "sun up all day",
-    // "sun down all day", several joined by "; "; empty when none.
+    // "sun down all day", and with the moon "no moonrise", "no moonset",
+    // "moon up all day", "moon down all day", "second moonrise 23:58" and the
+    // principal phase with its time, "full moon 14:36"; several joined by
+    // "; "; empty when none.
     std::string note;
     // Filled when TablePlace::extras is set.
     std::optional<DayExtras> extras = std::nullopt;
+    // Filled when TablePlace::moon is set.
+    std::optional<MoonRow> moon = std::nullopt;
 };
 
 // The row of one day. With standardTime the clock never gains the daylight-

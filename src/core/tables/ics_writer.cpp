@@ -64,11 +64,21 @@ std::string triggerText(int minutes) {
     return text;
 }
 
+// One event of a row: its column's name (the UID's start; a second event of
+// the same column on one day, the moon's, has "-2" added), its summary.
+struct EventOfRow {
+    const RowEvent& event;
+    std::string_view name;
+    std::string_view summary;
+    int index = 0;
+    bool sun = true;  // its description names the sun's method
+};
+
 void appendEvent(std::string& out, const TablePlace& place, const DayRow& row,
-                 const DayColumn& column, std::string_view key, const std::string& stamp,
+                 const EventOfRow& what, std::string_view key, const std::string& stamp,
                  std::optional<int> alarmMinutes, std::vector<std::string>* leftOut) {
-    const RowEvent& event = row.*column.event;
-    const std::string kind(column.icsSummary);
+    const RowEvent& event = what.event;
+    const std::string kind(what.summary);
     if (event.kind != EventKind::Time) return;
     // The UTC minute relative to the midnight of the day the event falls on.
     int minute = event.minuteOfDay - row.utcOffsetMinutes;
@@ -82,12 +92,14 @@ void appendEvent(std::string& out, const TablePlace& place, const DayRow& row,
     const CivilDate utcDay = shifted(row.date, days);
 
     if (!holdsDate(utcDay)) {
-        if (leftOut) leftOut->push_back(std::string(column.name) + " of " + isoDate(row.date));
+        if (leftOut) leftOut->push_back(std::string(what.name) + " of " + isoDate(row.date));
         return;
     }
+    const std::string name =
+        std::string(what.name) + (what.index > 0 ? "-" + std::to_string(what.index + 1) : "");
     out += "BEGIN:VEVENT\r\n";
-    out += icsFoldedLine("UID:" + std::string(column.name) + "-" + isoDate(row.date) + "-" +
-                         std::string(key) + "@crepusk");
+    out += icsFoldedLine("UID:" + name + "-" + isoDate(row.date) + "-" + std::string(key) +
+                         "@crepusk");
     out += "DTSTAMP:" + stamp + "\r\n";
     const std::string start = utcDateTime(utcDay, minute / 60, minute % 60, 0);
     out += "DTSTART:" + start + "\r\n";
@@ -100,7 +112,7 @@ void appendEvent(std::string& out, const TablePlace& place, const DayRow& row,
     out += icsFoldedLine("DESCRIPTION:" +
                          icsText(std::string(kind) + " " + clockText(event.minuteOfDay) +
                                  " local time (UTC" + utcOffsetText(row.utcOffsetMinutes) + ")" +
-                                 methodText(place)));
+                                 (what.sun ? methodText(place) : std::string())));
     out += "TRANSP:TRANSPARENT\r\n";
     if (alarmMinutes) {
         out += "BEGIN:VALARM\r\n";
@@ -169,7 +181,17 @@ std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, cons
     for (const DayRow& row : rows) {
         for (const DayColumn* column : columns) {
             if (column->event && !column->icsSummary.empty()) {
-                appendEvent(out, place, row, *column, key, dtstamp, alarmMinutes, leftOut);
+                appendEvent(out, place, row, {row.*column->event, column->name, column->icsSummary},
+                            key, dtstamp, alarmMinutes, leftOut);
+            }
+            if (column->icsEvents) {
+                const std::vector<CalendarEvent> events = column->icsEvents(row);
+                for (std::size_t i = 0; i < events.size(); ++i) {
+                    appendEvent(out, place, row,
+                                {events[i].event, column->name, events[i].summary,
+                                 static_cast<int>(i), false},
+                                key, dtstamp, alarmMinutes, leftOut);
+                }
             }
         }
     }

@@ -40,6 +40,7 @@ std::string stateText(const RowEvent& event, bool packed) {
         case EventKind::SunDownAllDay:
             return packed ? "----" : " ----";
         case EventKind::Undefined:
+        case EventKind::NotThisDay:
             break;
     }
     return packed ? "    " : "     ";
@@ -54,8 +55,8 @@ constexpr const char* kDownLegend = "(---- sun continuously below horizon)";
 }  // namespace
 
 std::string writeTextMonth(const TablePlace& place, std::span<const DayRow> rows, bool standardTime,
-                           const ColumnSet& columns) {
-    std::string out = "Sunrise and sunset for " + printableText(place.name) + "\n";
+                           const ColumnSet& columns, std::string_view title) {
+    std::string out = std::string(title) + " for " + printableText(place.name) + "\n";
     out += coordinatesText(place) + "; " + clockBasisText(place, standardTime) + methodText(place) +
            "\n\n";
 

@@ -7,6 +7,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "tables/day_columns.h"
 #include "tables/day_table.h"
@@ -17,9 +18,11 @@ namespace crepusk {
 // columns' cells (by default: date, sunrise, sunset ("HH:MM"), day length,
 // the three twilights' dawn and dusk, UTC offset and note), under the
 // columns' titles and their group headings. For any run of days (a month,
-// or a single day).
+// or a single day). The heading starts with title ("Sunrise and sunset for
+// NAME").
 std::string writeTextMonth(const TablePlace& place, std::span<const DayRow> rows, bool standardTime,
-                           const ColumnSet& columns = defaultColumns());
+                           const ColumnSet& columns = defaultColumns(),
+                           std::string_view title = "Sunrise and sunset");
 
 // The one-year rise and set table: a title block, one line per day 01..31
 // with a "Rise Set" column pair per month, each time "hhmm", "****" for the

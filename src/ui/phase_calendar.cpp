@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/phase_calendar.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "ui/calendar_accessible.h"
+
+namespace crepusk {
+
+PhaseCalendar::PhaseCalendar(QWidget* parent) : QCalendarWidget(parent) {
+    installCalendarAccessible();
+}
+
+void PhaseCalendar::setPhaseSource(PhaseSource source) {
+    m_source = std::move(source);
+    updateCells();
+}
+
+std::optional<PrincipalPhase> PhaseCalendar::phaseOn(const QDate& day) const {
+    if (!m_source || !day.isValid()) return std::nullopt;
+    return m_source(day);
+}
+
+void PhaseCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
+    QCalendarWidget::paintCell(painter, rect, date);
+    const std::optional<PrincipalPhase> phase = phaseOn(date);
+    if (!phase) return;
+    const QFontMetricsF metrics(painter->font());
+    const QString number = QString::number(date.day());
+    const QRectF box =
+        phaseSymbolBox(QRectF(rect), metrics.horizontalAdvance(number), metrics.height());
+    if (box.isEmpty()) return;
+    painter->save();
+    drawPhaseSymbol(*painter, box, *phase, palette().color(QPalette::Text), QColor(255, 236, 150));
+    painter->restore();
+}
+
+QRectF phaseSymbolBox(const QRectF& cell, qreal numberWidth, qreal numberHeight) {
+    constexpr qreal kMargin = 1;  // from the cell's edges
+    constexpr qreal kGap = 2;     // from the number
+    constexpr qreal kSmallest = 5;
+    constexpr qreal kLargest = 10;
+    // Right of the number, or above it when the cell is tall enough.
+    const qreal beside = (cell.width() - numberWidth) / 2 - kMargin - kGap;
+    const qreal above = (cell.height() - numberHeight) / 2 - kMargin - kGap;
+    const qreal side = std::min({std::max(beside, above), cell.height() / 2 - kMargin, kLargest});
+    if (side < kSmallest) return {};
+    return QRectF(cell.right() - kMargin - side, cell.top() + kMargin, side, side);
+}
+
+void drawPhaseSymbol(QPainter& painter, const QRectF& box, PrincipalPhase phase, const QColor& ink,
+                     const QColor& light) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF disc = box.adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(phase == PrincipalPhase::FullMoon ? light : ink);
+    painter.drawEllipse(disc);
+    if (phase == PrincipalPhase::FirstQuarter || phase == PrincipalPhase::LastQuarter) {
+        // The lit half: a half disc on the right (first quarter) or left.
+        QPainterPath half;
+        half.moveTo(disc.center().x(), disc.top());
+        half.arcTo(disc, 90, phase == PrincipalPhase::FirstQuarter ? -180 : 180);
+        half.closeSubpath();
+        painter.setBrush(light);
+        painter.drawPath(half);
+    }
+    QPen rim(ink);
+    rim.setWidthF(1);
+    painter.setPen(rim);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(disc);
+}
+
+QString dayCellAccessibleText(const QString& dayNumber, std::optional<PrincipalPhase> phase) {
+    if (!phase) return dayNumber;
+    return dayNumber + ", " +
+           QString::fromUtf8(principalPhaseName(*phase).data(),
+                             qsizetype(principalPhaseName(*phase).size()));
+}
+
+}  // namespace crepusk
