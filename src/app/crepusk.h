@@ -32,6 +32,7 @@
 // Everything runs on the user-interface thread; a change made by code raises
 // the same handler as the user's change, nested inside the changing call.
 
+#include <QDate>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -112,6 +113,14 @@ public:
     // Ticks or clears Precise Times: remembers it in the settings file and
     // shows the times again.
     void setPreciseTimes(bool on);
+
+    // Today, by the clock set with setClock.
+    QDate today() const { return m_clock ? m_clock() : QDate::currentDate(); }
+
+signals:
+    // ShowTimes has shown the times again: the place, its daylight saving or
+    // the method may have changed.
+    void timesShown();
 
 private:
     std::unique_ptr<QSettings> settings() const;

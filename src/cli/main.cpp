@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/chart_output.h"
 #include "cli/place_listing.h"
 #include "cli/table_options.h"
 #include "cli/table_place.h"
@@ -88,6 +89,8 @@ std::string tableText(const TableOptions& options, const TablePlace& place,
             return writeIcs(place, rows, stamp, CREPUSK_VERSION, &leftOut, icsColumns(options),
                             options.alarmMinutes);
         case TableFormat::Text:
+        case TableFormat::Svg:
+        case TableFormat::Png:
             break;
     }
     // The year layout has its own columns; chosen columns get the month layout.
@@ -152,17 +155,19 @@ int runQuery(const TableOptions& options, const TablePlace& place) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    // The same name as the window's, so the same user data folder holds the city files.
-    QCoreApplication::setApplicationName("crepusk");
-
-    const ParsedOptions parsed =
-        parseTableOptions(QCoreApplication::arguments().mid(1), toCivil(QDate::currentDate()));
+    // The options decide the application object: a picture needs Qt Gui.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const ParsedOptions parsed = parseTableOptions(arguments, toCivil(QDate::currentDate()));
     if (!parsed.options) {
         say(parsed.error + " (see crepusk-table --help)");
         return kUsage;
     }
     const TableOptions& options = *parsed.options;
+    const bool picture = isPictureFormat(options.format) && options.action == TableAction::Table;
+    const auto app = makeTableApplication(argc, argv, picture);
+    // The same name as the window's, so the same user data folder holds the city files.
+    QCoreApplication::setApplicationName("crepusk");
     if (options.help) {
         std::fputs(tableHelpText().toUtf8().constData(), stdout);
         return 0;
@@ -183,7 +188,7 @@ int main(int argc, char** argv) {
         return writeOut(std::nullopt, placeListing(found).toStdString()).isEmpty() ? 0 : kFailure;
     }
     const std::optional<UtcTime> stamp = stampNow();
-    if (!stamp && options.format == TableFormat::Ics) {
+    if (!stamp && (options.format == TableFormat::Ics || picture)) {
         say(QString("SOURCE_DATE_EPOCH is \"%1\", not a number of seconds since 1970 up to "
                     "the end of year 9999")
                 .arg(qEnvironmentVariable("SOURCE_DATE_EPOCH")));
@@ -203,6 +208,15 @@ int main(int argc, char** argv) {
     place.angle = options.angle;
     place.extras = options.columns && needsExtras(*options.columns);
     if (options.action != TableAction::Table) return runQuery(options, place);
+    if (picture) {
+        // Today is SOURCE_DATE_EPOCH's day when that is set, so a picture can be made again.
+        const CivilDate today = qEnvironmentVariableIsEmpty("SOURCE_DATE_EPOCH")
+                                    ? toCivil(QDate::currentDate())
+                                    : stamp->date;
+        const QString error = writeOut(options.output, chartBytes(options, place, today));
+        if (!error.isEmpty()) say(error);
+        return error.isEmpty() ? 0 : kFailure;
+    }
     const std::vector<DayRow> rows =
         dayTable(place, options.first, options.last, options.standardTime);
     std::vector<std::string> leftOut;

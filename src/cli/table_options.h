@@ -16,7 +16,7 @@
 
 namespace crepusk {
 
-enum class TableFormat { Text, Csv, Ics, Json };
+enum class TableFormat { Text, Csv, Ics, Json, Svg, Png };
 enum class TablePeriod { Day, Month, Year };
 enum class TableMethod { Almanac, Precise };
 
@@ -66,6 +66,8 @@ struct TableOptions {
     // empty: sunrise and sunset.
     QStringList icsEvents;
     std::optional<int> alarmMinutes;  // --alarm: minutes after each event (negative: before)
+    // --width, --height: the size of a picture (--format svg or png), in pixels.
+    int width = 1000, height = 600;
 
     TableAction action = TableAction::Table;
     QString event;                     // --next, --wait: an event column's name
