@@ -87,6 +87,10 @@ void CalendarMenu::onActExportYearTriggered() {
     exportShown(ExportSpan::Year);
 }
 
+YearChartWindow* CalendarMenu::yearChartWindow() const {
+    return m_yearChartWindow;
+}
+
 void CalendarMenu::onActYearChartTriggered() {
     if (!m_yearChartWindow) {
         m_yearChartWindow = new YearChartWindow(m_app, m_calendar, m_calendar.window());

@@ -44,7 +44,7 @@ public:
     void setSavePathChooser(SavePathChooser chooser) { m_chooser = std::move(chooser); }
     QMenu* menu() const { return m_menu; }
     // The year chart's window once "Year Chart..." has made it, else nullptr.
-    YearChartWindow* yearChartWindow() const { return m_yearChartWindow; }
+    YearChartWindow* yearChartWindow() const;
 
 private:
     void onSelCalContextMenu(const QPoint& pos);

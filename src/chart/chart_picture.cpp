@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QSvgGenerator>
 #include <array>
@@ -50,6 +51,17 @@ QByteArray chartPicture(const YearChart& chart, QSize size, PictureFormat format
     QPainter painter(&svg);
     paintYearChart(painter, chart, size);
     painter.end();
+    // The generator gives the size in millimetres, rounded, which renderers
+    // turn back into a pixel more or less; the size is the pixels asked for.
+    static const QRegularExpression physical(R"(<svg width="[^"]*" height="[^"]*")");
+    const QRegularExpressionMatch match = physical.match(QString::fromLatin1(bytes.left(200)));
+    if (match.hasMatch()) {
+        bytes.replace(match.capturedStart(), match.capturedLength(),
+                      QString(R"(<svg width="%1" height="%2")")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .toLatin1());
+    }
     return bytes;
 }
 

@@ -17,7 +17,6 @@ namespace crepusk {
 namespace {
 
 const QColor kText(0x33, 0x33, 0x33);
-const QColor kRiseSetLine(0x1B, 0x1B, 0x1B);
 const QColor kNoonLine(0x4D, 0x4D, 0x4D);
 const QColor kTodayLine(0xD5, 0x5E, 0x00);
 const QColor kGrid(255, 255, 255, 70);
@@ -27,6 +26,9 @@ const QColor kGrid(255, 255, 255, 70);
 constexpr int kLineBreakMinutes = 180;
 
 void paintBands(QPainter& painter, const YearChart& chart, const ChartLayout& layout) {
+    // The bands' edges are level or upright: smoothing them gains nothing and
+    // costs most of the drawing's time.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(layout.plot, skyBandColour(SkyBand::Night));
     // Each brighter band over the darker ones: the edges between bands are
     // drawn once, with no seam.
@@ -43,6 +45,7 @@ void paintBands(QPainter& painter, const YearChart& chart, const ChartLayout& la
         }
         painter.fillPath(path, skyBandColour(band));
     }
+    painter.setRenderHint(QPainter::Antialiasing, true);
 }
 
 // A line through one minute a day, drawn as steps: level across each day,
@@ -119,7 +122,7 @@ void paintLegend(QPainter& painter, const ChartLayout& layout, double lineWidth)
                 painter.drawRect(mark.adjusted(0.5, 0.5, -0.5, -0.5));
                 break;
             case LegendItem::Mark::Line: {
-                QPen pen = item.band ? QPen(kRiseSetLine, lineWidth) : QPen(kNoonLine, 1);
+                QPen pen = item.band ? QPen(kRiseSetLineColour, lineWidth) : QPen(kNoonLine, 1);
                 if (!item.band) pen.setStyle(Qt::DashLine);
                 painter.setPen(pen);
                 painter.drawLine(QPointF(mark.left(), mark.center().y()),
@@ -191,7 +194,7 @@ void paintYearChart(QPainter& painter, const YearChart& chart, QSize size) {
             return extras->solarNoon.minuteOfDay;
         },
         noon);
-    const QPen riseSet(kRiseSetLine, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    const QPen riseSet(kRiseSetLineColour, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     paintStepLine(
         painter, layout, [&](int index) { return sunriseOn(chart, index); }, riseSet);
     paintStepLine(

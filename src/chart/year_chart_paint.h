@@ -22,6 +22,9 @@ namespace crepusk {
 // The fill of a band.
 QColor skyBandColour(SkyBand band);
 
+// The colour of the sunrise and sunset lines.
+inline const QColor kRiseSetLineColour(0x1B, 0x1B, 0x1B);
+
 // Paints chart over the rectangle (0, 0, size) of the painter's device: a
 // white background, the title, the bands day by day, the sunrise, sunset and
 // solar noon lines, today, the hours and months, the legend.

@@ -68,22 +68,24 @@ SkyBand tableBand(const DayRow& row, int minute) {
     return SkyBand::Night;
 }
 
-// A point of the chart: a day and a minute of its clock, with its band.
+// A point of the chart: a day and a minute of its clock, with its band, or
+// on the sunrise or sunset line.
 struct Probe {
     const char* what;
     int month, day;
     int minute;  // the clock's minute
     SkyBand expected;
+    bool onLine = false;  // the line at the minute's start, not the band
 };
 
-// A picture large enough that a minute is 3 pixels high and a day 4 wide, so
-// that the middle of a minute lies clear of any line or edge.
-constexpr QSize kLarge(1600, 4600);
+// A picture large enough that a minute is 6 pixels high and a day 5 or 6
+// wide, so that the middle of a minute next to a line lies clear of it.
+constexpr QSize kLarge(2000, 9000);
 
-QPoint pointOf(const YearChart& chart, const ChartLayout& layout, int month, int day, int minute) {
-    const int index = dayOfYear({chart.year, month, day}) - 1;
+QPoint pointOf(const YearChart& chart, const ChartLayout& layout, const Probe& probe) {
+    const int index = dayOfYear({chart.year, probe.month, probe.day}) - 1;
     const int x = (layout.dayLeft(index) + layout.dayLeft(index + 1)) / 2;
-    return {x, static_cast<int>(layout.yOf(minute + 0.5))};
+    return {x, static_cast<int>(layout.yOf(probe.minute + (probe.onLine ? 0 : 0.5)))};
 }
 
 class ChartColours : public ::testing::Test {
@@ -100,16 +102,19 @@ protected:
         const int springSunset = row(3, 29).sunset.minuteOfDay;   // the first day of summer time
         const int autumnSunset = row(10, 25).sunset.minuteOfDay;  // the first day of winter time
         // The day before, the switch day's sunset minute is past sunset: the step.
-        EXPECT_NE(tableBand(row(3, 28), springSunset - 1), SkyBand::Day);
+        EXPECT_NE(tableBand(row(3, 28), springSunset - 2), SkyBand::Day);
         return {
             {"June noon", 6, 21, 12 * 60, SkyBand::Day},
-            {"March, the minute before sunset", 3, 17, marchSunset - 1, SkyBand::Day},
+            {"March, two minutes before sunset", 3, 17, marchSunset - 2, SkyBand::Day},
             {"March, the minute after sunset", 3, 17, marchSunset + 1, SkyBand::Civil},
-            {"spring switch day, before its sunset", 3, 29, springSunset - 1, SkyBand::Day},
+            {"March, the sunset line", 3, 17, marchSunset, SkyBand::Day, true},
+            {"spring switch day, before its sunset", 3, 29, springSunset - 2, SkyBand::Day},
             {"spring switch day, after its sunset", 3, 29, springSunset + 1, SkyBand::Civil},
-            {"the day before, at the same minute", 3, 28, springSunset - 1,
-             tableBand(row(3, 28), springSunset - 1)},
+            {"spring switch day, its sunset line", 3, 29, springSunset, SkyBand::Day, true},
+            {"the day before, at the same minute", 3, 28, springSunset - 2,
+             tableBand(row(3, 28), springSunset - 2)},
             {"autumn switch day, after its sunset", 10, 25, autumnSunset + 1, SkyBand::Civil},
+            {"autumn switch day, its sunset line", 10, 25, autumnSunset, SkyBand::Day, true},
             {"the day before, at the same minute", 10, 24, autumnSunset + 1, SkyBand::Day},
             {"January midnight", 1, 10, 30, SkyBand::Night},
         };
@@ -130,15 +135,15 @@ protected:
                      int tolerance) {
         const ChartLayout layout = chartLayout(chart, image.size());
         for (const Probe& probe : probes) {
-            const QColor seen =
-                image.pixelColor(pointOf(chart, layout, probe.month, probe.day, probe.minute));
-            const QColor wanted = skyBandColour(probe.expected);
+            const QColor seen = image.pixelColor(pointOf(chart, layout, probe));
+            const QColor wanted = probe.onLine ? kRiseSetLineColour : skyBandColour(probe.expected);
             EXPECT_TRUE(std::abs(seen.red() - wanted.red()) <= tolerance &&
                         std::abs(seen.green() - wanted.green()) <= tolerance &&
                         std::abs(seen.blue() - wanted.blue()) <= tolerance)
                 << chart.title << ": " << probe.what << " (" << probe.month << "-" << probe.day
                 << ", minute " << probe.minute << ") is " << seen.name().toStdString() << ", not "
-                << skyBandName(probe.expected) << " " << wanted.name().toStdString();
+                << (probe.onLine ? "the line" : skyBandName(probe.expected)) << " "
+                << wanted.name().toStdString();
         }
     }
 
@@ -163,7 +168,7 @@ TEST_F(ChartColours, TheSvgDrawsTheSameBandsInBothRenderers) {
         const QByteArray svg = chartPicture(*chart, kLarge, PictureFormat::Svg);
         QSvgRenderer renderer(svg);
         ASSERT_TRUE(renderer.isValid());
-        EXPECT_EQ(renderer.defaultSize(), kLarge);
+        EXPECT_EQ(renderer.viewBox(), QRect(QPoint(), kLarge));
         QImage qtImage(kLarge, QImage::Format_ARGB32_Premultiplied);
         qtImage.fill(Qt::transparent);
         QPainter painter(&qtImage);

@@ -20,6 +20,7 @@
 #include "app/year_chart_window.h"
 #include "chart/chart_layout.h"
 #include "support/app_fixture.h"
+#include "tables/table_text.h"
 #include "ui/year_chart_view.h"
 
 namespace crepusk::testing {
@@ -40,7 +41,9 @@ protected:
         if (!action) return nullptr;
         action->trigger();
         YearChartWindow* window = mainWindow()->calendarMenu()->yearChartWindow();
-        if (window) EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        if (window) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        }
         return window;
     }
 
@@ -171,7 +174,7 @@ TEST_F(YearChartWindowTest, SavePictureWritesPngOrSvgAndAFailureKeepsTheOldFile)
     EXPECT_TRUE(messages.isEmpty()) << str(messages.join('\n'));
     QSvgRenderer svg(out + "/chart.SVG");
     EXPECT_TRUE(svg.isValid());
-    EXPECT_EQ(svg.defaultSize(), window->view()->size());
+    EXPECT_EQ(svg.viewBox().size(), window->view()->size());
 
     const QString old = out + "/old.png";
     {
