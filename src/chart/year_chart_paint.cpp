@@ -26,24 +26,22 @@ const QColor kGrid(255, 255, 255, 70);
 constexpr int kLineBreakMinutes = 180;
 
 void paintBands(QPainter& painter, const YearChart& chart, const ChartLayout& layout) {
-    // The bands' edges are level or upright: smoothing them gains nothing and
-    // costs most of the drawing's time.
+    // The bands' edges are level or upright: smoothing them gains nothing, and
+    // rectangles fill far faster than a path of them.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(layout.plot, skyBandColour(SkyBand::Night));
     // Each brighter band over the darker ones: the edges between bands are
     // drawn once, with no seam.
     for (const SkyBand band :
          {SkyBand::Astronomical, SkyBand::Nautical, SkyBand::Civil, SkyBand::Day}) {
-        QPainterPath path;
-        path.setFillRule(Qt::WindingFill);
+        const QColor colour = skyBandColour(band);
         for (int index = 0; index < layout.days; ++index) {
             const int left = layout.dayLeft(index), right = layout.dayLeft(index + 1);
             for (const auto& [from, to] : brighterThan(chart, index, band)) {
                 const double top = layout.yOf(to), bottom = layout.yOf(from);
-                path.addRect(QRectF(left, top, right - left, bottom - top));
+                painter.fillRect(QRectF(left, top, right - left, bottom - top), colour);
             }
         }
-        painter.fillPath(path, skyBandColour(band));
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
 }
