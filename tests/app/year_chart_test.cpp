@@ -78,9 +78,9 @@ struct Probe {
     bool onLine = false;  // the line at the minute's start, not the band
 };
 
-// A picture large enough that a minute is 6 pixels high and a day 5 or 6
+// A picture large enough that a minute is 3 pixels high and a day 5 or 6
 // wide, so that the middle of a minute next to a line lies clear of it.
-constexpr QSize kLarge(2000, 9000);
+constexpr QSize kLarge(2000, 4500);
 
 QPoint pointOf(const YearChart& chart, const ChartLayout& layout, const Probe& probe) {
     const int index = dayOfYear({chart.year, probe.month, probe.day}) - 1;
