@@ -2,6 +2,7 @@
 #include "chart/year_chart_paint.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -27,7 +28,9 @@ constexpr int kLineBreakMinutes = 180;
 
 void paintBands(QPainter& painter, const YearChart& chart, const ChartLayout& layout) {
     // The bands' edges are level or upright: smoothing them gains nothing, and
-    // rectangles fill far faster than a path of them.
+    // on an image rectangles fill far faster than a path of them. A vector
+    // file gets one path a band, a third of the bytes of separate rectangles.
+    const bool vector = painter.paintEngine()->type() == QPaintEngine::SVG;
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(layout.plot, skyBandColour(SkyBand::Night));
     // Each brighter band over the darker ones: the edges between bands are
@@ -35,13 +38,21 @@ void paintBands(QPainter& painter, const YearChart& chart, const ChartLayout& la
     for (const SkyBand band :
          {SkyBand::Astronomical, SkyBand::Nautical, SkyBand::Civil, SkyBand::Day}) {
         const QColor colour = skyBandColour(band);
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
         for (int index = 0; index < layout.days; ++index) {
             const int left = layout.dayLeft(index), right = layout.dayLeft(index + 1);
             for (const auto& [from, to] : brighterThan(chart, index, band)) {
                 const double top = layout.yOf(to), bottom = layout.yOf(from);
-                painter.fillRect(QRectF(left, top, right - left, bottom - top), colour);
+                const QRectF rect(left, top, right - left, bottom - top);
+                if (vector) {
+                    path.addRect(rect);
+                } else {
+                    painter.fillRect(rect, colour);
+                }
             }
         }
+        if (vector) painter.fillPath(path, colour);
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
 }
