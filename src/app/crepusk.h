@@ -13,6 +13,9 @@
 //     CalendarMenu     app/: the calendar's Export Month... / Export Year...
 //                      (calendar_export.h: days, format, bytes; export_file.h:
 //                      the atomic write).
+//     YearChartWindow  app/: the shown year's daylight chart (chart/, drawn
+//                      by ui/year_chart_view.h), made at the first
+//                      "Year Chart..."; follows timesShown() and the shown year.
 //   current_place.h    the dialog's place as engine inputs and as a day-table
 //                      place; the daylight saving of a day.
 //   sunset_state.h     what the sunset box says of itself: "none" explained,

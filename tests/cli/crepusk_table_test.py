@@ -755,7 +755,7 @@ class Pictures(unittest.TestCase):
     """The year's daylight chart, drawn with no display."""
 
     NO_DISPLAY = {"DISPLAY": "", "WAYLAND_DISPLAY": "", "QT_QPA_PLATFORM": "",
-                  "SOURCE_DATE_EPOCH": "1781000000"}
+                  "XDG_RUNTIME_DIR": "", "SOURCE_DATE_EPOCH": "1781000000"}
 
     def picture(self, *args):
         env = dict(os.environ)
@@ -766,6 +766,7 @@ class Pictures(unittest.TestCase):
         result = subprocess.run([PROGRAM, *NEW_YORK, "--dst", "auto", *args],
                                 capture_output=True, env=env, timeout=60)
         self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, b"", "not a word without a display or a session")
         return result.stdout
 
     def test_png_of_the_asked_size_the_same_each_time(self):
