@@ -53,5 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (options.alarmMinutes || !options.icsEvents.isEmpty()) {
         FUZZ_CHECK(options.format == TableFormat::Ics && options.action == TableAction::Table);
     }
+    // A picture's size stays within what can be drawn; a picture has no columns.
+    FUZZ_CHECK(options.width >= 320 && options.width <= 8000);
+    FUZZ_CHECK(options.height >= 240 && options.height <= 8000);
+    if (options.format == TableFormat::Svg || options.format == TableFormat::Png) {
+        FUZZ_CHECK(!options.columns && options.action == TableAction::Table);
+    }
     return 0;
 }

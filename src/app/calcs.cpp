@@ -50,6 +50,7 @@ void ShowTimes(Crepusk& app) {
         form->longDeg()->text().toStdString(), form->longSec()->text().toStdString(),
         form->longDir()->text().toStdString(), place.zoneEntry);
     showLongitudeWarning(*form, warning ? QString::fromStdString(*warning) : QString());
+    emit app.timesShown();
 }
 
 void CheckDST(Crepusk& app, const QDate& date) {

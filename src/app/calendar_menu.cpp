@@ -11,6 +11,7 @@
 
 #include "app/crepusk.h"
 #include "app/current_place.h"
+#include "app/year_chart_window.h"
 #include "platform/export_file.h"
 #include "ui/calendar_cells.h"
 #include "ui/location_form.h"
@@ -41,6 +42,9 @@ CalendarMenu::CalendarMenu(Crepusk& app, QCalendarWidget& calendar)
     connect(m_actFindPlace, &QAction::triggered, this, &CalendarMenu::onActFindPlaceTriggered);
     connect(m_actExportMonth, &QAction::triggered, this, &CalendarMenu::onActExportMonthTriggered);
     connect(m_actExportYear, &QAction::triggered, this, &CalendarMenu::onActExportYearTriggered);
+    m_actYearChart = m_menu->addAction("Year Chart...");
+    m_actYearChart->setObjectName("actYearChart");
+    connect(m_actYearChart, &QAction::triggered, this, &CalendarMenu::onActYearChartTriggered);
     m_menu->addSeparator();
     m_actPreciseTimes = m_menu->addAction("Precise Times");
     m_actPreciseTimes->setObjectName("actPreciseTimes");
@@ -81,6 +85,19 @@ void CalendarMenu::onActExportMonthTriggered() {
 
 void CalendarMenu::onActExportYearTriggered() {
     exportShown(ExportSpan::Year);
+}
+
+YearChartWindow* CalendarMenu::yearChartWindow() const {
+    return m_yearChartWindow;
+}
+
+void CalendarMenu::onActYearChartTriggered() {
+    if (!m_yearChartWindow) {
+        m_yearChartWindow = new YearChartWindow(m_app, m_calendar, m_calendar.window());
+    }
+    m_yearChartWindow->show();
+    m_yearChartWindow->raise();
+    m_yearChartWindow->activateWindow();
 }
 
 void CalendarMenu::onActPreciseTimesTriggered(bool checked) {

@@ -6,10 +6,12 @@
 // shown month or year of the calendar for the current place, as CSV or
 // iCalendar chosen in a save dialog; "Precise Times" (checkable) switches the
 // window's times to the precise method and back. A failed write shows a message with the
-// system's reason and leaves any old file whole.
+// system's reason and leaves any old file whole. "Year Chart..." opens the
+// shown year's daylight chart (year_chart_window.h), made at its first use.
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -23,6 +25,7 @@ class QWidget;
 namespace crepusk {
 
 class Crepusk;
+class YearChartWindow;
 
 class CalendarMenu final : public QObject {
     Q_OBJECT
@@ -40,6 +43,8 @@ public:
 
     void setSavePathChooser(SavePathChooser chooser) { m_chooser = std::move(chooser); }
     QMenu* menu() const { return m_menu; }
+    // The year chart's window once "Year Chart..." has made it, else nullptr.
+    YearChartWindow* yearChartWindow() const;
 
 private:
     void onSelCalContextMenu(const QPoint& pos);
@@ -49,6 +54,7 @@ private:
     // Shows the location dialog and its "Find a Place" window, as Ctrl+F there does.
     void onActFindPlaceTriggered();
     void exportShown(ExportSpan span);
+    void onActYearChartTriggered();
 
     Crepusk& m_app;
     QCalendarWidget& m_calendar;
@@ -57,6 +63,8 @@ private:
     QAction* m_actExportYear;
     QAction* m_actPreciseTimes;
     QAction* m_actFindPlace;
+    QAction* m_actYearChart;
+    QPointer<YearChartWindow> m_yearChartWindow;
     SavePathChooser m_chooser;
     QString m_lastFolder;
 };

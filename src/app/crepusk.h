@@ -13,6 +13,9 @@
 //     CalendarMenu     app/: the calendar's Export Month... / Export Year...
 //                      (calendar_export.h: days, format, bytes; export_file.h:
 //                      the atomic write).
+//     YearChartWindow  app/: the shown year's daylight chart (chart/, drawn
+//                      by ui/year_chart_view.h), made at the first
+//                      "Year Chart..."; follows timesShown() and the shown year.
 //   current_place.h    the dialog's place as engine inputs and as a day-table
 //                      place; the daylight saving of a day.
 //   sunset_state.h     what the sunset box says of itself: "none" explained,
@@ -32,6 +35,7 @@
 // Everything runs on the user-interface thread; a change made by code raises
 // the same handler as the user's change, nested inside the changing call.
 
+#include <QDate>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -112,6 +116,14 @@ public:
     // Ticks or clears Precise Times: remembers it in the settings file and
     // shows the times again.
     void setPreciseTimes(bool on);
+
+    // Today, by the clock set with setClock.
+    QDate today() const { return m_clock ? m_clock() : QDate::currentDate(); }
+
+signals:
+    // ShowTimes has shown the times again: the place, its daylight saving or
+    // the method may have changed.
+    void timesShown();
 
 private:
     std::unique_ptr<QSettings> settings() const;

@@ -111,6 +111,12 @@ void MainWindow::onSelCalClicked() {
     onSelCalSelectionChanged();
 }
 
+void MainWindow::pickDay(const QDate& day) {
+    m_pickedSinceLastPress = false;
+    m_selCal->setSelectedDate(day);
+    if (!m_pickedSinceLastPress) onSelCalSelectionChanged();
+}
+
 void MainWindow::onSelCalSelectionChanged() {
     m_pickedSinceLastPress = true;
     AppState& state = m_app.state();

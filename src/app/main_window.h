@@ -32,6 +32,9 @@ public:
     QLineEdit* txtCrepusk() const { return m_txtCrepusk; }
     QLineEdit* txtLocation() const { return m_txtLocation; }
     CalendarMenu* calendarMenu() const { return m_calendarMenu; }
+    // Picks day in the calendar as a click on it does: the day handler runs,
+    // also when the day is already the selected one.
+    void pickDay(const QDate& day);
 
 signals:
     void closed();

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/chart_output.h"
 #include "cli/place_listing.h"
 #include "cli/table_options.h"
 #include "cli/table_place.h"
@@ -102,6 +103,8 @@ std::string phasesText(const TableOptions& options, const TablePlace& place,
             return writeIcs(place, phases, stamp, CREPUSK_VERSION, &leftOut,
                             ColumnSet{findColumn("moon_phase")}, options.alarmMinutes);
         case TableFormat::Text:
+        case TableFormat::Svg:  // refused with --moon-phases
+        case TableFormat::Png:
             break;
     }
     return writeTextMonth(place, phases, options.standardTime, columns, "Phases of the moon");
@@ -123,6 +126,8 @@ std::string tableText(const TableOptions& options, const TablePlace& place,
             return writeIcs(place, rows, stamp, CREPUSK_VERSION, &leftOut, icsColumns(options),
                             options.alarmMinutes);
         case TableFormat::Text:
+        case TableFormat::Svg:
+        case TableFormat::Png:
             break;
     }
     // The year layout has its own columns, and its records go below it;
@@ -148,6 +153,8 @@ std::string seasonsText(const TableOptions& options, const TablePlace& place,
         case TableFormat::Ics:
             return writeSeasonsIcs(place, year, rows, stamp, CREPUSK_VERSION);
         case TableFormat::Text:
+        case TableFormat::Svg:  // refused with --seasons
+        case TableFormat::Png:
             break;
     }
     return writeSeasonsText(place, year, rows, options.standardTime);
@@ -209,17 +216,19 @@ int runQuery(const TableOptions& options, const TablePlace& place) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    // The same name as the window's, so the same user data folder holds the city files.
-    QCoreApplication::setApplicationName("crepusk");
-
-    const ParsedOptions parsed =
-        parseTableOptions(QCoreApplication::arguments().mid(1), toCivil(QDate::currentDate()));
+    // The options decide the application object: a picture needs Qt Gui.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const ParsedOptions parsed = parseTableOptions(arguments, toCivil(QDate::currentDate()));
     if (!parsed.options) {
         say(parsed.error + " (see crepusk-table --help)");
         return kUsage;
     }
     const TableOptions& options = *parsed.options;
+    const bool picture = isPictureFormat(options.format) && options.action == TableAction::Table;
+    const auto app = makeTableApplication(argc, argv, picture);
+    // The same name as the window's, so the same user data folder holds the city files.
+    QCoreApplication::setApplicationName("crepusk");
     if (options.help) {
         std::fputs(tableHelpText().toUtf8().constData(), stdout);
         return 0;
@@ -240,7 +249,7 @@ int main(int argc, char** argv) {
         return writeOut(std::nullopt, placeListing(found).toStdString()).isEmpty() ? 0 : kFailure;
     }
     const std::optional<UtcTime> stamp = stampNow();
-    if (!stamp && options.format == TableFormat::Ics) {
+    if (!stamp && (options.format == TableFormat::Ics || picture)) {
         say(QString("SOURCE_DATE_EPOCH is \"%1\", not a number of seconds since 1970 up to "
                     "the end of year 9999")
                 .arg(qEnvironmentVariable("SOURCE_DATE_EPOCH")));
@@ -261,6 +270,15 @@ int main(int argc, char** argv) {
     place.extras = options.columns && needsExtras(*options.columns);
     place.moon = options.moonPhases || (options.columns && needsMoon(*options.columns));
     if (options.action != TableAction::Table) return runQuery(options, place);
+    if (picture) {
+        // Today is SOURCE_DATE_EPOCH's day when that is set, so a picture can be made again.
+        const CivilDate today = qEnvironmentVariableIsEmpty("SOURCE_DATE_EPOCH")
+                                    ? toCivil(QDate::currentDate())
+                                    : stamp->date;
+        const QString error = writeOut(options.output, chartBytes(options, place, today));
+        if (!error.isEmpty()) say(error);
+        return error.isEmpty() ? 0 : kFailure;
+    }
     if (options.seasons) {
         const QString error =
             writeOut(options.output, seasonsText(options, place, stamp.value_or(UtcTime{})));

@@ -88,7 +88,9 @@ TableFormat formatOf(const QString& text) {
     if (text == "csv") return TableFormat::Csv;
     if (text == "ics") return TableFormat::Ics;
     if (text == "json") return TableFormat::Json;
-    throw Failure{QString("--format takes text, csv, ics or json, not \"%1\"").arg(text)};
+    if (text == "svg") return TableFormat::Svg;
+    if (text == "png") return TableFormat::Png;
+    throw Failure{QString("--format takes text, csv, ics, json, svg or png, not \"%1\"").arg(text)};
 }
 
 // Reads "YYYY", "YYYY-MM" or "YYYY-MM-DD" (by the number of parts expected).
@@ -298,6 +300,36 @@ void readMoon(const QCommandLineParser& parser, TableOptions& options) {
     if (options.moon) options.columns = withMoonColumns(options.columns.value_or(defaultColumns()));
 }
 
+// --width and --height, for a picture only; --columns and --angle not with one.
+void readPictureChoices(const QCommandLineParser& parser, TableOptions& options) {
+    const bool picture = options.format == TableFormat::Svg || options.format == TableFormat::Png;
+    if (!picture && (parser.isSet("width") || parser.isSet("height"))) {
+        throw Failure{"--width and --height go with --format svg or png"};
+    }
+    if (picture && (parser.isSet("columns") || parser.isSet("angle"))) {
+        throw Failure{"--columns and --angle go with a table, not with a picture"};
+    }
+    if (picture && (options.seasons || options.extremes || options.moon || options.moonPhases)) {
+        throw Failure{
+            "--seasons, --extremes, --moon and --moon-phases go with a table, "
+            "not with a picture"};
+    }
+    const auto pixels = [&](const QString& option, int low, int high) {
+        bool ok = false;
+        const int value = parser.value(option).trimmed().toInt(&ok);
+        if (!ok || value < low || value > high) {
+            throw Failure{QString("--%1 takes a whole number of pixels from %2 to %3, not \"%4\"")
+                              .arg(option)
+                              .arg(low)
+                              .arg(high)
+                              .arg(parser.value(option))};
+        }
+        return value;
+    };
+    if (parser.isSet("width")) options.width = pixels("width", 320, 8000);
+    if (parser.isSet("height")) options.height = pixels("height", 240, 8000);
+}
+
 TableOptions parse(const QStringList& arguments, CivilDate today) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -335,7 +367,10 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
                        {"seasons", ""},
                        {"extremes", ""},
                        {"moon", ""},
-                       {"moon-phases", ""}});
+                       {"moon-phases", ""},
+
+                       {"width", "", "pixels"},
+                       {"height", "", "pixels"}});
     if (!parser.parse(QStringList{"crepusk-table"} + arguments)) {
         throw Failure{parser.errorText()};
     }
@@ -425,6 +460,7 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
     readCalendarChoices(parser, options);
     readYearChoices(parser, options);
     readMoon(parser, options);
+    readPictureChoices(parser, options);
     return options;
 }
 
@@ -451,15 +487,15 @@ QString tableHelpText() {
         "  --tz ZONEID          auto follows this zone's dates (Europe/Amsterdam)\n"
         "PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025 (default: this month)\n"
         "  --seasons  the year's equinoxes and solstices   --extremes  its record days\n"
-        "OUTPUT  --format text|csv|ics|json  --output FILE  --columns LIST|all\n"
+        "OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all\n"
+        "  --width 1000 --height 600   svg, png: the year's daylight chart, in pixels\n"
         "  --moon               moonrise, moonset, phase too; --moon-phases: phases only\n"
         "  --method almanac|precise  --elevation METRES  --angle DEG  --standard-time\n"
         "  --events LIST --alarm -0:30  ics: these events (sunrise,sunset), an alarm\n"
         "SCRIPTS (EVENT: a time column: sunrise, civil_dusk, solar_noon, golden_...)\n"
         "  --next EVENT         the next time of EVENT plus --offset [+-]H:MM (or json)\n"
         "  --wait EVENT         sleep until then (--offset too), on the wall clock\n"
-        "  --is STATE           exit 0 when the sun is in STATE: day, civil, nautical,\n"
-        "                       astronomical or night; --state prints which one\n"
+        "  --is day|civil|nautical|astronomical|night   exit 0 if so; --state: which\n"
         "  --now 2026-03-29T01:30   answer for this local time, not the clock's\n"
         "Example:\n"
         "  crepusk-table --city \"Denver, CO\" --wait sunset --offset -0:30 && lights-on\n"

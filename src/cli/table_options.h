@@ -16,7 +16,7 @@
 
 namespace crepusk {
 
-enum class TableFormat { Text, Csv, Ics, Json };
+enum class TableFormat { Text, Csv, Ics, Json, Svg, Png };
 enum class TablePeriod { Day, Month, Year };
 enum class TableMethod { Almanac, Precise };
 
@@ -77,6 +77,9 @@ struct TableOptions {
     bool seasons = false;
     // --extremes: a year table notes its record days (tables/year_extremes.h).
     bool extremes = false;
+
+    // --width, --height: the size of a picture (--format svg or png), in pixels.
+    int width = 1000, height = 600;
 
     TableAction action = TableAction::Table;
     QString event;                     // --next, --wait: an event column's name

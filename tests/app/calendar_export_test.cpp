@@ -80,7 +80,7 @@ protected:
         QStringList texts;
         for (QAction* a : menu->actions()) texts.append(a->text());
         EXPECT_EQ(str(texts.join('|')),
-                  "Find a Place...||Export Month...|Export Year...||Precise Times");
+                  "Find a Place...||Export Month...|Export Year...|Year Chart...||Precise Times");
         auto* entry = menu->findChild<QAction*>(action);
         ASSERT_NE(entry, nullptr);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());

@@ -993,6 +993,95 @@ class Places(unittest.TestCase):
                 self.assertIn(words, lines[0])
 
 
+def png_size(data):
+    """The width and height of a PNG file's header."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", data[:16]
+    assert data[12:16] == b"IHDR"
+    return int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big")
+
+
+class Pictures(unittest.TestCase):
+    """The year's daylight chart, drawn with no display."""
+
+    NO_DISPLAY = {"DISPLAY": "", "WAYLAND_DISPLAY": "", "QT_QPA_PLATFORM": "",
+                  "XDG_RUNTIME_DIR": "", "SOURCE_DATE_EPOCH": "1781000000"}
+
+    def picture(self, *args):
+        env = dict(os.environ)
+        for name, value in self.NO_DISPLAY.items():
+            env.pop(name, None)
+            if value:
+                env[name] = value
+        result = subprocess.run([PROGRAM, *NEW_YORK, "--dst", "auto", *args],
+                                capture_output=True, env=env, timeout=60)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, b"", "not a word without a display or a session")
+        return result.stdout
+
+    def test_png_of_the_asked_size_the_same_each_time(self):
+        png = self.picture("--year", "2026", "--format", "png", "--width", "640",
+                           "--height", "400")
+        self.assertEqual(png_size(png), (640, 400))
+        self.assertEqual(png_size(self.picture("--year", "2026", "--format", "png")), (1000, 600))
+        self.assertEqual(self.picture("--year", "2026", "--format", "png", "--width", "640",
+                                      "--height", "400"), png)
+        # A month or a day gives the chart of its whole year.
+        self.assertEqual(self.picture("--month", "2026-03", "--format", "png", "--width", "640",
+                                      "--height", "400"), png)
+
+    def test_svg_is_valid_and_renders(self):
+        import xml.etree.ElementTree as ElementTree
+        svg = self.picture("--year", "2026", "--format", "svg")
+        root = ElementTree.fromstring(svg)
+        ns = "{http://www.w3.org/2000/svg}"
+        self.assertEqual(root.tag, ns + "svg")
+        self.assertEqual(root.get("viewBox"), "0 0 1000 600")
+        self.assertEqual(root.find(ns + "title").text, "40°45′ N, 74°00′ W, 2026")
+        desc = root.find(ns + "desc").text
+        self.assertIn("Daylight saving starts on 8 March 2026 and ends on 1 November 2026.", desc)
+        self.assertRegex(desc, r"Longest day (1[5-9]|2[0-7]) June 2026, 15:0[0-9] of daylight")
+        if not shutil.which("rsvg-convert"):
+            self.skipTest("rsvg-convert is missing")
+        rendered = subprocess.run(["rsvg-convert", "--format", "png"], input=svg,
+                                  capture_output=True, timeout=60)
+        self.assertEqual(rendered.returncode, 0, rendered.stderr)
+        self.assertEqual(png_size(rendered.stdout), (1000, 600))
+
+    def test_options_that_do_not_fit_a_picture(self):
+        for args, message in [
+                (["--format", "png", "--width", "100"], "--width takes a whole number of pixels"),
+                (["--format", "svg", "--height", "2.5"], "--height takes a whole number"),
+                (["--format", "csv", "--width", "800"], "--width and --height go with"),
+                (["--format", "png", "--columns", "all"], "go with a table, not with a picture"),
+                (["--format", "gif"], "--format takes text, csv, ics, json, svg or png"),
+                (["--format", "png", "--next", "sunset"], "--next writes text or json")]:
+            result = run(*NEW_YORK, *args)
+            self.assertEqual(result.returncode, 2, (args, result.stderr))
+            self.assertIn(message, result.stderr.decode(), args)
+
+    def test_a_failed_write_leaves_the_old_file_whole(self):
+        import resource
+        import signal
+
+        def small_files():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (4096, resource.RLIM_INFINITY))
+
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "chart.png")
+            with open(path, "wb") as old:
+                old.write(b"kept\n")
+            env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+            result = subprocess.run([PROGRAM, *NEW_YORK, "--year", "2026", "--format", "png",
+                                     "--output", path], capture_output=True, env=env,
+                                    timeout=60, preexec_fn=small_files)
+            self.assertEqual(result.returncode, 1, result.stderr)
+            self.assertIn("cannot write " + path + ": File too large", result.stderr.decode())
+            with open(path, "rb") as kept:
+                self.assertEqual(kept.read(), b"kept\n")
+            self.assertEqual(os.listdir(folder), ["chart.png"])
+
+
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv[1])
     unittest.main(argv=[sys.argv[0], *sys.argv[2:]], verbosity=2)

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// crepusk-table's pictures (--format svg or png): the year's daylight chart,
+// drawn by the window's own painting code with no display.
+
+#include <QCoreApplication>
+#include <memory>
+#include <string>
+
+#include "cli/table_options.h"
+#include "solar/civil_date.h"
+#include "tables/day_table.h"
+
+namespace crepusk {
+
+bool isPictureFormat(TableFormat format);
+
+// The application object: for a picture a QGuiApplication, on the offscreen
+// platform unless QT_QPA_PLATFORM names another, so that no display is
+// needed; else a QCoreApplication.
+std::unique_ptr<QCoreApplication> makeTableApplication(int& argc, char** argv, bool picture);
+
+// The picture's bytes: the chart of the whole year of the options' first day,
+// at --width by --height pixels, today marked when it is in that year.
+std::string chartBytes(const TableOptions& options, const TablePlace& place, CivilDate today);
+
+}  // namespace crepusk
