@@ -892,7 +892,10 @@ class YearRecords(unittest.TestCase):
                             (["--seasons", "--columns", "sunrise"], "--seasons lists"),
                             (["--extremes", "--month", "2026-03"], "give --year"),
                             (["--extremes", "--year", "2026", "--format", "ics"], "not in ics"),
-                            (["--seasons", "--next", "sunset"], "make tables")):
+                            (["--seasons", "--next", "sunset"], "make tables"),
+                            (["--seasons", "--moon"], "--seasons lists"),
+                            (["--seasons", "--format", "png"], "not with a picture"),
+                            (["--extremes", "--year", "2026", "--moon-phases"], "--extremes")):
             with self.subTest(args=args):
                 result = run(*self.DENVER, *args)
                 self.assertEqual(result.returncode, 2)
