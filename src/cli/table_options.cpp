@@ -235,10 +235,14 @@ void readYearChoices(const QCommandLineParser& parser, TableOptions& options) {
     }
     if (options.seasons &&
         (options.extremes || parser.isSet("columns") || parser.isSet("angle") ||
-         parser.isSet("events") || parser.isSet("alarm") || parser.isSet("elevation"))) {
+         parser.isSet("events") || parser.isSet("alarm") || parser.isSet("elevation") ||
+         parser.isSet("moon") || parser.isSet("moon-phases"))) {
         throw Failure{
-            "--seasons lists the year's four moments; --extremes, --columns, "
-            "--angle, --elevation, --events and --alarm do not go with it"};
+            "--seasons lists the year's four moments; --extremes, --columns, --angle, "
+            "--elevation, --events, --alarm and the moon do not go with it"};
+    }
+    if (options.extremes && parser.isSet("moon-phases")) {
+        throw Failure{"--extremes notes the days of a table, which --moon-phases does not write"};
     }
     if (options.extremes && options.period != TablePeriod::Year) {
         throw Failure{"--extremes notes the records of a year: give --year"};
