@@ -15,7 +15,10 @@ find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run -Werror
 
 echo "== Tests"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCREPUSK_TESTS=ON >/dev/null
+# Optimised as released, without debug information: a fifth less compile time
+# (the sanitizer build below keeps it, for its reports).
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+    -DCREPUSK_TESTS=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 120
 echo "== Permission tests as an unprivileged user"
