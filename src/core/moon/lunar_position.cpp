@@ -188,17 +188,20 @@ MoonObserver::MoonObserver(double latitudeDeg, double longitudeEastDeg)
     m_rhoCos = std::cos(u);
 }
 
-MoonObserver::Seen MoonObserver::see(double rightAscension, double declination, double distance,
-                                     double siderealDeg) const {
+MoonObserver::Offset MoonObserver::offset(double rightAscension, double declination,
+                                          double distance, double siderealDeg) const {
     const double hour = (siderealDeg + m_longitudeEast) * kDegree - rightAscension;
-    // The moon and the observer in earth radii, in the frame of the
-    // observer's meridian (x towards it on the equator, z north); the
-    // difference is the moon as seen from the observer (ch. 40).
+    // The moon and the observer in earth radii; the difference is the moon as
+    // seen from the observer (ch. 40).
     const double r = distance / kEarthRadiusKm;
     const double cosDec = std::cos(declination);
-    const double x = r * cosDec * std::cos(hour) - m_rhoCos;
-    const double y = r * cosDec * std::sin(hour);
-    const double z = r * std::sin(declination) - m_rhoSin;
+    return {r * cosDec * std::cos(hour) - m_rhoCos, r * cosDec * std::sin(hour),
+            r * std::sin(declination) - m_rhoSin};
+}
+
+MoonObserver::Seen MoonObserver::see(double rightAscension, double declination, double distance,
+                                     double siderealDeg) const {
+    const auto [x, y, z] = offset(rightAscension, declination, distance, siderealDeg);
     const double across = std::hypot(x, y);
     const double seenDistance = std::hypot(across, z);
     // The topocentric hour angle H' and declination, as sines and cosines.
@@ -219,12 +222,7 @@ MoonObserver::Seen MoonObserver::see(double rightAscension, double declination, 
 
 double MoonObserver::upperLimbAltitude(double rightAscension, double declination, double distance,
                                        double siderealDeg) const {
-    const double hour = (siderealDeg + m_longitudeEast) * kDegree - rightAscension;
-    const double r = distance / kEarthRadiusKm;
-    const double cosDec = std::cos(declination);
-    const double x = r * cosDec * std::cos(hour) - m_rhoCos;
-    const double y = r * cosDec * std::sin(hour);
-    const double z = r * std::sin(declination) - m_rhoSin;
+    const auto [x, y, z] = offset(rightAscension, declination, distance, siderealDeg);
     const double seenDistance = std::sqrt(x * x + y * y + z * z);
     // sin(altitude) = (sin(phi) z + cos(phi) x) / distance, x and z as above.
     const double sinAltitude = (m_sinPhi * z + m_cosPhi * x) / seenDistance;

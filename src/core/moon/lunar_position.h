@@ -49,6 +49,14 @@ public:
                              double siderealDeg) const;
 
 private:
+    // The moon as seen from the observer, in earth radii, in the frame of the
+    // observer's meridian (x towards it on the equator, y west, z north).
+    struct Offset {
+        double x, y, z;
+    };
+    Offset offset(double rightAscension, double declination, double distance,
+                  double siderealDeg) const;
+
     double m_longitudeEast;
     double m_sinPhi, m_cosPhi;  // of the geographic latitude
     double m_rhoSin, m_rhoCos;  // the observer's geocentric position, in earth radii
