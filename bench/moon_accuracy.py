@@ -22,9 +22,13 @@ whole-hour zone nearest its meridian. Reported:
 """
 
 import math
+import os
 import subprocess
 import sys
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from zone_tab import zone_tab_places  # noqa: E402
 
 try:
     import ephem
@@ -37,21 +41,7 @@ YEAR = int(sys.argv[3]) if len(sys.argv) > 3 else 2026
 
 
 def places():
-    result = []
-    with open("/usr/share/zoneinfo/zone.tab", encoding="utf-8") as f:
-        for line in f:
-            if line.startswith("#"):
-                continue
-            coords = line.split("\t")[1]
-            split = max(coords.rfind("+"), coords.rfind("-"))
-            lat, lon = coords[:split], coords[split:]
-
-            def dm(text, width):
-                sign = -1 if text[0] == "-" else 1
-                return sign * (int(text[1:1 + width]) + int(text[1 + width:3 + width]) / 60)
-            # Whole minutes, as the program's places are typed.
-            result.append((round(dm(lat, 2) * 60) / 60, round(dm(lon, 3) * 60) / 60))
-    return [p for p in result if abs(p[0]) <= 60]
+    return [p for p in zone_tab_places(whole_minutes=True) if abs(p[0]) <= 60]
 
 
 def days_of(year):

@@ -24,6 +24,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from zone_tab import zone_tab_places  # noqa: E402
+
 try:
     import ephem
 except ImportError:
@@ -41,20 +44,7 @@ COLUMNS = ["date", "solar_noon", "noon_altitude", "sunrise_azimuth", "sunset_azi
 
 
 def places():
-    result = []
-    with open("/usr/share/zoneinfo/zone.tab", encoding="utf-8") as f:
-        for line in f:
-            if line.startswith("#"):
-                continue
-            coords = line.split("\t")[1]
-            split = max(coords.rfind("+"), coords.rfind("-"))
-            lat, lon = coords[:split], coords[split:]
-
-            def dm(text, width):
-                sign = -1 if text[0] == "-" else 1
-                return sign * (int(text[1:1 + width]) + int(text[1 + width:3 + width]) / 60)
-            result.append((dm(lat, 2), dm(lon, 3)))
-    return result
+    return zone_tab_places()
 
 
 def typed(value, letters, width):
