@@ -3,8 +3,6 @@
 // the save dialog's answer put in by the test. What is written is read back
 // by real CSV and iCalendar parsers (tests/support/read_export.py).
 
-#include <sys/resource.h>
-
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
 #include <QDateTime>
@@ -14,13 +12,13 @@
 #include <QSet>
 #include <QTableView>
 #include <QTest>
-#include <csignal>
 #include <string>
 
 #include "app/calendar_menu.h"
 #include "solar/dst_window.h"
 #include "solar/engine.h"
 #include "support/app_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace crepusk::testing {
 namespace {
@@ -180,16 +178,11 @@ TEST_F(CalendarExportTest, AFailedWriteSaysWhyAndLeavesTheOldFileWhole) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("kept\n");
     }
-    // A size limit makes the write fail part-way, whoever runs the test.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    exportThroughMenu("actExportYear", path, kCsvFilter);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        exportThroughMenu("actExportYear", path, kCsvFilter);
+    }
 
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(str(messages[0]), "Could not write \"" + str(path) + "\": File too large.");

@@ -3,7 +3,6 @@
 // afterwards, and what happens when a line is refused or a file cannot be
 // written.
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -11,9 +10,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <csignal>
 
 #include "support/app_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace crepusk::testing {
 namespace {
@@ -388,29 +387,6 @@ TEST_F(CatalogueWrite, UnwritableFileIsNamedAndSaveKeepsTheDialog) {
         ASSERT_TRUE(QFile::remove(QDir(folder()).filePath(c.other)));
     }
 }
-
-// Lowers the largest file size this process may write while it lives, so that
-// a write fails part-way whoever runs the test.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        m_active = getrlimit(RLIMIT_FSIZE, &m_old) == 0;
-        if (!m_active) return;
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit lowered{bytes, m_old.rlim_max};
-        m_active = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = SIG_DFL;
-    bool m_active = false;
-};
 
 TEST_F(CatalogueWrite, WriteFailingPartWayLeavesTheFileWhole) {
     const std::string full = kDenver + "\r\n";

@@ -4,8 +4,6 @@
 // the keys name a day, a click or Enter picks it in the calendar; "Save
 // Picture..." writes PNG or SVG whole or not at all.
 
-#include <sys/resource.h>
-
 #include <QAction>
 #include <QCalendarWidget>
 #include <QDir>
@@ -14,12 +12,12 @@
 #include <QLabel>
 #include <QSvgRenderer>
 #include <QTest>
-#include <csignal>
 
 #include "app/calendar_menu.h"
 #include "app/year_chart_window.h"
 #include "chart/chart_layout.h"
 #include "support/app_fixture.h"
+#include "support/file_size_limit.h"
 #include "tables/table_text.h"
 #include "ui/year_chart_view.h"
 
@@ -182,16 +180,11 @@ TEST_F(YearChartWindowTest, SavePictureWritesPngOrSvgAndAFailureKeepsTheOldFile)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("kept\n");
     }
-    // A size limit makes the write fail part-way, whoever runs the test.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    saveAs(old, kSvgFilter);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        saveAs(old, kSvgFilter);
+    }
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(str(messages[0]), "Could not write \"" + str(old) + "\": File too large.");
     QFile kept(old);
