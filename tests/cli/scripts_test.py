@@ -205,7 +205,7 @@ class Calendar(unittest.TestCase):
                 finally:
                     lib.icalcomponent_free(calendar)
 
-    def test_chosen_events_end_where_they_start_at_the_tables_local_times(self):
+    def test_chosen_events_take_no_time_at_the_tables_local_times(self):
         data = output(*AMSTERDAM, "--month", "2026-03", "--format", "ics",
                       "--events", "sunset,civil_dawn", "--alarm", "-0:30")
         rows = {row["date"]: row for row in csv.DictReader(io.StringIO(
@@ -215,7 +215,8 @@ class Calendar(unittest.TestCase):
         kinds = {"Sunset": "sunset", "Civil dawn": "civil_dawn"}
         for event in events:
             start = event.decoded("DTSTART")
-            self.assertEqual(event.decoded("DTEND"), start)
+            self.assertNotIn("DTEND", event)
+            self.assertEqual(event.decoded("DURATION"), datetime.timedelta(0))
             kind = str(event["SUMMARY"]).split(" at ")[0]
             self.assertIn(kind, kinds)
             # Both switch days included: the local clock of the UTC start at
@@ -261,11 +262,12 @@ class Calendar(unittest.TestCase):
             for day in ("2026-03-28", "2026-03-29", "2026-10-24", "2026-10-25"):
                 with self.subTest(day=day):
                     row = table_row(AMSTERDAM, day)
-                    listed = khal("list", "--format", "{start} {title}", day, "1d")
-                    starts = sorted(line.split(" ")[1] + " " + line.split(" ")[2]
-                                    for line in listed.splitlines() if " at " in line)
-                    self.assertEqual(starts, [row["sunrise"] + " Sunrise",
-                                              row["sunset"] + " Sunset"])
+                    # khal lists each event as lasting no time: 05:22-05:22.
+                    listed = khal("list", "--format", "{start-end-time-style} {title}", day, "1d")
+                    spans = sorted(line.split(" ")[0] + " " + line.split(" ")[1]
+                                   for line in listed.splitlines() if " at " in line)
+                    self.assertEqual(spans, [f"{row['sunrise']}-{row['sunrise']} Sunrise",
+                                             f"{row['sunset']}-{row['sunset']} Sunset"])
 
     def test_default_calendar_has_sunrise_and_sunset_without_alarms(self):
         data = output(*AMSTERDAM, "--month", "2026-10", "--format", "ics")

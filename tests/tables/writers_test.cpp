@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "solar/zone_table.h"
+#include "civil/zone_table.h"
 #include "tables/csv_writer.h"
 #include "tables/ics_writer.h"
 #include "tables/json_writer.h"
@@ -100,10 +100,10 @@ TEST(IcsWriter, EventsInUtcWithStableIds) {
     EXPECT_NE(ics.find("\r\nPRODID:-//Crepusk//crepusk-table 2.0.8//EN\r\n"), std::string::npos);
     EXPECT_NE(ics.find("\r\nDTSTAMP:20250102T030405Z\r\n"), std::string::npos);
     // 06:30 and 17:47 Eastern standard time; on the switch day 07:18 daylight time.
-    EXPECT_NE(ics.find("DTSTART:20250301T113000Z\r\nDTEND:20250301T113000Z\r\n"
+    EXPECT_NE(ics.find("DTSTART:20250301T113000Z\r\nDURATION:PT0S\r\n"
                        "SUMMARY:Sunrise at New York\\, NY\r\n"),
               std::string::npos);
-    EXPECT_NE(ics.find("DTSTART:20250301T224700Z\r\nDTEND:20250301T224700Z\r\n"
+    EXPECT_NE(ics.find("DTSTART:20250301T224700Z\r\nDURATION:PT0S\r\n"
                        "SUMMARY:Sunset at New York\\, NY\r\n"),
               std::string::npos);
     EXPECT_NE(ics.find("DTSTART:20250309T111800Z"), std::string::npos);
@@ -153,7 +153,7 @@ TEST(IcsWriter, ZeroLengthEventsChosenEventsAndAlarms) {
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         if (lines[i].starts_with("DTSTART:")) {
             ++events;
-            EXPECT_EQ(lines[i + 1], "DTEND:" + lines[i].substr(8));
+            EXPECT_EQ(lines[i + 1], "DURATION:PT0S");
         }
     }
     EXPECT_EQ(events, 4u);  // sunrise and sunset of two days
@@ -199,7 +199,7 @@ TEST(IcsWriter, EventsAfterMidnightAndPolarDays) {
     ASSERT_EQ(newYork.sunset.dayOffset, 0);
     ASSERT_EQ(newYork.sunset.minuteOfDay, 20 * 60 + 31);
     EXPECT_NE(writeIcs(kNewYork, std::span(&newYork, 1), {{2025, 1, 1}}, "x")
-                  .find("DTSTART:20250622T003100Z\r\nDTEND:20250622T003100Z\r\n"
+                  .find("DTSTART:20250622T003100Z\r\nDURATION:PT0S\r\n"
                         "SUMMARY:Sunset at New York"),
               std::string::npos);
     // No event where the sun neither rises nor sets.

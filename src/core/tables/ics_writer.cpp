@@ -103,7 +103,7 @@ void appendEvent(std::string& out, const TablePlace& place, const DayRow& row,
     out += "DTSTAMP:" + stamp + "\r\n";
     const std::string start = utcDateTime(utcDay, minute / 60, minute % 60, 0);
     out += "DTSTART:" + start + "\r\n";
-    out += "DTEND:" + start + "\r\n";
+    out += "DURATION:PT0S\r\n";
     out += icsFoldedLine("SUMMARY:" + icsText(std::string(kind) + " at " + place.name));
     const std::string coordinates = coordinatesText(place);
     out += icsFoldedLine("LOCATION:" + icsText(place.name == coordinates
@@ -214,7 +214,7 @@ std::string writeIcsMoments(const TablePlace& place, std::span<const IcsMoment> 
         out += icsFoldedLine("UID:" + moment.key + "-" + key + "@crepusk");
         out += "DTSTAMP:" + dtstamp + "\r\n";
         out += "DTSTART:" + start + "\r\n";
-        out += "DTEND:" + start + "\r\n";
+        out += "DURATION:PT0S\r\n";
         out += icsFoldedLine("SUMMARY:" + icsText(moment.summary));
         out += icsFoldedLine("DESCRIPTION:" + icsText(moment.description));
         out += "TRANSP:TRANSPARENT\r\n";

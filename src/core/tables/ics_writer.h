@@ -6,12 +6,11 @@
 // sunrise and sunset, tables/day_columns.h), lines ended by CR LF and folded
 // at 75 octets, TEXT values escaped. An event starts (DTSTART, in UTC with
 // "Z") at the local clock time less that day's UTC offset, on the day the
-// event falls on (RowEvent::dayOffset), and ends at the same moment (DTEND
-// equal to DTSTART: clients show an event without an end as an hour or a
-// day long). SUMMARY "Sunrise at NAME", "Civil dusk at NAME"; a column
-// with events of its own (the moon's) gives each of them ("Moonrise at
-// NAME", "Full moon at NAME"). The UID
-// depends only on the place (name, coordinates, zone), the day and the
+// event falls on (RowEvent::dayOffset), and takes no time (DURATION:PT0S:
+// RFC 5545 wants a DTEND later than DTSTART, and clients read a zero
+// duration as a moment, not as an hour or a day long). SUMMARY "Sunrise at NAME", "Civil dusk at
+// NAME"; a column with events of its own (the moon's) gives each of them ("Moonrise at NAME", "Full
+// moon at NAME"). The UID depends only on the place (name, coordinates, zone), the day and the
 // kind, so a file written again for the same place replaces the events of
 // an earlier import instead of doubling them. The calendar has no METHOD:
 // it is a file, not a scheduling message, and passes libical's restriction
