@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/calendar_menu.h"
-#include "solar/dst_window.h"
+#include "civil/dst_window.h"
 #include "solar/engine.h"
 #include "support/app_fixture.h"
 #include "support/file_size_limit.h"
@@ -212,10 +212,11 @@ TEST_F(CalendarExportTest, EventsPastTheLastICalendarDateAreLeftOutAndTold) {
     const QString path = outPath("last.ics");
     exportThroughMenu("actExportMonth", path, kIcsFilter);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(str(messages[0]), "\"" + str(path) +
-                                    "\" is written without 1 event(s) whose UTC date lies outside "
-                                    "0001-01-01..9999-12-31, which an iCalendar file cannot hold: "
-                                    "sunset of 9999-12-31.");
+    EXPECT_EQ(str(messages[0]),
+              str(QStringLiteral("\"%1\" is written without 1 event(s) whose UTC date lies outside "
+                                 "0001-01-01..9999-12-31, which an iCalendar file cannot hold: "
+                                 "sunset of 9999-12-31.")
+                      .arg(path)));
     EXPECT_EQ(readBack("ics", path).size(), 1 + 2 * 31 - 1);
 }
 
