@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "civil/zone_id.h"
 #include "fuzz_check.h"
-#include "solar/zone_id.h"
 
 using namespace crepusk;
 

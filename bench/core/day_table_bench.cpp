@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cities/city_file.h"
-#include "solar/zone_table.h"
+#include "civil/zone_table.h"
 #include "tables/city_place.h"
 #include "tables/csv_writer.h"
 #include "tables/day_columns.h"

@@ -8,8 +8,8 @@
 
 #include "cities/city_file.h"
 #include "cities/city_line.h"
-#include "solar/dst_window.h"
-#include "solar/zone_table.h"
+#include "civil/dst_window.h"
+#include "civil/zone_table.h"
 
 namespace crepusk::bench {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "solar/civil_date.h"
+#include "civil/civil_date.h"
 
 namespace crepusk::bench {
 

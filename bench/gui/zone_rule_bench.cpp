@@ -5,9 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "civil/civil_date.h"
+#include "civil/dst_rule.h"
 #include "platform/zone_dst_rule.h"
-#include "solar/civil_date.h"
-#include "solar/dst_rule.h"
 
 namespace {
 

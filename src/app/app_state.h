@@ -11,8 +11,8 @@
 #include <memory>
 #include <optional>
 
-#include "solar/dst_rule.h"
-#include "solar/dst_window.h"
+#include "civil/dst_rule.h"
+#include "civil/dst_window.h"
 
 namespace crepusk {
 

@@ -9,10 +9,10 @@
 #include "app/catalogue_text.h"
 #include "app/crepusk.h"
 #include "cities/city_line.h"
+#include "civil/dst_window.h"
+#include "civil/zone_table.h"
 #include "platform/date_convert.h"
 #include "platform/zone_dst_rule.h"
-#include "solar/dst_window.h"
-#include "solar/zone_table.h"
 #include "ui/location_form.h"
 #include "ui/simple_combo.h"
 

@@ -10,8 +10,8 @@
 #include "app/crepusk.h"
 #include "cities/city_file.h"
 #include "cities/city_writer.h"
+#include "civil/zone_table.h"
 #include "platform/city_store.h"
-#include "solar/zone_table.h"
 #include "ui/location_form.h"
 #include "ui/simple_combo.h"
 

@@ -5,9 +5,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "solar/coordinate_text.h"
+#include "civil/zone_table.h"
+#include "sky/coordinate_text.h"
 #include "solar/precise_sky.h"
-#include "solar/zone_table.h"
 #include "ui/location_form.h"
 
 namespace crepusk {

@@ -7,6 +7,7 @@
 #include "app/crepusk.h"
 #include "app/current_place.h"
 #include "platform/date_convert.h"
+#include "sky/sky_frame.h"
 #include "tables/day_columns.h"
 
 namespace crepusk {

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "solar/sun_event.h"
+#include "sky/sun_event.h"
 
 namespace crepusk {
 

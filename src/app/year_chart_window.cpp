@@ -17,7 +17,7 @@
 #include "app/main_window.h"
 #include "platform/date_convert.h"
 #include "platform/export_file.h"
-#include "solar/sun_event.h"
+#include "sky/sun_event.h"
 #include "tables/table_text.h"
 #include "ui/year_chart_view.h"
 

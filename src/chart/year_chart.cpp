@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "solar/sky.h"
+#include "sky/sky.h"
 #include "tables/table_text.h"
 
 namespace crepusk {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "solar/civil_date.h"
+#include "civil/civil_date.h"
 #include "tables/day_table.h"
 
 namespace crepusk {

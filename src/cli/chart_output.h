@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "civil/civil_date.h"
 #include "cli/table_options.h"
-#include "solar/civil_date.h"
 #include "tables/day_table.h"
 
 namespace crepusk {

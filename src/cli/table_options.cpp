@@ -6,7 +6,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
-#include "solar/zone_table.h"
+#include "civil/zone_table.h"
 #include "tables/next_event.h"
 
 namespace crepusk {

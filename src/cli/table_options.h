@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "solar/civil_date.h"
+#include "civil/civil_date.h"
 #include "tables/day_columns.h"
 #include "tables/day_table.h"
 #include "tables/moment.h"

@@ -5,14 +5,14 @@
 #include <limits>
 
 #include "cities/code_page.h"
+#include "civil/longitude_check.h"
+#include "civil/zone_table.h"
 #include "cli/place_listing.h"
 #include "platform/city_store.h"
 #include "platform/found_place.h"
 #include "platform/place_lookup.h"
 #include "platform/zone_dst_rule.h"
-#include "solar/coordinate_text.h"
-#include "solar/longitude_check.h"
-#include "solar/zone_table.h"
+#include "sky/coordinate_text.h"
 #include "tables/city_place.h"
 #include "tables/table_text.h"
 

@@ -3,7 +3,7 @@
 
 #include <QDate>
 
-#include "solar/civil_date.h"
+#include "civil/civil_date.h"
 
 namespace crepusk {
 

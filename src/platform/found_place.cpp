@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "solar/coordinate_text.h"
-#include "solar/zone_table.h"
+#include "civil/zone_table.h"
+#include "sky/coordinate_text.h"
 
 namespace crepusk {
 

@@ -10,7 +10,7 @@
 #include <QTime>
 #include <string>
 
-#include "solar/zone_id.h"
+#include "civil/zone_id.h"
 
 namespace crepusk {
 

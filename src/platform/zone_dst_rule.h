@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "solar/dst_rule.h"
+#include "civil/dst_rule.h"
 
 namespace crepusk {
 

@@ -18,8 +18,8 @@
 #include "chart/chart_layout.h"
 #include "chart/chart_picture.h"
 #include "chart/year_chart_paint.h"
+#include "civil/zone_table.h"
 #include "platform/zone_dst_rule.h"
-#include "solar/zone_table.h"
 
 namespace crepusk {
 namespace {

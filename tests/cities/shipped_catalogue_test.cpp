@@ -14,7 +14,7 @@
 
 #include "cities/city_file.h"
 #include "cities/city_line.h"
-#include "solar/zone_table.h"
+#include "civil/zone_table.h"
 
 namespace crepusk {
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "civil/civil_date.h"
 #include "solar/almanac_sky.h"
-#include "solar/civil_date.h"
 
 int main() {
     using namespace crepusk;

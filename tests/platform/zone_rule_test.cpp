@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "app/day_tooltip.h"
+#include "civil/dst_rule.h"
 #include "platform/zone_dst_rule.h"
-#include "solar/dst_rule.h"
 #include "support/app_fixture.h"
 
 namespace crepusk::testing {

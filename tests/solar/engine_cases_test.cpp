@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "civil/zone_table.h"
 #include "solar/engine.h"
-#include "solar/zone_table.h"
 
 namespace crepusk {
 namespace {

@@ -19,8 +19,8 @@
 
 #include "cities/city_file.h"
 #include "cities/city_line.h"
+#include "civil/zone_table.h"
 #include "solar/engine.h"
-#include "solar/zone_table.h"
 
 namespace crepusk {
 namespace {

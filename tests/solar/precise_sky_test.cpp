@@ -11,7 +11,7 @@
 #include <cmath>
 #include <string>
 
-#include "solar/sun_event.h"
+#include "sky/sun_event.h"
 #include "tables/day_columns.h"
 #include "tables/day_table.h"
 

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-#include "solar/delta_t.h"
+#include "sky/delta_t.h"
 #include "solar/solar_position.h"
 
 namespace crepusk {

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "cities/city_file.h"
-#include "solar/zone_table.h"
+#include "civil/zone_table.h"
 
 namespace crepusk {
 namespace {

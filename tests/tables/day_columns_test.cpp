@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "solar/zone_table.h"
+#include "civil/zone_table.h"
 #include "tables/csv_writer.h"
 #include "tables/ics_writer.h"
 #include "tables/json_writer.h"

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "solar/dst_window.h"
+#include "civil/dst_window.h"
+#include "civil/zone_table.h"
 #include "solar/engine.h"
-#include "solar/zone_table.h"
 
 namespace crepusk {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "solar/zone_table.h"
+#include "civil/zone_table.h"
 #include "tables/moment.h"
 #include "tables/next_event.h"
 #include "tables/sky_state.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "solar/zone_table.h"
+#include "civil/zone_table.h"
 #include "support/app_fixture.h"
 #include "ui/about_box.h"
 #include "ui/wrapping_button.h"

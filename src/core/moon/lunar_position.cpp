@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "solar/sky_frame.h"
+#include "sky/sky_frame.h"
 
 namespace crepusk {
 

@@ -7,7 +7,7 @@
 // terms of longitude and distance and the 60 of latitude, each with the
 // eccentricity factor E, and the additive terms of Venus, Jupiter and the
 // flattening, A1, A2, A3), the apparent longitude with the nutation of ch. 22
-// (solar/sky_frame.h); and its place seen from a point of the earth's
+// (sky/sky_frame.h); and its place seen from a point of the earth's
 // surface (ch. 40: the observer's geocentric position on the ellipsoid, so
 // the moon's parallax of up to a degree is applied as it is seen, to right
 // ascension and declination). Moments are given in Universal Time; the

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "moon/lunar_position.h"
-#include "solar/sky_frame.h"
+#include "sky/sky_frame.h"
 
 namespace crepusk {
 

@@ -6,9 +6,9 @@
 #include <limits>
 #include <numbers>
 
+#include "civil/packed_number.h"
 #include "moon/lunar_position.h"
-#include "solar/engine.h"
-#include "solar/sky_frame.h"
+#include "sky/sky_frame.h"
 
 namespace crepusk {
 

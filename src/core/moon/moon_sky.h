@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The moon behind the sky interface (solar/sky.h). For a place and a civil
+// The moon behind the sky interface (sky/sky.h). For a place and a civil
 // day (the place's clock, 0h to 24h), the moments the moon's upper limb
 // crosses an altitude: moonrise and moonset are the upper limb 34' below a
 // level horizon, seen from the place (topocentric: the moon's parallax of up
@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "moon/lunar_position.h"
-#include "solar/sky.h"
+#include "sky/sky.h"
 
 namespace crepusk {
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solar/engine.h"
 
+#include "civil/packed_number.h"
+
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -31,7 +32,6 @@ constexpr double kSiderealRate = 0.0172028;
 constexpr double kMeanTimeOffset = 1.73364;
 constexpr double kHoursPerRadian = 3.81972;
 constexpr double kMinuteRounding = 0.5;
-constexpr double kPackTolerance = 0.00005;
 
 // The quadrant of the true longitude is decided against the exact quarter and
 // three-quarter turns: with the rounded ones a longitude just past the exact
@@ -43,24 +43,6 @@ constexpr double kExactThreeQuarterTurn = 3 * std::numbers::pi / 2;
 // needs only a few steps whatever its size. Every angle of an input that the
 // location dialog can hold is far below it and is wrapped step by step.
 constexpr double kStepwiseWrapLimit = 1e4;
-
-// std::floor without a library call: below 2^52 in magnitude the conversion
-// to a whole number is exact; larger values and values that are not numbers
-// go to std::floor. The one difference: -0 gives +0, which compares equal.
-inline double floorExact(double x) {
-    if (!(std::fabs(x) < 0x1p52)) {
-        return std::floor(x);
-    }
-    const double truncated = static_cast<double>(static_cast<std::int64_t>(x));
-    return truncated > x ? truncated - 1 : truncated;
-}
-
-// Texts with at most this many digits are read by the short path: their
-// digits form a whole number below 2^53 and their scale a power of ten that a
-// double holds exactly, so one division gives the correctly rounded value.
-constexpr std::size_t kShortPathDigits = 15;
-constexpr std::array<double, kShortPathDigits + 1> kPowersOfTen = {
-    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // Wraps an angle into [0, kFullTurn) by whole turns. Values that are not
 // finite are returned unchanged.
@@ -128,101 +110,7 @@ bool packClockTime(EventTrace& trace) {
     return true;
 }
 
-// The conversion of DegMinToDecimal, inlined into the preparation.
-inline double degMinToDecimal(double packed) {
-    double sign = 1;
-    double a = packed;
-    if (packed < 0) {
-        sign = -1;
-        a = -packed;
-    }
-    const double v = a + kPackTolerance;
-    const double d = floorExact(v);
-    const double r = (v - d) * 100;
-    const double m = floorExact(r);
-    const double s = (r - m) * 100;
-    return sign * ((m / 60 + d) + s / 3600);
-}
-
 }  // namespace
-
-double DegMinToDecimal(double packed) {
-    return degMinToDecimal(packed);
-}
-
-double readLeadingNumber(std::string_view text) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
-    // Unsigned arithmetic wraps harmlessly on a long run of digits; such a
-    // text is read again by the general reader.
-    std::uint64_t digits = 0;
-    const char* const wholeStart = p;
-    while (p != end && static_cast<unsigned char>(*p - '0') < 10) {
-        digits = digits * 10 + static_cast<unsigned char>(*p - '0');
-        ++p;
-    }
-    const auto wholeDigits = static_cast<std::size_t>(p - wholeStart);
-    std::size_t decimals = 0;
-    if (p != end && *p == '.') {
-        const char* const fractionStart = ++p;
-        while (p != end && static_cast<unsigned char>(*p - '0') < 10) {
-            digits = digits * 10 + static_cast<unsigned char>(*p - '0');
-            ++p;
-        }
-        decimals = static_cast<std::size_t>(p - fractionStart);
-    }
-    if (wholeDigits + decimals == 0) {
-        return 0;
-    }
-    if (wholeDigits + decimals > kShortPathDigits) {
-        return readLeadingNumberGeneral(text);
-    }
-    const double magnitude = static_cast<double>(digits) / kPowersOfTen[decimals];
-    return negative ? -magnitude : magnitude;
-}
-
-double readLeadingNumberGeneral(std::string_view text) {
-    std::size_t pos = 0;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
-    const std::size_t numberStart = pos;
-    bool seenPoint = false;
-    bool seenDigit = false;
-    bool nonZeroWhole = false;
-    for (; pos < text.size(); ++pos) {
-        const char ch = text[pos];
-        if (ch >= '0' && ch <= '9') {
-            seenDigit = true;
-            nonZeroWhole = nonZeroWhole || (!seenPoint && ch != '0');
-        } else if (ch == '.' && !seenPoint) {
-            seenPoint = true;
-        } else {
-            break;
-        }
-    }
-    if (!seenDigit) {
-        return 0;
-    }
-    const char* first = text.data() + numberStart;
-    const char* last = text.data() + pos;
-    double magnitude = 0;
-    const auto [end, error] = std::from_chars(first, last, magnitude, std::chars_format::fixed);
-    if (error == std::errc::result_out_of_range) {
-        // Too large for a double, or so small that it reads as zero.
-        magnitude = nonZeroWhole ? HUGE_VAL : 0.0;
-    } else if (error != std::errc{} || end != last) {
-        magnitude = 0;
-    }
-    return negative ? -magnitude : magnitude;
-}
 
 namespace {
 
@@ -231,11 +119,11 @@ template <double (*readText)(std::string_view)>
 EnginePreparation prepare(std::string_view longitude, std::string_view latitude, double zoneOffset,
                           std::int16_t dstFlag, CivilDate date) {
     EnginePreparation prep;
-    prep.z = degMinToDecimal(zoneOffset);
+    prep.z = DegMinToDecimal(zoneOffset);
     const double flag = dstFlag;
     prep.zr = -(prep.z - flag) * kRadiansPerHour;
-    prep.phi = degMinToDecimal(readText(latitude)) * kRadiansPerDegree;
-    prep.lambda = degMinToDecimal(readText(longitude)) * kRadiansPerDegree;
+    prep.phi = DegMinToDecimal(readText(latitude)) * kRadiansPerDegree;
+    prep.lambda = DegMinToDecimal(readText(longitude)) * kRadiansPerDegree;
     prep.n = dayOfYear(date);
     prep.sinPhi = std::sin(prep.phi);
     prep.cosPhi = std::cos(prep.phi);
@@ -377,47 +265,7 @@ template <std::size_t N>
     return events;
 }
 
-// "h:mma/p" for a minute of the day in 0..1439, written straight from the
-// hour and the minute.
-std::string clockText(int minuteOfDay) {
-    const int hour24 = minuteOfDay / 60;
-    const int minute = minuteOfDay % 60;
-    const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
-    // The characters go straight into the string's own buffer, sized with a
-    // constant length that the compiler fills inline.
-    std::string text = hour12 >= 10 ? std::string(6, '1') : std::string(5, '0');
-    char* out = text.data() + (hour12 >= 10 ? 1 : 0);
-    out[0] = static_cast<char>('0' + hour12 % 10);
-    out[1] = ':';
-    out[2] = static_cast<char>('0' + minute / 10);
-    out[3] = static_cast<char>('0' + minute % 10);
-    out[4] = hour24 < 12 ? 'a' : 'p';
-    return text;
-}
-
-[[gnu::always_inline]] inline std::string eventText(const SunEvent& event) {
-    return event.kind == EventKind::Time ? clockText(event.minuteOfDay) : std::string("none");
-}
-
 }  // namespace
-
-std::string sunEventText(const SunEvent& event) {
-    return eventText(event);
-}
-
-std::string_view sunStateSentence(EventKind kind) {
-    switch (kind) {
-        case EventKind::SunUpAllDay:
-            return "The sun is up all day";
-        case EventKind::SunDownAllDay:
-            return "The sun is down all day";
-        case EventKind::Time:
-        case EventKind::Undefined:
-        case EventKind::NotThisDay:
-            break;
-    }
-    return {};
-}
 
 SunEvent sunEvent(const EnginePreparation& prep, bool rising, double cosZenith) {
     return eventsOf<1>(prep, {rising}, cosZenith)[0];
@@ -432,7 +280,7 @@ RiseSetTexts RiseSetTimes(std::string_view longitude, std::string_view latitude,
     const EnginePreparation prep =
         prepare<readLeadingNumber>(longitude, latitude, zoneOffset, dstFlag, date);
     const std::array<SunEvent, 2> events = eventsOf<2>(prep, {true, false}, kOfficialZenithCos);
-    return RiseSetTexts{eventText(events[0]), eventText(events[1])};
+    return RiseSetTexts{sunEventText(events[0]), sunEventText(events[1])};
 }
 
 std::string formatPackedTime(double packed) {
@@ -444,10 +292,6 @@ std::string formatPackedTime(double packed) {
     const int hour = static_cast<int>(std::fmod(wholeHours, 24.0));
     const int minutes = static_cast<int>(std::round((packed - wholeHours) * 100));
     return formatMinuteOfDay(hour * 60 + minutes);
-}
-
-std::string formatMinuteOfDay(int minuteOfDay) {
-    return clockText(minuteOfDayOf(minuteOfDay));
 }
 
 }  // namespace crepusk

@@ -13,30 +13,11 @@
 #include <string>
 #include <string_view>
 
-#include "solar/civil_date.h"
-#include "solar/sun_event.h"
+#include "civil/civil_date.h"
+#include "civil/packed_number.h"
+#include "sky/sun_event.h"
 
 namespace crepusk {
-
-// Converts a packed degrees.minutes number (D.MMSS: whole degrees or hours,
-// two decimals of minutes, further decimals of seconds; the sign belongs to
-// the whole value) to decimal degrees or hours. A tolerance of 0.00005 is
-// added before the value is taken apart, so whole minutes come out half a
-// second above the exact value: 40.45 gives 40.7501389, -3.3 gives -3.5001389.
-double DegMinToDecimal(double packed);
-
-// Reads a decimal number from the start of a text: an optional "+" or "-",
-// digits, at most one decimal point. Reading stops at the first character that
-// cannot continue the number; a text without digits ("", ".", "-.", "W")
-// reads as 0. Never fails. Texts of at most 15 digits (every text the
-// location dialog can build) are read by a short exact path; longer ones by
-// readLeadingNumberGeneral. Both give the same double, bit for bit.
-double readLeadingNumber(std::string_view text);
-
-// The general reader behind readLeadingNumber, for any number of digits:
-// the correctly rounded value of the digits read, infinite when they exceed
-// the range of a double.
-double readLeadingNumberGeneral(std::string_view text);
 
 // The two texts shown for a day: each is a 12-hour clock time such as "6:30a"
 // or "5:47p", or "none" when the sun does not cross the zenith that day.

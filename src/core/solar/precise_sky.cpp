@@ -7,8 +7,9 @@
 #include <limits>
 #include <numbers>
 
+#include "civil/zone_table.h"
 #include "solar/engine.h"
-#include "solar/zone_table.h"
+#include "solar/solar_position.h"
 
 namespace crepusk {
 

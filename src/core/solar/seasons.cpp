@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "solar/delta_t.h"
+#include "sky/delta_t.h"
 
 namespace crepusk {
 

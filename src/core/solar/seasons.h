@@ -11,7 +11,7 @@
 // precession to the mean ecliptic and equinox of date (eraEqec06) and the
 // IAU 2000A nutation in longitude (eraNut06a). The moment is found in
 // Terrestrial Time by Newton's method and turned into Universal Time with
-// Delta T (solar/delta_t.h), whose forecast dominates the error outside the
+// Delta T (sky/delta_t.h), whose forecast dominates the error outside the
 // observed years.
 
 #include <array>

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solar/solar_position.h"
 
-#include "solar/sky.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -36,11 +34,6 @@ SunTheory sunTheory(double t) {
 }
 
 }  // namespace
-
-double horizonDip(double heightMetres) {
-    if (!(heightMetres > 0)) return 0;
-    return 1.76 / 60 * std::sqrt(heightMetres);
-}
 
 SunEcliptic sunEclipticAt(double julianDay) {
     const double t = julianCenturies(julianDay);

@@ -10,7 +10,8 @@
 // Dynamical Time too: the difference (about 69 s in 2026) moves the sun by
 // under 0.001 degree. Geometric positions: no refraction.
 
-#include "solar/sky_frame.h"
+#include "sky/sky_frame.h"
+#include "sky/sky_position.h"
 
 namespace crepusk {
 
@@ -30,12 +31,6 @@ struct SunPlace {
 
 // The sun's apparent place at the moment julianDay (Universal Time).
 SunPlace sunPlaceAt(double julianDay);
-
-struct SunPosition {
-    double altitude = 0;   // degrees above the horizon (negative below)
-    double azimuth = 0;    // degrees from true north through east, 0 <= azimuth < 360
-    double hourAngle = 0;  // degrees west of the meridian, -180 < hourAngle <= 180
-};
 
 // The sun seen from latitudeDeg (north positive) and longitudeEastDeg (east
 // positive) at the moment julianDay.

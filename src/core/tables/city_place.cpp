@@ -2,8 +2,8 @@
 #include "tables/city_place.h"
 
 #include "cities/code_page.h"
-#include "solar/coordinate_text.h"
-#include "solar/zone_table.h"
+#include "civil/zone_table.h"
+#include "sky/coordinate_text.h"
 
 namespace crepusk {
 

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "civil/zone_table.h"
 #include "moon/moon_sky.h"
+#include "sky/sky_frame.h"
 #include "solar/almanac_sky.h"
-#include "solar/zone_table.h"
 #include "tables/table_text.h"
 
 namespace crepusk {

@@ -3,7 +3,7 @@
 
 // Day tables: for one place and a run of days, one row per day with sunrise,
 // sunset, day length, the three twilights, the clock offset in force and
-// notes. Pure functions over the sky interface (solar/sky.h): no state, no
+// notes. Pure functions over the sky interface (sky/sky.h): no state, no
 // I/O.
 //
 // Sunrise and sunset are the method's crossings of the sunrise altitude, so
@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "civil/civil_date.h"
+#include "civil/dst_rule.h"
 #include "moon/moon_phase.h"
-#include "solar/civil_date.h"
-#include "solar/dst_rule.h"
-#include "solar/sky.h"
+#include "sky/sky.h"
 
 namespace crepusk {
 
@@ -35,7 +35,7 @@ struct TablePlace {
     std::string name;       // UTF-8, e.g. "Denver, CO"
     std::string longitude;  // engine text [-]D.MM, west positive ("74.00", "-15.38")
     std::string latitude;   // engine text [-]D.MM, north positive ("40.45")
-    std::string zoneEntry;  // a zone entry (solar/zone_table.h), "Eastern Time (EST)  -5:00"
+    std::string zoneEntry;  // a zone entry (civil/zone_table.h), "Eastern Time (EST)  -5:00"
     DstMode dst = DstMode::Auto;
     // The rule DstMode::Auto follows; nullptr means the United States rule.
     // Must outlive every call that takes the place.

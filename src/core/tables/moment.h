@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "solar/civil_date.h"
+#include "civil/civil_date.h"
 #include "tables/day_table.h"
 
 namespace crepusk {

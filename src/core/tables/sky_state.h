@@ -2,7 +2,7 @@
 #pragma once
 
 // Where the sun stands at a moment, in five bands of the day table's
-// altitudes (solar/sky.h):
+// altitudes (sky/sky.h):
 //   day           from sunrise until sunset (above -0°50′)
 //   civil         between the horizon and 6° below it (civil twilight)
 //   nautical      between 6° and 12° below

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "civil/zone_table.h"
 #include "solar/engine.h"
-#include "solar/zone_table.h"
 
 namespace crepusk {
 

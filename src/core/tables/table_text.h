@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "solar/civil_date.h"
+#include "civil/civil_date.h"
 #include "tables/day_table.h"
 
 namespace crepusk {

@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "solar/civil_date.h"
-#include "solar/solar_position.h"
-#include "solar/sun_event.h"
-#include "solar/zone_table.h"
+#include "civil/civil_date.h"
+#include "civil/zone_table.h"
+#include "sky/sky_position.h"
+#include "sky/sun_event.h"
 
 namespace crepusk {
 
@@ -73,7 +73,7 @@ public:
     // when the day has no such crossing.
     virtual double crossingMinute(double altitudeDegrees, bool rising) const = 0;
     // Where the sun stands at a moment of the day, given in clock minutes
-    // from the day's midnight (solar/solar_position.h).
+    // from the day's midnight (sky/sky_position.h).
     virtual SunPosition position(double clockMinute) const = 0;
 };
 

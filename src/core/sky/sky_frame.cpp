@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solar/sky_frame.h"
+#include "sky/sky_frame.h"
 
-#include "solar/delta_t.h"
+#include "sky/delta_t.h"
 
 #include <cmath>
 #include <numbers>

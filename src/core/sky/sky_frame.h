@@ -9,7 +9,7 @@
 // Dynamical and Universal Time. The sun's theory (solar/solar_position.h) and
 // the moon's (moon/lunar_position.h) share them.
 
-#include "solar/civil_date.h"
+#include "civil/civil_date.h"
 
 namespace crepusk {
 
@@ -54,7 +54,7 @@ struct Nutation {
 Nutation nutationAt(double centuries);
 
 // Dynamical Time less Universal Time at the moment julianDay, in seconds
-// (solar/delta_t.h).
+// (sky/delta_t.h).
 double deltaTSecondsAt(double julianDay);
 
 // A turn's worth of degrees: 0 <= result < 360.

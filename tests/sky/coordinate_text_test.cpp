@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "solar/coordinate_text.h"
+#include "sky/coordinate_text.h"
 
 namespace crepusk {
 namespace {

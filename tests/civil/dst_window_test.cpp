@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solar/dst_window.h"
+#include "civil/dst_window.h"
 
-#include "solar/dst_rule.h"
+#include "civil/dst_rule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solar/longitude_check.h"
+#include "civil/longitude_check.h"
 
 #include <cmath>
 
-#include "solar/engine.h"
-#include "solar/zone_table.h"
+#include "civil/packed_number.h"
+#include "civil/zone_table.h"
 
 namespace crepusk {
 

@@ -2,7 +2,7 @@
 // The form of a zone id: names joined by single slashes, never a path that
 // starts at the root or climbs out of the database's folder.
 
-#include "solar/zone_id.h"
+#include "civil/zone_id.h"
 
 #include <gtest/gtest.h>
 

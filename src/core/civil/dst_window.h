@@ -7,7 +7,7 @@
 //   1987 to 2006: first Sunday of April  .. last Sunday of October
 //   before 1987:  last Sunday of April   .. last Sunday of October
 
-#include "solar/civil_date.h"
+#include "civil/civil_date.h"
 
 namespace crepusk {
 

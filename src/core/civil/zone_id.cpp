@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solar/zone_id.h"
+#include "civil/zone_id.h"
 
 namespace crepusk {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solar/zone_table.h"
+#include "civil/zone_table.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "solar/engine.h"
+#include "civil/packed_number.h"
 
 namespace crepusk {
 

@@ -2,11 +2,11 @@
 // The longitude and zone check: far from the zone's meridian, and near it
 // with the other direction.
 
-#include "solar/longitude_check.h"
+#include "civil/longitude_check.h"
 
 #include <gtest/gtest.h>
 
-#include "solar/zone_table.h"
+#include "civil/zone_table.h"
 
 namespace crepusk {
 namespace {

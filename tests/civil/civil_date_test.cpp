@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solar/civil_date.h"
+#include "civil/civil_date.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solar/delta_t.h"
+#include "sky/delta_t.h"
 
 namespace crepusk {
 

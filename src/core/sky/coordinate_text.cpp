@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solar/coordinate_text.h"
+#include "sky/coordinate_text.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "solar/engine.h"
+#include "civil/packed_number.h"
 
 namespace crepusk {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "solar/civil_date.h"
+#include "civil/civil_date.h"
 
 namespace crepusk {
 

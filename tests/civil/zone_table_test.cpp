@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solar/zone_table.h"
+#include "civil/zone_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solar/dst_window.h"
+#include "civil/dst_window.h"
 
 namespace crepusk {
 

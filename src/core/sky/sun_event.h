@@ -3,7 +3,7 @@
 
 // One event of a day (the sun, or another body, crossing an altitude) and the
 // texts the program shows for it. Every method behind the sky interface
-// (solar/sky.h) gives its events in this form.
+// (sky/sky.h) gives its events in this form.
 
 #include <string>
 #include <string_view>
@@ -34,6 +34,24 @@ constexpr int minuteOfDayOf(long minute) {
     constexpr long kDay = 24 * 60;
     const long inDay = minute % kDay;
     return static_cast<int>(inDay < 0 ? inDay + kDay : inDay);
+}
+
+// "h:mma/p" for a minute of the day in 0..1439, written straight from the
+// hour and the minute.
+inline std::string twelveHourClockText(int minuteOfDay) {
+    const int hour24 = minuteOfDay / 60;
+    const int minute = minuteOfDay % 60;
+    const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
+    // The characters go straight into the string's own buffer, sized with a
+    // constant length that the compiler fills inline.
+    std::string text = hour12 >= 10 ? std::string(6, '1') : std::string(5, '0');
+    char* out = text.data() + (hour12 >= 10 ? 1 : 0);
+    out[0] = static_cast<char>('0' + hour12 % 10);
+    out[1] = ':';
+    out[2] = static_cast<char>('0' + minute / 10);
+    out[3] = static_cast<char>('0' + minute % 10);
+    out[4] = hour24 < 12 ? 'a' : 'p';
+    return text;
 }
 
 // Formats minutes after midnight on the 12-hour clock, "h:mma/p", as
