@@ -18,14 +18,14 @@ echo "== Tests"
 # Optimised as released, without debug information: a fifth less compile time
 # (the sanitizer build below keeps it, for its reports).
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
-    -DCREPUSK_TESTS=ON >/dev/null
+    -DCREPUSK_TESTS=ON -DCREPUSK_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 120
 echo "== Permission tests as an unprivileged user"
 scripts/test_unprivileged.sh build
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCREPUSK_TESTS=ON -DCREPUSK_SANITIZE=ON >/dev/null
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCREPUSK_TESTS=ON -DCREPUSK_SANITIZE=ON -DCREPUSK_WERROR=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
