@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace crepusk {
 
@@ -61,11 +64,29 @@ void PlaceSearchWindow::onPlaceTextChange(const QString& text) {
     m_placeList->clear();
     for (const GazetteerRecord& place : m_places) m_placeList->addItem(rowText(place));
     if (!m_places.empty()) m_placeList->setCurrentRow(0);
+    fitPlaceListToRows();
     m_placeStatus->setText(text.trimmed().isEmpty() ? QString("Type the name of a town.")
                            : m_places.empty()       ? QString("No place has that name.")
                                                     : QString("%1 found; Enter takes the "
                                                                     "selected one.")
                                                     .arg(m_places.size()));
+}
+
+void PlaceSearchWindow::fitPlaceListToRows() {
+    // Every row whole: the list widens to its widest row (and the window with
+    // it), up to nine tenths of the screen; it never narrows while open.
+    const int rows = m_placeList->sizeHintForColumn(0);
+    if (rows <= 0) return;
+    const int needed = rows + 2 * m_placeList->frameWidth() +
+                       m_placeList->verticalScrollBar()->sizeHint().width() +
+                       m_placeList->fontMetrics().averageCharWidth() * 2;
+    const QScreen* screen = this->screen();
+    const int limit = screen ? screen->availableGeometry().width() * 9 / 10 : needed;
+    const int wanted = std::min(needed, limit);
+    if (wanted <= m_placeList->minimumWidth()) return;
+    m_placeList->setMinimumWidth(wanted);
+    const int windowWidth = sizeHint().width();
+    if (width() < windowWidth) resize(windowWidth, height());
 }
 
 void PlaceSearchWindow::onPlaceListActivate() {

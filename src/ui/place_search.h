@@ -43,6 +43,7 @@ protected:
 private:
     void onPlaceTextChange(const QString& text);
     void onPlaceListActivate();
+    void fitPlaceListToRows();
 
     PlaceSearch m_search;
     std::vector<GazetteerRecord> m_places;

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/texts.h"
 #include "ui/place_search.h"
 
 namespace crepusk::testing {
@@ -79,6 +82,34 @@ TEST(PlaceSearchWindow, NoMatchAndEscTakeNothing) {
     QTest::keyClick(text, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(chosen.count(), 0);
+}
+
+// The longest rows the gazetteer gives show whole at the default font: no row
+// is wider than the list's viewport and no horizontal scroll bar shows.
+TEST(PlaceSearchWindow, LongRowsShowWhole) {
+    const auto longNames = [](const QString&) {
+        return std::vector<GazetteerRecord>{
+            {"Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch", "Wales",
+             "United Kingdom", "Europe/London", 0, 0, 1},
+            {"Santa Cruz de la Sierra", "Santa Cruz Department", "Plurinational State of Bolivia",
+             "America/La_Paz", 0, 0, 1},
+            {"Ciudad Juarez", "Chihuahua", "Mexico", "America/Ciudad_Juarez", 0, 0, 1}};
+    };
+    PlaceSearchWindow window(nullptr, longNames);
+    window.show();
+    QListWidget* list = window.findChild<QListWidget*>("PlaceList");
+    ASSERT_TRUE(list);
+    const int before = window.width();
+    QTest::keyClicks(window.findChild<QLineEdit*>("PlaceText"), "s");
+    QApplication::processEvents();
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_GT(window.width(), before);
+    for (int i = 0; i < list->count(); ++i) {
+        EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(i)->text()),
+                  list->viewport()->width())
+            << str(list->item(i)->text());
+    }
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }
 
 }  // namespace
