@@ -30,8 +30,10 @@
 //                      Add to List and Save for Default.
 //   platform/city_store.h    reading and writing the city files.
 //   platform/zone_dst_rule.h a place's own daylight-saving rule, from its zone id.
-//   solar/, cities/, tables/  the core without Qt: engine, DST window, zone
-//                      table, city file format, day tables and their writers.
+//   civil/, sky/, solar/, moon/, cities/, tables/  the core without Qt:
+//                      civil time (zones, daylight saving), what the bodies
+//                      share, the sun's engine, the moon, the city file
+//                      format, day tables and their writers.
 // Everything runs on the user-interface thread; a change made by code raises
 // the same handler as the user's change, nested inside the changing call.
 
