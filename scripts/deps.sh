@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxcb1-dev librsvg2-bin
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
-    clang libclang-rt-14-dev
+    clang-16 libclang-rt-16-dev
     dbus at-spi2-core gdb systemd
     clang-format
     fonts-liberation2 fonts-dejavu-core fonts-comic-neue

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds and runs every test: once as built for use,
-# once under AddressSanitizer and UndefinedBehaviorSanitizer; first checks
-# that every source is formatted as .clang-format says.
+# Installs what is missing, builds and runs every test: once as built for use
+# (GCC), once under AddressSanitizer and UndefinedBehaviorSanitizer (Clang 16);
+# first checks that every source is formatted as .clang-format says; last
+# replays the fuzz targets' seeds and fuzzes each for 20 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,8 +25,12 @@ ctest --test-dir build --output-on-failure -j"$jobs" --timeout 120
 echo "== Permission tests as an unprivileged user"
 scripts/test_unprivileged.sh build
 
-echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCREPUSK_TESTS=ON -DCREPUSK_SANITIZE=ON -DCREPUSK_WERROR=ON >/dev/null
+echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer, built by Clang 16"
+# The second compiler's build: its warnings are errors too. -O1 as the
+# sanitizers' makers advise: reports stay exact, the tests run fast.
+cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCREPUSK_TESTS=ON -DCREPUSK_SANITIZE=ON \
+    -DCREPUSK_WERROR=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
