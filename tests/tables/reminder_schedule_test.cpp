@@ -25,7 +25,7 @@ TablePlace place(std::string name, std::string longitude, std::string latitude,
 }
 
 const TablePlace kDenver = place("Denver, CO", "104.59", "39.44", "MST");
-const TablePlace kPole = place("Pole", "0.00", "90.00", "WUT");
+const TablePlace kLongyearbyen = place("Longyearbyen", "-15.38", "78.13", "WUT");
 
 ReminderTiming timing(const TablePlace& where, const char* event, int offset, bool enabled = true) {
     return {&where, findEventColumn(event), offset, enabled};
@@ -70,10 +70,12 @@ TEST(ReminderSchedule, AWakeFindsTheMomentsThatPassedAndShowsThemUnderTenMinutes
 TEST(ReminderSchedule, AfterDaysAsleepOnlyTheLatestMomentIsReported) {
     const std::int64_t at = denverReminder();
     const std::vector<ReminderTiming> reminders{timing(kDenver, "sunset", -30)};
-    const std::int64_t wake = at + 5 * kSecondsPerDay + 60;
-    const std::vector<PassedReminder> passed = passedReminders(reminders, at - 60, wake);
+    const DayRow fifth = dayRow(kDenver, {2026, 12, 22});
+    const std::int64_t fifthAt = eventUtcSeconds(fifth, fifth.sunset) - 30 * 60;
+    const std::vector<PassedReminder> passed = passedReminders(reminders, at - 60, fifthAt + 60);
     ASSERT_EQ(passed.size(), 1u);
     EXPECT_EQ(isoDate(passed[0].moment.day), "2026-12-22");
+    EXPECT_EQ(passed[0].moment.utcSeconds, fifthAt);
     EXPECT_TRUE(passed[0].show);
 }
 
@@ -82,18 +84,21 @@ TEST(ReminderSchedule, TheNextMomentIsTheEarliestEnabledOneAndPolarDaysHaveNone)
     const std::vector<ReminderTiming> reminders{
         timing(kDenver, "sunset", -30), timing(kDenver, "sunset", -60, false),  // earlier, but off
         timing(kDenver, "sunrise", 0),
-        timing(kPole, "sunset", 0),  // the sun does not set at the pole from March to September
+        timing(kLongyearbyen, "sunset", 0),  // the midnight sun: no sunset from April to August
     };
     EXPECT_EQ(earliestReminderMoment(reminders, at - 600), at);
     // After it, the next is tomorrow's sunrise.
     const DayRow tomorrow = dayRow(kDenver, {2026, 12, 18});
     EXPECT_EQ(earliestReminderMoment(reminders, at), eventUtcSeconds(tomorrow, tomorrow.sunrise));
     EXPECT_FALSE(earliestReminderMoment({reminders[1]}, at).has_value());
-    // The pole's sunset after midsummer is in September, not on a polar day.
+    // The first sunset after midsummer is in August, after the polar day.
     const std::int64_t midsummer = daysSinceEpoch({2026, 6, 21}) * kSecondsPerDay;
-    const std::optional<NextEvent> poleSunset = nextReminderMoment(reminders[3], midsummer);
-    ASSERT_TRUE(poleSunset.has_value());
-    EXPECT_EQ(poleSunset->day.month, 9);
+    const std::optional<NextEvent> firstSunset = nextReminderMoment(reminders[3], midsummer);
+    ASSERT_TRUE(firstSunset.has_value());
+    EXPECT_EQ(firstSunset->day.month, 8);
+    const DayRow before =
+        dayRow(kLongyearbyen, dateOfDaysSinceEpoch(epochDayOf(firstSunset->utcSeconds) - 1));
+    EXPECT_NE(before.sunset.kind, EventKind::Time);
     EXPECT_TRUE(
         passedReminders({reminders[3]}, midsummer, midsummer + 30 * kSecondsPerDay).empty());
 }
