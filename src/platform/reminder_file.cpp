@@ -3,17 +3,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 
 #include "civil/zone_table.h"
 #include "platform/file_io.h"
+#include "platform/folder_lock.h"
 #include "platform/zone_dst_rule.h"
 #include "solar/precise_sky.h"
 #include "tables/next_event.h"
@@ -225,6 +228,35 @@ int writeReminderFile(const QString& path, const std::vector<StoredReminder>& re
     const QByteArray bytes = reminderFileBytes(reminders);
     return replaceFileWhole(
         path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+bool changeReminderFile(
+    const QString& path,
+    const std::function<bool(std::vector<StoredReminder>&, QString& why)>& change, QString& why) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const FolderLock lock(path);
+    const ReminderFileRead read = readReminderFile(path);
+    if (!read.unreadable.isEmpty() || !read.problems.isEmpty()) {
+        why =
+            QString(
+                "%1 cannot be read whole (%2); it is left as it is, so that no reminder is "
+                "lost: mend or remove it")
+                .arg(path, !read.unreadable.isEmpty() ? read.unreadable : read.problems.join("; "));
+        return false;
+    }
+    std::vector<StoredReminder> reminders = read.reminders;
+    if (!change(reminders, why)) return false;
+    if (const int error = writeReminderFile(path, reminders)) {
+        why = QString("cannot write %1: %2").arg(path, systemReason(error));
+        return false;
+    }
+    return true;
+}
+
+int nextReminderId(const std::vector<StoredReminder>& reminders) {
+    int id = 0;
+    for (const StoredReminder& reminder : reminders) id = std::max(id, reminder.id);
+    return id + 1;
 }
 
 std::unique_ptr<ReminderPlace> reminderPlaceOf(const StoredReminder& reminder) {

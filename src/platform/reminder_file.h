@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -54,6 +55,20 @@ QByteArray reminderFileBytes(const std::vector<StoredReminder>& reminders);
 
 // Writes the file whole (replaceFileWhole); 0, or the error number.
 int writeReminderFile(const QString& path, const std::vector<StoredReminder>& reminders);
+
+// Reads the file, lets change alter its reminders and writes them back whole,
+// all under a lock on the file's folder (platform/folder_lock.h), so that two
+// changes at once both land. A file that cannot be read whole (unreadable, or
+// a reminder left out) is not written over: why says so, and nothing is lost.
+// change returns false to write nothing (why then holds its reason). Returns
+// true when the file was written. The new reminder's number, for a change
+// that adds, is nextReminderId of the reminders it is given.
+bool changeReminderFile(
+    const QString& path,
+    const std::function<bool(std::vector<StoredReminder>&, QString& why)>& change, QString& why);
+
+// One more than the largest number in use (1 for none).
+int nextReminderId(const std::vector<StoredReminder>& reminders);
 
 // "-0:30", "+1:15", "0:00".
 QString offsetText(int offsetMinutes);

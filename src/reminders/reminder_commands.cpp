@@ -35,19 +35,6 @@ void print(const QString& text) {
     std::fflush(stdout);
 }
 
-// The file read for a change: nothing when it cannot be read whole (said).
-std::optional<std::vector<StoredReminder>> readForChange(const QString& path) {
-    const ReminderFileRead read = readReminderFile(path);
-    if (!read.unreadable.isEmpty() || !read.problems.isEmpty()) {
-        const QString why = !read.unreadable.isEmpty() ? read.unreadable : read.problems.join("; ");
-        say(tr("%1 cannot be read whole (%2); it is left as it is, so that no reminder is lost: "
-               "mend or remove it")
-                .arg(path, why));
-        return std::nullopt;
-    }
-    return read.reminders;
-}
-
 int write(const QString& path, const std::vector<StoredReminder>& reminders) {
     if (const int error = writeReminderFile(path, reminders)) {
         say(tr("cannot write %1: %2").arg(path, systemReason(error)));
@@ -85,16 +72,19 @@ int addReminder(const ReminderOptions& options, const QString& filePath) {
     if (resolved.rule) reminder.zoneId = QString::fromStdString(resolved.rule->name());
     reminder.precise = options.table.method == TableMethod::Precise;
 
-    QDir().mkpath(QFileInfo(filePath).absolutePath());
-    const FolderLock lock(filePath);
-    const std::optional<std::vector<StoredReminder>> stored = readForChange(filePath);
-    if (!stored) return kFailure;
-    std::vector<StoredReminder> reminders = *stored;
-    int id = 0;
-    for (const StoredReminder& known : reminders) id = std::max(id, known.id);
-    reminder.id = id + 1;
-    reminders.push_back(reminder);
-    if (const int status = write(filePath, reminders)) return status;
+    QString why;
+    const bool written = changeReminderFile(
+        filePath,
+        [&](std::vector<StoredReminder>& reminders, QString&) {
+            reminder.id = nextReminderId(reminders);
+            reminders.push_back(reminder);
+            return true;
+        },
+        why);
+    if (!written) {
+        say(why);
+        return kFailure;
+    }
 
     const std::optional<NextEvent> next = nextMoment(reminder, QDateTime::currentSecsSinceEpoch());
     print(tr("reminder %1: %2 %3 at %4, next %5\n")
@@ -137,11 +127,10 @@ int listReminders(const ReminderOptions& options, const QString& filePath) {
                              : next            ? localMomentText(*next)
                                                : tr("none within a year");
         print(QString("%1  %2  %3  %4  %5\n")
-                  .arg(reminder.id, 3)
-                  .arg(reminder.event, -20)
-                  .arg(offsetText(reminder.offsetMinutes), 6)
-                  .arg(when, -22)
-                  .arg(reminder.placeName));
+                  .arg(QString::number(reminder.id).rightJustified(3),
+                       reminder.event.leftJustified(20),
+                       offsetText(reminder.offsetMinutes).rightJustified(6),
+                       reminder.placeName.leftJustified(24), when));
     }
     if (read.reminders.empty()) print(tr("no reminders\n"));
     return 0;
@@ -153,23 +142,27 @@ int changeReminders(const ReminderOptions& options, const QString& filePath) {
         const FolderLock lock(filePath);
         return write(filePath, {});
     }
-    const FolderLock lock(filePath);
-    const std::optional<std::vector<StoredReminder>> stored = readForChange(filePath);
-    if (!stored) return kFailure;
-    std::vector<StoredReminder> reminders = *stored;
-    const auto found =
-        std::find_if(reminders.begin(), reminders.end(),
-                     [&](const StoredReminder& r) { return r.id == options.number; });
-    if (found == reminders.end()) {
-        say(tr("there is no reminder %1 (see --list)").arg(options.number));
-        return kFailure;
-    }
-    if (options.action == ReminderAction::Remove) {
-        reminders.erase(found);
-    } else {
-        found->enabled = options.action == ReminderAction::Enable;
-    }
-    return write(filePath, reminders);
+    QString why;
+    const bool written = changeReminderFile(
+        filePath,
+        [&](std::vector<StoredReminder>& reminders, QString& refusal) {
+            const auto found =
+                std::find_if(reminders.begin(), reminders.end(),
+                             [&](const StoredReminder& r) { return r.id == options.number; });
+            if (found == reminders.end()) {
+                refusal = tr("there is no reminder %1 (see --list)").arg(options.number);
+                return false;
+            }
+            if (options.action == ReminderAction::Remove) {
+                reminders.erase(found);
+            } else {
+                found->enabled = options.action == ReminderAction::Enable;
+            }
+            return true;
+        },
+        why);
+    if (!written) say(why);
+    return written ? 0 : kFailure;
 }
 
 }  // namespace crepusk

@@ -92,12 +92,11 @@ void ReminderRunner::handleDue() {
         if (passed.show) {
             show(shown);
         } else {
-            say(tr("skipped reminder %1 (%2, %3 at %4): its moment %5 passed %6 minutes ago, "
+            say(tr("skipped reminder %1 (%2 %3 at %4): its moment %5 passed %6 minutes ago, "
                    "while the computer slept or the clock was set")
-                    .arg(reminder.id)
-                    .arg(reminder.event, offsetText(reminder.offsetMinutes), reminder.placeName,
-                         localMomentText(passed.moment))
-                    .arg(passed.lateSeconds / 60));
+                    .arg(QString::number(reminder.id), reminder.event,
+                         offsetText(reminder.offsetMinutes), reminder.placeName,
+                         localMomentText(passed.moment), QString::number(passed.lateSeconds / 60)));
         }
     }
     std::vector<Snoozed> waiting;
