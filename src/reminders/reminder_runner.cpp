@@ -112,7 +112,11 @@ void ReminderRunner::handleDue() {
 }
 
 void ReminderRunner::arm() {
-    m_alarmNotifier.reset();
+    if (m_alarmNotifier) {
+        // arm() runs inside the notifier's own signal: it goes when that is done.
+        m_alarmNotifier->setEnabled(false);
+        m_alarmNotifier.release()->deleteLater();
+    }
     m_alarm.reset();
     std::optional<std::int64_t> next = earliestReminderMoment(m_timings, m_lastLooked);
     for (const Snoozed& snoozed : m_snoozed) {
