@@ -224,7 +224,15 @@ class Running(Home):
     def test_a_reminder_a_few_seconds_ahead_is_notified_once(self):
         self.start_server()
         reminder = self.add("sunset", "--offset", "-0:30", *DENVER)
+        # A hand-edited second reminder that is wrong is named, and the good one still fires.
+        self.add("sunset", "--offset", "-0:30", *DENVER)
+        data = json.loads(self.file_bytes())
+        data["reminders"][1]["offset"] = "-30"
+        with open(self.file, "w") as f:
+            json.dump(data, f)
         run = self.start_run(self.moment(reminder) - 3)
+        self.assertIn('reminder 2 of the list: "offset" "-30" is not [+-]H:MM',
+                      run.stderr.readline().decode())
         self.assertTrue(self.wait_for(lambda: self.notify_calls(), 10), "no Notify call")
         time.sleep(2)
         calls = self.notify_calls()
