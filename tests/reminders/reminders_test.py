@@ -263,10 +263,19 @@ class Running(Home):
         self.assertEqual([c[3] for c in self.notify_calls()], ["Sunset in 30 minutes"])
         self.assertIsNone(run.poll())
 
-    def test_without_a_server_it_says_so_and_notifies_when_the_server_is_back(self):
-        first = self.moment(self.add("sunset", "--offset", "-0:31", *DENVER))
-        self.add("sunset", "--offset", "-0:30", *DENVER)  # a minute later
+    def test_it_survives_the_server_going_away_and_coming_back(self):
+        # Three reminders a minute apart: shown, said on standard error while
+        # no server answers, shown again on the server that came back.
+        self.start_server()
+        first = self.moment(self.add("sunset", "--offset", "-0:32", *DENVER))
+        self.add("sunset", "--offset", "-0:31", *DENVER)
+        self.add("sunset", "--offset", "-0:30", *DENVER)
         run = self.start_run(first - 2)
+        self.assertTrue(self.wait_for(lambda: self.notify_calls(), 10), "no Notify call")
+        self.assertEqual([c[3] for c in self.notify_calls()], ["Sunset in 32 minutes"])
+        self.server.terminate()
+        self.server.wait(timeout=10)
+        self.server = None
         line = run.stderr.readline().decode()
         self.assertIn("Sunset in 31 minutes: Denver, CO: sunset at", line)
         self.assertIn("not shown: no notification server", line)
