@@ -16,7 +16,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "place from a city list or by longitude, latitude, time zone and daylight\n"
     "saving. The command-line program crepusk-table writes a day, a month or a\n"
     "year of sunrise, sunset and twilight times as a text table, CSV, JSON or\n"
-    "iCalendar.")
+    "iCalendar. The background program crepusk-reminders shows a desktop\n"
+    "notification every day at a chosen event of the sun, such as half an hour\n"
+    "before sunset.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Debug information stays in the build; the package ships stripped programs.
 set(CPACK_STRIP_FILES ON)
@@ -34,5 +36,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-dejavu-core, fonts-comic-neue, fonts-liberation2, qt6-qpa-plugins, libgeonames0")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The reminders' autostart entry lies in /etc: the user's edits to it survive
+# an upgrade.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/conffiles)
 
 include(CPack)

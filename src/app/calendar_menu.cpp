@@ -11,6 +11,7 @@
 
 #include "app/crepusk.h"
 #include "app/current_place.h"
+#include "app/reminders_dialog.h"
 #include "app/year_chart_window.h"
 #include "platform/export_file.h"
 #include "ui/calendar_cells.h"
@@ -45,6 +46,9 @@ CalendarMenu::CalendarMenu(Crepusk& app, QCalendarWidget& calendar)
     m_actYearChart = m_menu->addAction("Year Chart...");
     m_actYearChart->setObjectName("actYearChart");
     connect(m_actYearChart, &QAction::triggered, this, &CalendarMenu::onActYearChartTriggered);
+    m_actReminders = m_menu->addAction(tr("&Reminders..."));
+    m_actReminders->setObjectName("actReminders");
+    connect(m_actReminders, &QAction::triggered, this, &CalendarMenu::onActRemindersTriggered);
     m_menu->addSeparator();
     m_actPreciseTimes = m_menu->addAction("Precise Times");
     m_actPreciseTimes->setObjectName("actPreciseTimes");
@@ -98,6 +102,36 @@ void CalendarMenu::onActYearChartTriggered() {
     m_yearChartWindow->show();
     m_yearChartWindow->raise();
     m_yearChartWindow->activateWindow();
+}
+
+void CalendarMenu::onActRemindersTriggered() {
+    if (!m_remindersDialog) {
+        // A new reminder keeps the place as the location dialog has it now.
+        const auto currentReminderPlace = [this] {
+            const AppState& state = m_app.state();
+            const TablePlace place = tablePlace(*m_app.ensureLocationForm(), state.CurCity,
+                                                state.ZoneRule.get(), state.PreciseTimes);
+            StoredReminder reminder;
+            reminder.placeName = QString::fromStdString(place.name);
+            reminder.latitude = QString::fromStdString(place.latitude);
+            reminder.longitude = QString::fromStdString(place.longitude);
+            reminder.zoneEntry = QString::fromStdString(place.zoneEntry);
+            reminder.dst = place.dst;
+            if (state.ZoneRule) reminder.zoneId = QString::fromStdString(state.ZoneRule->name());
+            reminder.precise = state.PreciseTimes;
+            return reminder;
+        };
+        m_remindersDialog =
+            new RemindersDialog(reminderFilePath(), currentReminderPlace, m_calendar.window());
+    }
+    m_remindersDialog->reload();
+    m_remindersDialog->show();
+    m_remindersDialog->raise();
+    m_remindersDialog->activateWindow();
+}
+
+RemindersDialog* CalendarMenu::remindersDialog() const {
+    return m_remindersDialog;
 }
 
 void CalendarMenu::onActPreciseTimesTriggered(bool checked) {

@@ -8,6 +8,8 @@
 // window's times to the precise method and back. A failed write shows a message with the
 // system's reason and leaves any old file whole. "Year Chart..." opens the
 // shown year's daylight chart (year_chart_window.h), made at its first use.
+// "Reminders..." opens the reminders of crepusk-reminders (reminders_dialog.h),
+// whose Add takes the current place.
 
 #include <QObject>
 #include <QPoint>
@@ -25,6 +27,7 @@ class QWidget;
 namespace crepusk {
 
 class Crepusk;
+class RemindersDialog;
 class YearChartWindow;
 
 class CalendarMenu final : public QObject {
@@ -45,6 +48,8 @@ public:
     QMenu* menu() const { return m_menu; }
     // The year chart's window once "Year Chart..." has made it, else nullptr.
     YearChartWindow* yearChartWindow() const;
+    // The reminders dialog once "Reminders..." has made it, else nullptr.
+    RemindersDialog* remindersDialog() const;
 
 private:
     void onSelCalContextMenu(const QPoint& pos);
@@ -55,6 +60,7 @@ private:
     void onActFindPlaceTriggered();
     void exportShown(ExportSpan span);
     void onActYearChartTriggered();
+    void onActRemindersTriggered();
 
     Crepusk& m_app;
     QCalendarWidget& m_calendar;
@@ -64,7 +70,9 @@ private:
     QAction* m_actPreciseTimes;
     QAction* m_actFindPlace;
     QAction* m_actYearChart;
+    QAction* m_actReminders;
     QPointer<YearChartWindow> m_yearChartWindow;
+    QPointer<RemindersDialog> m_remindersDialog;
     SavePathChooser m_chooser;
     QString m_lastFolder;
 };

@@ -13,22 +13,36 @@ namespace {
 
 constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
 
-// The descriptor, closed however the sleep ends.
-class TimerFd final {
-public:
-    TimerFd() : m_fd(timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC)) {}
-    ~TimerFd() {
-        if (m_fd >= 0) close(m_fd);
-    }
-    TimerFd(const TimerFd&) = delete;
-    TimerFd& operator=(const TimerFd&) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 }  // namespace
+
+WallClockAlarm::WallClockAlarm(std::int64_t deadlineNanoseconds)
+    : m_fd(timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC)) {
+    if (m_fd < 0) return;
+    itimerspec setting{};
+    // An absolute deadline of zero would disarm the timer; the epoch's first
+    // nanosecond is as good.
+    if (deadlineNanoseconds <= 0) deadlineNanoseconds = 1;
+    setting.it_value.tv_sec = static_cast<time_t>(deadlineNanoseconds / kNanosecondsPerSecond);
+    setting.it_value.tv_nsec = static_cast<long>(deadlineNanoseconds % kNanosecondsPerSecond);
+    m_armed =
+        timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &setting, nullptr) == 0;
+}
+
+WallClockAlarm::~WallClockAlarm() {
+    if (m_fd >= 0) close(m_fd);
+}
+
+SleepEnd WallClockAlarm::collect() {
+    if (!m_armed) return SleepEnd::Failed;
+    for (;;) {
+        std::uint64_t expirations = 0;
+        const ssize_t got = read(m_fd, &expirations, sizeof expirations);
+        if (got == static_cast<ssize_t>(sizeof expirations)) return SleepEnd::Reached;
+        if (got < 0 && errno == ECANCELED) return SleepEnd::ClockSet;
+        if (got < 0 && errno == EINTR) continue;
+        return SleepEnd::Failed;
+    }
+}
 
 std::int64_t SystemWallClock::nowNanoseconds() const {
     timespec now{};
@@ -37,26 +51,8 @@ std::int64_t SystemWallClock::nowNanoseconds() const {
 }
 
 SleepEnd SystemWallClock::sleepUntil(std::int64_t deadlineNanoseconds) {
-    const TimerFd timer;
-    if (timer.fd() < 0) return SleepEnd::Failed;
-    itimerspec setting{};
-    // An absolute deadline of zero would disarm the timer; the epoch's first
-    // nanosecond is as good.
-    if (deadlineNanoseconds <= 0) deadlineNanoseconds = 1;
-    setting.it_value.tv_sec = static_cast<time_t>(deadlineNanoseconds / kNanosecondsPerSecond);
-    setting.it_value.tv_nsec = static_cast<long>(deadlineNanoseconds % kNanosecondsPerSecond);
-    if (timerfd_settime(timer.fd(), TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &setting,
-                        nullptr) != 0) {
-        return SleepEnd::Failed;
-    }
-    for (;;) {
-        std::uint64_t expirations = 0;
-        const ssize_t got = read(timer.fd(), &expirations, sizeof expirations);
-        if (got == static_cast<ssize_t>(sizeof expirations)) return SleepEnd::Reached;
-        if (got < 0 && errno == ECANCELED) return SleepEnd::ClockSet;
-        if (got < 0 && errno == EINTR) continue;
-        return SleepEnd::Failed;
-    }
+    WallClockAlarm alarm(deadlineNanoseconds);
+    return alarm.collect();
 }
 
 WaitResult waitUntil(WallClock& clock, std::int64_t deadlineNanoseconds) {

@@ -36,6 +36,30 @@ public:
     SleepEnd sleepUntil(std::int64_t deadlineNanoseconds) override;
 };
 
+// The system clock's alarm for an event loop: a timerfd on CLOCK_REALTIME
+// armed with an absolute deadline and TFD_TIMER_CANCEL_ON_SET, the same
+// descriptor SystemWallClock sleeps on. The loop watches fd() and, when it is
+// readable, asks collect() how the wait ended; a loop that must do other
+// work meanwhile (a file that changes, a bus) waits this way.
+class WallClockAlarm final {
+public:
+    explicit WallClockAlarm(std::int64_t deadlineNanoseconds);
+    ~WallClockAlarm();
+    WallClockAlarm(const WallClockAlarm&) = delete;
+    WallClockAlarm& operator=(const WallClockAlarm&) = delete;
+    // The descriptor to watch for reading; -1 when the alarm could not be set
+    // (armed() is false).
+    int fd() const { return m_fd; }
+    bool armed() const { return m_armed; }
+    // Blocks until the deadline or a clock setting (at once when fd() is
+    // readable already).
+    SleepEnd collect();
+
+private:
+    int m_fd = -1;
+    bool m_armed = false;
+};
+
 struct WaitResult {
     bool reached = false;              // false: the clock could not be waited on
     std::int64_t lateNanoseconds = 0;  // how far past the deadline the wait ended

@@ -16,14 +16,19 @@ trap 'rm -rf "$work"' EXIT
 sed -e "s|/usr/bin/crepusk-table|$program|" -e "s|%h/.local/bin/at-sunset|/bin/true|" \
     "$examples/crepusk-sunset.service" > "$work/crepusk-sunset.service"
 cp "$examples/crepusk-sunset.timer" "$work/"
+# The reminders' service runs the crepusk-reminders built beside crepusk-table.
+sed -e "s|/usr/bin/crepusk-reminders|$(dirname "$program")/crepusk-reminders|" \
+    "$examples/crepusk-reminders.service" > "$work/crepusk-reminders.service"
+grep -q "^ExecStart=$(dirname "$program")/crepusk-reminders --run$" "$work/crepusk-reminders.service"
 grep -q "^ExecStart=$program .*--wait sunset" "$work/crepusk-sunset.service"
 
 status=0
-messages=$(systemd-analyze verify "$work/crepusk-sunset.service" "$work/crepusk-sunset.timer" 2>&1) ||
+messages=$(systemd-analyze verify "$work/crepusk-sunset.service" "$work/crepusk-sunset.timer" \
+    "$work/crepusk-reminders.service" 2>&1) ||
     status=$?
 echo "$messages"
 [ "$status" -eq 0 ] || { echo "systemd-analyze verify failed ($status)"; exit 1; }
-if grep -q "crepusk-sunset" <<<"$messages"; then
+if grep -q "crepusk-sunset\|crepusk-reminders" <<<"$messages"; then
     echo "systemd-analyze warned about the example"
     exit 1
 fi

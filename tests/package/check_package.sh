@@ -55,6 +55,8 @@ share="$root/usr/share"
 expected=(
     usr/bin/crepusk
     usr/bin/crepusk-table
+    usr/bin/crepusk-reminders
+    etc/xdg/autostart/crepusk-reminders.desktop
     usr/share/crepusk/city.txt
     usr/share/crepusk/CITIES.TXT
     "usr/share/applications/$appId.desktop"
@@ -65,10 +67,12 @@ expected=(
     usr/share/icons/hicolor/256x256/apps/crepusk.png
     usr/share/man/man1/crepusk.1.gz
     usr/share/man/man1/crepusk-table.1.gz
+    usr/share/man/man1/crepusk-reminders.1.gz
     usr/share/doc/crepusk/changelog.gz
     usr/share/doc/crepusk/copyright
     usr/share/doc/crepusk/examples/crepusk-sunset.service
     usr/share/doc/crepusk/examples/crepusk-sunset.timer
+    usr/share/doc/crepusk/examples/crepusk-reminders.service
 )
 for f in "${expected[@]}"; do
     [ -f "$root/$f" ] || fail "missing $f"
@@ -105,6 +109,11 @@ desktop="$share/applications/$appId.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
 grep -qx 'Exec=crepusk' "$desktop" || fail "desktop entry does not start crepusk"
 grep -qx 'Icon=crepusk' "$desktop" || fail "desktop entry does not name the icon crepusk"
+autostart="$root/etc/xdg/autostart/crepusk-reminders.desktop"
+desktop-file-validate "$autostart" || fail "desktop-file-validate $autostart"
+grep -qx 'Exec=crepusk-reminders --run' "$autostart" || fail "autostart entry does not run the reminders"
+dpkg-deb --info "$deb" conffiles | grep -qx /etc/xdg/autostart/crepusk-reminders.desktop ||
+    fail "the autostart entry is not a conffile"
 metainfo="$share/metainfo/$appId.metainfo.xml"
 appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli validate $metainfo"
 grep -q "<id>$appId</id>" "$metainfo" || fail "metainfo id is not $appId"
@@ -114,7 +123,7 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no rel
 grep -n '@[A-Z_]*@' "$metainfo" && fail "metainfo has names the build did not fill in"
 
 # --- Manual pages: shown without warnings, nothing left unfilled
-for page in crepusk crepusk-table; do
+for page in crepusk crepusk-table crepusk-reminders; do
     gz="$share/man/man1/$page.1.gz"
     [ -f "$gz" ] || continue
     warnings=$(MANWIDTH=80 man --warnings -l "$gz" 2>&1 >"$work/$page.txt") || fail "man -l $gz failed"
@@ -138,6 +147,17 @@ csv=$(HOME="$work/home-table" "$table" --city "denver, co" --date 2025-03-01 --f
 grep -q '^2025-03-01,06:33,17:52,.*,-07:00,' <<<"$csv" || fail "crepusk-table --city \"denver, co\": $csv"
 cmp -s "$work/home-table/.local/share/crepusk/CITIES.TXT" "$share/crepusk/CITIES.TXT" ||
     fail "crepusk-table did not start the user's CITIES.TXT from the shipped one"
+
+# The reminders program: a reminder for a shipped city, and the login start
+# that leaves at once without reminders.
+reminders="$root/usr/bin/crepusk-reminders"
+out=$(HOME="$work/home-rem" XDG_RUNTIME_DIR="$work" "$reminders" --run) ||
+    fail "crepusk-reminders --run without reminders exits $?"
+grep -q 'no reminders' <<<"$out" || fail "crepusk-reminders --run without reminders says '$out'"
+out=$(HOME="$work/home-rem" "$reminders" --add sunset --offset -0:30 --city "Denver, CO") ||
+    fail "crepusk-reminders --add exits $?"
+grep -q '^reminder 1: sunset -0:30 at Denver, CO, next ' <<<"$out" || fail "crepusk-reminders --add: $out"
+[ -f "$work/home-rem/.config/crepusk/reminders.json" ] || fail "crepusk-reminders wrote no reminders.json"
 
 # A town by name, from the gazetteer the package depends on.
 csv=$(HOME="$work/home-table" "$table" --place Utrecht --date 2026-06-21 --format csv) ||
