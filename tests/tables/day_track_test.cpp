@@ -231,6 +231,11 @@ TEST(DayTrack, RowsAgreeWithPositionAtAMomentAndTheTable) {
         const TrackRow alone = positionRow(kNewYork, row.utcSeconds, {Body::Sun, 5, 1.0, false});
         ASSERT_NEAR(row.position.geometricAltitude, alone.position.geometricAltitude, 1e-4);
         ASSERT_NEAR(row.position.azimuth, alone.position.azimuth, 1e-4);
+        ASSERT_EQ(row.shadow.has_value(), alone.shadow.has_value());
+        if (row.shadow) {
+            // Relative: a shadow kilometres long near sunrise moves with a hair of altitude.
+            ASSERT_NEAR(*row.shadow, *alone.shadow, 1e-6 + *alone.shadow * 1e-4);
+        }
         EXPECT_EQ(row.utcOffsetMinutes, -300);
         if (row.mark == TrackMark::None) continue;
         marks.push_back(row.mark);

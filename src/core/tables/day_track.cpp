@@ -54,31 +54,40 @@ public:
         const double raAfter = near(after.rightAscension);
         m_ra = {now.rightAscension, (raAfter - raBefore) / 2,
                 (raAfter + raBefore) / 2 - now.rightAscension};
-        m_dec = {now.declination, (after.declination - before.declination) / 2,
-                 (after.declination + before.declination) / 2 - now.declination};
+        // The sine and cosine of the declination, interpolated in the same
+        // way, spare two functions a position.
+        m_sinDec = quadratic(std::sin(before.declination), std::sin(now.declination),
+                             std::sin(after.declination));
+        m_cosDec = quadratic(std::cos(before.declination), std::cos(now.declination),
+                             std::cos(after.declination));
         m_sidereal = now.siderealTime;
     }
 
-    // The geometric altitude and the azimuth, degrees.
-    void at(double julianDay, double& altitude, double& azimuth) const {
+    // The geometric altitude and the azimuth, degrees; returns the sine of
+    // the altitude.
+    double at(double julianDay, double& altitude, double& azimuth) const {
         // The mean sidereal rate of ch. 12, 360.98564736629 degrees a day.
         constexpr double kSiderealRate = 360.98564736629 * kDegree;
         const double u = (julianDay - m_middle) / m_half;
         const double ra = m_ra[0] + u * (m_ra[1] + u * m_ra[2]);
-        const double dec = m_dec[0] + u * (m_dec[1] + u * m_dec[2]);
         const double hour = m_sidereal + kSiderealRate * (julianDay - m_middle) + m_longitude - ra;
-        const double sinDec = std::sin(dec), cosDec = std::cos(dec);
+        const double sinDec = m_sinDec[0] + u * (m_sinDec[1] + u * m_sinDec[2]);
+        const double cosDec = m_cosDec[0] + u * (m_cosDec[1] + u * m_cosDec[2]);
         const double sinH = std::sin(hour), cosH = std::cos(hour);
         const double sinAltitude = m_sinPhi * sinDec + m_cosPhi * cosDec * cosH;
         altitude = std::asin(std::clamp(sinAltitude, -1.0, 1.0)) / kDegree;
         azimuth = degreesInTurn(
             std::atan2(-cosDec * sinH, sinDec * m_cosPhi - cosDec * m_sinPhi * cosH) / kDegree);
+        return sinAltitude;
     }
 
 private:
     double m_middle, m_half;
     double m_sinPhi, m_cosPhi, m_longitude;
-    std::array<double, 3> m_ra{}, m_dec{};
+    static std::array<double, 3> quadratic(double before, double now, double after) {
+        return {now, (after - before) / 2, (after + before) / 2 - now};
+    }
+    std::array<double, 3> m_ra{}, m_sinDec{}, m_cosDec{};
     double m_sidereal = 0;
 };
 
@@ -202,24 +211,37 @@ std::vector<TrackRow> dayTrack(const TablePlace& place, CivilDate date,
                                           : moonEvents(place, timeline.date, options.standardTime);
     for (const Event& event : events) {
         if (event.utcSeconds < timeline.startUtc || event.utcSeconds >= timeline.endUtc) continue;
-        rows.push_back(
+        // After the steps of its moment.
+        const auto at = std::upper_bound(
+            rows.begin(), rows.end(), event.utcSeconds,
+            [](std::int64_t t, const TrackRow& row) { return t < row.utcSeconds; });
+        rows.insert(
+            at,
             {event.utcSeconds, timeline.offsetAt(event.utcSeconds), {}, std::nullopt, event.mark});
     }
-    // Events after the steps of their moment.
-    std::stable_sort(rows.begin(), rows.end(), [](const TrackRow& a, const TrackRow& b) {
-        return a.utcSeconds < b.utcSeconds;
-    });
 
     const GeoPoint point = geoPointOf(place);
     if (options.body == Body::Sun && std::isfinite(point.latitudeDeg) &&
         std::isfinite(point.longitudeEastDeg)) {
         const SunCourse course(julianDayOfUtcSeconds(timeline.startUtc),
                                julianDayOfUtcSeconds(timeline.endUtc), point);
+        const bool casts = shadowLength(options.objectHeight, 45).has_value();
         for (TrackRow& row : rows) {
-            course.at(julianDayOfUtcSeconds(row.utcSeconds), row.position.geometricAltitude,
-                      row.position.azimuth);
-            row.position.altitude = refractedAltitude(row.position.geometricAltitude);
-            row.shadow = shadowLength(options.objectHeight, row.position.altitude);
+            const double sinAltitude =
+                course.at(julianDayOfUtcSeconds(row.utcSeconds), row.position.geometricAltitude,
+                          row.position.azimuth);
+            const double refraction = standardRefraction(row.position.geometricAltitude);
+            row.position.altitude = row.position.geometricAltitude + refraction;
+            if (!casts || !(row.position.altitude > 0)) continue;
+            // height / tan(altitude + refraction) by the tangent of a sum, the
+            // refraction's tangent (under a hundredth of a radian) as the angle
+            // and a third of its cube: no function called.
+            const double r = refraction * kDegree;
+            const double tanRefraction = r + r * r * r / 3;
+            const double tanAltitude =
+                sinAltitude / std::sqrt(std::max(1e-300, 1 - sinAltitude * sinAltitude));
+            row.shadow = options.objectHeight * (1 - tanAltitude * tanRefraction) /
+                         (tanAltitude + tanRefraction);
         }
         return rows;
     }
