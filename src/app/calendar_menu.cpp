@@ -11,6 +11,7 @@
 
 #include "app/crepusk.h"
 #include "app/current_place.h"
+#include "app/day_window.h"
 #include "app/year_chart_window.h"
 #include "platform/export_file.h"
 #include "ui/calendar_cells.h"
@@ -45,6 +46,13 @@ CalendarMenu::CalendarMenu(Crepusk& app, QCalendarWidget& calendar)
     m_actYearChart = m_menu->addAction("Year Chart...");
     m_actYearChart->setObjectName("actYearChart");
     connect(m_actYearChart, &QAction::triggered, this, &CalendarMenu::onActYearChartTriggered);
+    m_actDay = m_menu->addAction(tr("&Day..."));
+    m_actDay->setObjectName("actDay");
+    m_actDay->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    // The shortcut works anywhere in the calendar's window, not only in the menu.
+    m_actDay->setShortcutContext(Qt::WindowShortcut);
+    calendar.addAction(m_actDay);
+    connect(m_actDay, &QAction::triggered, this, &CalendarMenu::onActDayTriggered);
     m_menu->addSeparator();
     m_actPreciseTimes = m_menu->addAction("Precise Times");
     m_actPreciseTimes->setObjectName("actPreciseTimes");
@@ -98,6 +106,17 @@ void CalendarMenu::onActYearChartTriggered() {
     m_yearChartWindow->show();
     m_yearChartWindow->raise();
     m_yearChartWindow->activateWindow();
+}
+
+DayWindow* CalendarMenu::dayWindow() const {
+    return m_dayWindow;
+}
+
+void CalendarMenu::onActDayTriggered() {
+    if (!m_dayWindow) m_dayWindow = new DayWindow(m_app, m_calendar, m_calendar.window());
+    m_dayWindow->show();
+    m_dayWindow->raise();
+    m_dayWindow->activateWindow();
 }
 
 void CalendarMenu::onActPreciseTimesTriggered(bool checked) {

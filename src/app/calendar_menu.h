@@ -7,7 +7,9 @@
 // iCalendar chosen in a save dialog; "Precise Times" (checkable) switches the
 // window's times to the precise method and back. A failed write shows a message with the
 // system's reason and leaves any old file whole. "Year Chart..." opens the
-// shown year's daylight chart (year_chart_window.h), made at its first use.
+// shown year's daylight chart (year_chart_window.h), made at its first use;
+// "Day..." (Ctrl+D, also from anywhere in the main window) the selected
+// day's pictures (day_window.h), made at its first use too.
 
 #include <QObject>
 #include <QPoint>
@@ -26,6 +28,7 @@ namespace crepusk {
 
 class Crepusk;
 class YearChartWindow;
+class DayWindow;
 
 class CalendarMenu final : public QObject {
     Q_OBJECT
@@ -45,6 +48,8 @@ public:
     QMenu* menu() const { return m_menu; }
     // The year chart's window once "Year Chart..." has made it, else nullptr.
     YearChartWindow* yearChartWindow() const;
+    // The Day window once "Day..." has made it, else nullptr.
+    DayWindow* dayWindow() const;
 
 private:
     void onSelCalContextMenu(const QPoint& pos);
@@ -55,6 +60,7 @@ private:
     void onActFindPlaceTriggered();
     void exportShown(ExportSpan span);
     void onActYearChartTriggered();
+    void onActDayTriggered();
 
     Crepusk& m_app;
     QCalendarWidget& m_calendar;
@@ -65,6 +71,8 @@ private:
     QAction* m_actFindPlace;
     QAction* m_actYearChart;
     QPointer<YearChartWindow> m_yearChartWindow;
+    QAction* m_actDay;
+    QPointer<DayWindow> m_dayWindow;
     SavePathChooser m_chooser;
     QString m_lastFolder;
 };

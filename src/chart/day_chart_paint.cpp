@@ -116,10 +116,13 @@ double AltitudeFrame::minuteAt(double x) const {
     return std::clamp((x - plot.left()) / plot.width() * length, 0.0, length - 1);
 }
 
-AltitudeFrame altitudeFrame(const DayChart& chart, QSize size, double lineHeight) {
+AltitudeFrame altitudeFrame(const DayChart& chart, QSize size, const QFontMetricsF& fm) {
     AltitudeFrame frame;
     frame.length = chartLength(chart);
-    const double left = lineHeight * 3.2, right = lineHeight * 1.0;
+    const double lineHeight = fm.height();
+    // Room for the altitudes at the left and half the last hour at the right.
+    const double left = fm.horizontalAdvance(QStringLiteral("-30\u00b0")) + lineHeight * 0.8;
+    const double right = fm.horizontalAdvance(QStringLiteral("24:00")) / 2 + lineHeight * 0.5;
     const double top = lineHeight * 2.8, bottom = lineHeight * 2.0;
     frame.plot = QRectF(left, top, std::max(10.0, size.width() - left - right),
                         std::max(10.0, size.height() - top - bottom));
@@ -148,7 +151,7 @@ void paintAltitudePicture(QPainter& painter, const DayChart& chart, QSize size,
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(QPointF(), size), c.background);
     const QFontMetricsF fm(painter.font());
-    const AltitudeFrame frame = altitudeFrame(chart, size, fm.height());
+    const AltitudeFrame frame = altitudeFrame(chart, size, fm);
     const QRectF& plot = frame.plot;
     //: The title of the altitude picture; %1 the place and the day.
     drawTitle(painter, tr("%1: altitude").arg(QString::fromStdString(chart.title)), size, c);
@@ -247,14 +250,16 @@ void paintPathPicture(QPainter& painter, const DayChart& chart, QSize size,
     painter.setPen(QPen(c.text, 1.5));
     painter.drawEllipse(frame.centre, frame.radius, frame.radius);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(c.grid, 1));
     for (const int altitude : {30, 60}) {
         const double r = frame.radius * (90 - altitude) / 90;
+        painter.setPen(QPen(c.grid, 1));
         painter.drawEllipse(frame.centre, r, r);
+        painter.setPen(blend(c.background, c.text, 0.65));
         painter.drawText(
             QRectF(frame.centre.x() + 2, frame.centre.y() - r, fm.height() * 3, fm.height()),
             Qt::AlignLeft | Qt::AlignTop, QString("%1\u00b0").arg(altitude));
     }
+    painter.setPen(QPen(c.grid, 1));
     painter.drawLine(frame.at(0, 0), frame.at(0, 180));
     painter.drawLine(frame.at(0, 90), frame.at(0, 270));
     painter.setPen(c.text);

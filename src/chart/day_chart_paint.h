@@ -21,6 +21,7 @@
 
 #include "chart/day_chart.h"
 
+class QFontMetricsF;
 class QPainter;
 class QPalette;
 
@@ -46,7 +47,8 @@ struct AltitudeFrame {
     QPointF at(double minute, double altitude) const;
     double minuteAt(double x) const;  // clamped into the day
 };
-AltitudeFrame altitudeFrame(const DayChart& chart, QSize size, double lineHeight);
+// The frame for a picture of size whose texts are set in fm's font.
+AltitudeFrame altitudeFrame(const DayChart& chart, QSize size, const QFontMetricsF& fm);
 
 // The circle of the sky-path picture.
 struct PathFrame {
