@@ -11,6 +11,7 @@
 
 #include "app/crepusk.h"
 #include "app/current_place.h"
+#include "app/day_window.h"
 #include "app/reminders_dialog.h"
 #include "app/year_chart_window.h"
 #include "platform/export_file.h"
@@ -49,6 +50,13 @@ CalendarMenu::CalendarMenu(Crepusk& app, QCalendarWidget& calendar)
     m_actReminders = m_menu->addAction(tr("&Reminders..."));
     m_actReminders->setObjectName("actReminders");
     connect(m_actReminders, &QAction::triggered, this, &CalendarMenu::onActRemindersTriggered);
+    m_actDay = m_menu->addAction(tr("&Day..."));
+    m_actDay->setObjectName("actDay");
+    m_actDay->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    // The shortcut works anywhere in the calendar's window, not only in the menu.
+    m_actDay->setShortcutContext(Qt::WindowShortcut);
+    calendar.addAction(m_actDay);
+    connect(m_actDay, &QAction::triggered, this, &CalendarMenu::onActDayTriggered);
     m_menu->addSeparator();
     m_actPreciseTimes = m_menu->addAction("Precise Times");
     m_actPreciseTimes->setObjectName("actPreciseTimes");
@@ -132,6 +140,17 @@ void CalendarMenu::onActRemindersTriggered() {
 
 RemindersDialog* CalendarMenu::remindersDialog() const {
     return m_remindersDialog;
+}
+
+DayWindow* CalendarMenu::dayWindow() const {
+    return m_dayWindow;
+}
+
+void CalendarMenu::onActDayTriggered() {
+    if (!m_dayWindow) m_dayWindow = new DayWindow(m_app, m_calendar, m_calendar.window());
+    m_dayWindow->show();
+    m_dayWindow->raise();
+    m_dayWindow->activateWindow();
 }
 
 void CalendarMenu::onActPreciseTimesTriggered(bool checked) {

@@ -10,6 +10,8 @@
 // shown year's daylight chart (year_chart_window.h), made at its first use.
 // "Reminders..." opens the reminders of crepusk-reminders (reminders_dialog.h),
 // whose Add takes the current place.
+// "Day..." (Ctrl+D, also from anywhere in the main window) the selected
+// day's pictures (day_window.h), made at its first use too.
 
 #include <QObject>
 #include <QPoint>
@@ -29,6 +31,7 @@ namespace crepusk {
 class Crepusk;
 class RemindersDialog;
 class YearChartWindow;
+class DayWindow;
 
 class CalendarMenu final : public QObject {
     Q_OBJECT
@@ -50,6 +53,8 @@ public:
     YearChartWindow* yearChartWindow() const;
     // The reminders dialog once "Reminders..." has made it, else nullptr.
     RemindersDialog* remindersDialog() const;
+    // The Day window once "Day..." has made it, else nullptr.
+    DayWindow* dayWindow() const;
 
 private:
     void onSelCalContextMenu(const QPoint& pos);
@@ -61,6 +66,7 @@ private:
     void exportShown(ExportSpan span);
     void onActYearChartTriggered();
     void onActRemindersTriggered();
+    void onActDayTriggered();
 
     Crepusk& m_app;
     QCalendarWidget& m_calendar;
@@ -73,6 +79,8 @@ private:
     QAction* m_actReminders;
     QPointer<YearChartWindow> m_yearChartWindow;
     QPointer<RemindersDialog> m_remindersDialog;
+    QAction* m_actDay;
+    QPointer<DayWindow> m_dayWindow;
     SavePathChooser m_chooser;
     QString m_lastFolder;
 };

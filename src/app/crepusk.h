@@ -16,6 +16,10 @@
 //     YearChartWindow  app/: the shown year's daylight chart (chart/, drawn
 //                      by ui/year_chart_view.h), made at the first
 //                      "Year Chart..."; follows timesShown() and the shown year.
+//     DayWindow        app/: the selected day's altitude and sky-path pictures
+//                      (chart/day_chart*, ui/day_chart_view.h), made at the
+//                      first "Day..." (Ctrl+D); follows timesShown() and the
+//                      calendar's selection.
 //   current_place.h    the dialog's place as engine inputs and as a day-table
 //                      place; the daylight saving of a day.
 //   sunset_state.h     what the sunset box says of itself: "none" explained,

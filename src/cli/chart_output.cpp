@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/chart_output.h"
 
+#include <QDateTime>
 #include <QGuiApplication>
+#include <QPalette>
 
 #include "chart/chart_picture.h"
+#include "chart/day_chart_picture.h"
 
 namespace crepusk {
 
@@ -33,10 +36,24 @@ std::unique_ptr<QCoreApplication> makeTableApplication(int& argc, char** argv, b
 }
 
 std::string chartBytes(const TableOptions& options, const TablePlace& place, CivilDate today) {
+    const PictureFormat format =
+        options.format == TableFormat::Svg ? PictureFormat::Svg : PictureFormat::Png;
+    if (options.chart != ChartKind::Year) {
+        // Now is marked when the day is today (SOURCE_DATE_EPOCH's day and
+        // moment when that is set).
+        const std::int64_t now = qEnvironmentVariableIsEmpty("SOURCE_DATE_EPOCH")
+                                     ? QDateTime::currentSecsSinceEpoch()
+                                     : qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong();
+        const DayChart chart = dayChart(place, options.first,
+                                        options.first == today ? std::optional(now) : std::nullopt,
+                                        options.standardTime);
+        const QByteArray bytes = dayChartPicture(
+            chart, options.chart == ChartKind::Day ? DayPicture::Altitude : DayPicture::Path,
+            QSize(options.width, options.height), format, dayChartColours(QPalette()));
+        return bytes.toStdString();
+    }
     const YearChart chart = yearChart(place, options.first.year, today, options.standardTime);
-    const QByteArray bytes =
-        chartPicture(chart, QSize(options.width, options.height),
-                     options.format == TableFormat::Svg ? PictureFormat::Svg : PictureFormat::Png);
+    const QByteArray bytes = chartPicture(chart, QSize(options.width, options.height), format);
     return bytes.toStdString();
 }
 

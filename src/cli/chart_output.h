@@ -21,8 +21,10 @@ bool isPictureFormat(TableFormat format);
 // needed; else a QCoreApplication.
 std::unique_ptr<QCoreApplication> makeTableApplication(int& argc, char** argv, bool picture);
 
-// The picture's bytes: the chart of the whole year of the options' first day,
-// at --width by --height pixels, today marked when it is in that year.
+// The picture's bytes, at --width by --height pixels: the chart of the whole
+// year of the options' first day, today marked when it is in that year; or
+// with --chart day or path the day pictures of that day, now marked when it
+// is today, in the default (light) palette's colours.
 std::string chartBytes(const TableOptions& options, const TablePlace& place, CivilDate today);
 
 }  // namespace crepusk

@@ -15,6 +15,7 @@
 
 #include "cli/chart_output.h"
 #include "cli/place_listing.h"
+#include "cli/position_output.h"
 #include "cli/table_options.h"
 #include "cli/table_place.h"
 #include "cli/table_queries.h"
@@ -270,6 +271,11 @@ int main(int argc, char** argv) {
     place.extras = options.columns && needsExtras(*options.columns);
     place.moon = options.moonPhases || (options.columns && needsMoon(*options.columns));
     if (options.action != TableAction::Table) return runQuery(options, place);
+    if (options.position != PositionAction::None) {
+        const QString error = writeOut(options.output, positionOutput(options, place));
+        if (!error.isEmpty()) say(error);
+        return error.isEmpty() ? 0 : kFailure;
+    }
     if (picture) {
         // Today is SOURCE_DATE_EPOCH's day when that is set, so a picture can be made again.
         const CivilDate today = qEnvironmentVariableIsEmpty("SOURCE_DATE_EPOCH")

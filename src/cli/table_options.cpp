@@ -164,7 +164,7 @@ int readOffset(const QString& option, const QString& text) {
 
 // "2026-03-29T01:30", with ":SS" and "Z" or "+02:00" optional: without a
 // zone, the place's clock.
-ClockReading readNow(const QString& text) {
+ClockReading readMoment(const QString& option, const QString& text) {
     static const QRegularExpression pattern(
         R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2})(?::(\d{2}))?(Z|([+-])(\d{2}):(\d{2}))?$)");
     const QRegularExpressionMatch match = pattern.match(text);
@@ -174,9 +174,9 @@ ClockReading readNow(const QString& text) {
                        number(4) < 24 && number(5) < 60 && number(6) < 60 && number(9) <= 14 &&
                        number(10) < 60;
     if (!valid) {
-        throw Failure{QString("--now takes a local time YYYY-MM-DDTHH:MM[:SS], optionally with Z "
-                              "or +HH:MM, as 2026-03-29T01:30; \"%1\" is not one")
-                          .arg(text)};
+        throw Failure{QString("--%1 takes a local time YYYY-MM-DDTHH:MM[:SS], optionally with Z "
+                              "or +HH:MM, as 2026-03-29T01:30; \"%2\" is not one")
+                          .arg(option, text)};
     }
     ClockReading reading{{number(1), number(2), number(3)},
                          number(4) * 3600 + number(5) * 60 + number(6),
@@ -273,7 +273,7 @@ void readAction(const QCommandLineParser& parser, TableOptions& options) {
         if (options.action == TableAction::Table || wait) {
             throw Failure{"--now goes with --next, --is or --state"};
         }
-        options.now = readNow(parser.value("now"));
+        options.now = readMoment("now", parser.value("now"));
     }
     if (options.action == TableAction::Table) return;
     if (parser.isSet("date") || parser.isSet("month") || parser.isSet("year")) {
@@ -302,6 +302,99 @@ void readMoon(const QCommandLineParser& parser, TableOptions& options) {
             "--events or question with it"};
     }
     if (options.moon) options.columns = withMoonColumns(options.columns.value_or(defaultColumns()));
+}
+
+// "10m", "90m", "1h", "15": a step of whole minutes from 1 to 60.
+int readStep(const QString& text) {
+    static const QRegularExpression pattern(R"(^(\d{1,3})(m|min|h)?$)");
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    const int number = match.captured(1).toInt();
+    const int minutes = match.captured(2) == "h" ? number * 60 : number;
+    if (!match.hasMatch() || minutes < 1 || minutes > 60) {
+        throw Failure{
+            QString("--step takes minutes from 1m to 60m (or 1h), as 10m, not \"%1\"").arg(text)};
+    }
+    return minutes;
+}
+
+// --chart: which picture; --format svg unless png is asked for.
+void readChart(const QCommandLineParser& parser, TableOptions& options) {
+    if (!parser.isSet("chart")) return;
+    const QString kind = parser.value("chart");
+    if (kind == "year") {
+        options.chart = ChartKind::Year;
+    } else if (kind == "day") {
+        options.chart = ChartKind::Day;
+    } else if (kind == "path") {
+        options.chart = ChartKind::Path;
+    } else {
+        throw Failure{QString("--chart takes year, day or path, not \"%1\"").arg(kind)};
+    }
+    if (!parser.isSet("format")) options.format = TableFormat::Svg;
+    if (options.format != TableFormat::Svg && options.format != TableFormat::Png) {
+        throw Failure{"--chart draws a picture: --format svg or png"};
+    }
+    if (options.chart != ChartKind::Year && (parser.isSet("month") || parser.isSet("year"))) {
+        throw Failure{"--chart day and --chart path draw one day: give --date"};
+    }
+}
+
+// --at, --track and what goes with them.
+void readPositionChoices(const QCommandLineParser& parser, TableOptions& options, CivilDate today) {
+    readChart(parser, options);
+    const bool at = parser.isSet("at"), track = parser.isSet("track");
+    const bool chartOfDay = options.chart != ChartKind::Year;
+    if (chartOfDay && !parser.isSet("date")) options.first = options.last = today;
+    if (!at && !track) {
+        for (const char* option : {"body", "step", "object-height"}) {
+            if (parser.isSet(option)) {
+                throw Failure{QString("--%1 goes with --at or --track").arg(option)};
+            }
+        }
+        return;
+    }
+    if (at && track) throw Failure{"give one of --at and --track"};
+    options.position = at ? PositionAction::At : PositionAction::Track;
+    if (options.action != TableAction::Table || parser.isSet("chart") || options.seasons ||
+        options.extremes || options.moon || options.moonPhases || options.columns ||
+        parser.isSet("events") || parser.isSet("alarm") || parser.isSet("elevation")) {
+        throw Failure{
+            "--at and --track give positions; --next, --wait, --is, --state, --chart, "
+            "--seasons, --extremes, the moon's table options, --columns, --angle, --events, "
+            "--alarm and --elevation do not go with them"};
+    }
+    if (options.format != TableFormat::Text && options.format != TableFormat::Csv &&
+        options.format != TableFormat::Json) {
+        throw Failure{"--at and --track write text, csv or json"};
+    }
+    if (at) {
+        if (parser.isSet("date") || parser.isSet("month") || parser.isSet("year")) {
+            throw Failure{"--at names its own day; --date, --month and --year do not go with it"};
+        }
+        if (parser.isSet("step")) throw Failure{"--step goes with --track"};
+        options.at = readMoment("at", parser.value("at"));
+    } else {
+        if (parser.isSet("month") || parser.isSet("year")) {
+            throw Failure{"--track follows one day: give --date (default: today)"};
+        }
+        if (!parser.isSet("date")) options.first = options.last = today;
+        if (parser.isSet("step")) options.track.stepMinutes = readStep(parser.value("step"));
+    }
+    if (parser.isSet("body")) {
+        const QString body = parser.value("body");
+        if (body != "sun" && body != "moon") {
+            throw Failure{QString("--body takes sun or moon, not \"%1\"").arg(body)};
+        }
+        options.track.body = body == "moon" ? Body::Moon : Body::Sun;
+    }
+    if (parser.isSet("object-height")) {
+        if (options.track.body != Body::Sun) {
+            throw Failure{"--object-height gives the sun's shadow; the moon's is not given"};
+        }
+        options.track.objectHeight =
+            numberOf("object-height", parser.value("object-height"), 0.01, 1000);
+    }
+    options.track.standardTime = options.standardTime;
 }
 
 // --width and --height, for a picture only; --columns and --angle not with one.
@@ -373,6 +466,12 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
                        {"moon", ""},
                        {"moon-phases", ""},
 
+                       {"at", "", "time"},
+                       {"track", ""},
+                       {"body", "", "body"},
+                       {"step", "", "minutes"},
+                       {"object-height", "", "metres"},
+                       {"chart", "", "picture"},
                        {"width", "", "pixels"},
                        {"height", "", "pixels"}});
     if (!parser.parse(QStringList{"crepusk-table"} + arguments)) {
@@ -464,6 +563,7 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
     readCalendarChoices(parser, options);
     readYearChoices(parser, options);
     readMoon(parser, options);
+    readPositionChoices(parser, options, today);
     readPictureChoices(parser, options);
     return options;
 }
@@ -482,8 +582,7 @@ QString tableHelpText() {
     return QStringLiteral(
         "Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [--help] [--version]\n"
         "       crepusk-table [PLACE] --next EVENT | --wait EVENT | --is STATE | --state\n"
-        "PLACE (default: the place the window opens with)\n"
-        "  --city \"NAME, STATE\"  a city of the program's city files, in any case\n"
+        "PLACE  --city \"NAME, STATE\"  a city of the city files (default: the window's)\n"
         "  --place TEXT         a town by name (Utrecht); --list-places TEXT lists them\n"
         "  --lat 40.45N --lon 74.00W --zone EST   degrees.minutes and a direction\n"
         "                       letter as in the location dialog; a zone code, or +5:45\n"
@@ -491,11 +590,13 @@ QString tableHelpText() {
         "  --tz ZONEID          auto follows this zone's dates (Europe/Amsterdam)\n"
         "PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025 (default: this month)\n"
         "  --seasons  the year's equinoxes and solstices   --extremes  its record days\n"
+        "SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2\n"
         "OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all\n"
-        "  --width 1000 --height 600   svg, png: the year's daylight chart, in pixels\n"
+        "  --chart year|day|path --width 1000 --height 600   svg, png: a picture\n"
         "  --moon               moonrise, moonset, phase too; --moon-phases: phases only\n"
         "  --method almanac|precise  --elevation METRES  --angle DEG  --standard-time\n"
         "  --events LIST --alarm -0:30  ics: these events (sunrise,sunset), an alarm\n"
+
         "SCRIPTS (EVENT: a time column: sunrise, civil_dusk, solar_noon, golden_...)\n"
         "  --next EVENT         the next time of EVENT plus --offset [+-]H:MM (or json)\n"
         "  --wait EVENT         sleep until then (--offset too), on the wall clock\n"

@@ -11,6 +11,7 @@
 #include "civil/civil_date.h"
 #include "tables/day_columns.h"
 #include "tables/day_table.h"
+#include "tables/day_track.h"
 #include "tables/moment.h"
 #include "tables/sky_state.h"
 
@@ -19,6 +20,11 @@ namespace crepusk {
 enum class TableFormat { Text, Csv, Ics, Json, Svg, Png };
 enum class TablePeriod { Day, Month, Year };
 enum class TableMethod { Almanac, Precise };
+// The picture --format svg or png draws: the year's daylight chart, the
+// day's altitudes, or the day's path over the sky (--chart).
+enum class ChartKind { Year, Day, Path };
+// Where a body stands: at one moment (--at) or through a day (--track).
+enum class PositionAction { None, At, Track };
 
 // What the program does: write a table, or answer one question for scripts.
 enum class TableAction {
@@ -80,6 +86,14 @@ struct TableOptions {
 
     // --width, --height: the size of a picture (--format svg or png), in pixels.
     int width = 1000, height = 600;
+
+    ChartKind chart = ChartKind::Year;
+
+    // --at and --track: the body, the moment (--at), the step (--track) and
+    // the height of the object whose shadow is given.
+    PositionAction position = PositionAction::None;
+    std::optional<ClockReading> at;
+    TrackOptions track;
 
     TableAction action = TableAction::Table;
     QString event;                     // --next, --wait: an event column's name

@@ -77,8 +77,9 @@ protected:
         ASSERT_TRUE(menu->isVisible());
         QStringList texts;
         for (QAction* a : menu->actions()) texts.append(a->text());
-        EXPECT_EQ(str(texts.join('|')),
-                  "Find a Place...||Export Month...|Export Year...|Year Chart...||Precise Times");
+        EXPECT_EQ(
+            str(texts.join('|')),
+            "Find a Place...||Export Month...|Export Year...|Year Chart...|&Day...||Precise Times");
         auto* entry = menu->findChild<QAction*>(action);
         ASSERT_NE(entry, nullptr);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());

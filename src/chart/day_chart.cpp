@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart/day_chart.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+#include <algorithm>
+
+#include "sky/compass_point.h"
+#include "solar/seasons.h"
+#include "tables/table_text.h"
+#include "tables/track_writer.h"
+
+namespace crepusk {
+
+namespace {
+
+constexpr int kTrackStep = 5;
+constexpr int kSolsticeStep = 10;
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("DayChart", text);
+}
+
+CivilDate solsticeDate(const TablePlace& place, int year, Season season, bool standardTime) {
+    const double jd = seasonJulianDay(year, season);
+    const auto utc = static_cast<std::int64_t>((jd - 2440587.5) * kSecondsPerDay);
+    return clockAt(place, utc, standardTime).date;
+}
+
+QString degreesText(double degrees) {
+    return QString::fromStdString(fixedText(degrees, 1));
+}
+
+}  // namespace
+
+DayChart dayChart(const TablePlace& place, CivilDate date, std::optional<std::int64_t> nowUtc,
+                  bool standardTime) {
+    DayChart chart;
+    chart.date = clampedDate(date);
+    chart.standardTime = standardTime;
+    chart.timeline = dayTimeline(place, chart.date, standardTime);
+    const QDate day(chart.date.year, chart.date.month, chart.date.day);
+    chart.title =
+        place.name + ", " + QLocale::c().toString(day, QStringLiteral("d MMMM yyyy")).toStdString();
+    TrackOptions options{Body::Sun, kTrackStep, chart.objectHeight, standardTime};
+    chart.sun = dayTrack(place, chart.date, options);
+    options.body = Body::Moon;
+    chart.moon = dayTrack(place, chart.date, options);
+    options.body = Body::Sun;
+    options.stepMinutes = kSolsticeStep;
+    chart.juneSolstice = dayTrack(
+        place, solsticeDate(place, chart.date.year, Season::JuneSolstice, standardTime), options);
+    chart.decemberSolstice = dayTrack(
+        place, solsticeDate(place, chart.date.year, Season::DecemberSolstice, standardTime),
+        options);
+    if (nowUtc && *nowUtc >= chart.timeline.startUtc && *nowUtc < chart.timeline.endUtc) {
+        chart.now = nowUtc;
+    }
+    return chart;
+}
+
+double chartMinute(const DayChart& chart, std::int64_t utcSeconds) {
+    return static_cast<double>(utcSeconds - chart.timeline.startUtc) / 60.0;
+}
+
+double chartLength(const DayChart& chart) {
+    return static_cast<double>(chart.timeline.endUtc - chart.timeline.startUtc) / 60.0;
+}
+
+QString chartClockText(const DayChart& chart, std::int64_t utcSeconds) {
+    const std::int64_t local = utcSeconds + std::int64_t{chart.timeline.offsetAt(utcSeconds)} * 60;
+    const auto minute = static_cast<int>((local - epochDayOf(local) * kSecondsPerDay) / 60);
+    return QString::fromStdString(clockText(minute));
+}
+
+const TrackRow* sunEvent(const DayChart& chart, TrackMark mark) {
+    const auto found = std::find_if(chart.sun.begin(), chart.sun.end(),
+                                    [mark](const TrackRow& row) { return row.mark == mark; });
+    return found == chart.sun.end() ? nullptr : &*found;
+}
+
+QString daySummaryText(const DayChart& chart) {
+    QStringList sentences;
+    sentences << QString::fromStdString(chart.title) + ".";
+    // The transit, or on a day without one the highest row.
+    auto highest = std::find_if(chart.sun.begin(), chart.sun.end(),
+                                [](const TrackRow& row) { return row.mark == TrackMark::Transit; });
+    if (highest == chart.sun.end()) {
+        highest = std::max_element(chart.sun.begin(), chart.sun.end(),
+                                   [](const TrackRow& a, const TrackRow& b) {
+                                       return a.position.altitude < b.position.altitude;
+                                   });
+    }
+    if (highest != chart.sun.end()) {
+        //: %1 a clock time, %2 an altitude in degrees.
+        sentences << tr("The sun stands highest at %1, %2\u00b0 above the horizon.")
+                         .arg(chartClockText(chart, highest->utcSeconds),
+                              degreesText(highest->position.altitude));
+    }
+    const TrackRow* rise = sunEvent(chart, TrackMark::Rise);
+    const TrackRow* set = sunEvent(chart, TrackMark::Set);
+    const auto point = [](const TrackRow& row) {
+        return QString::fromUtf8(compassPoint(row.position.azimuth).data());
+    };
+    if (rise) {
+        //: %1 a clock time, %2 an azimuth in degrees, %3 a compass point such as ESE.
+        sentences << tr("It rises at %1 at azimuth %2\u00b0 (%3).")
+                         .arg(chartClockText(chart, rise->utcSeconds),
+                              degreesText(rise->position.azimuth), point(*rise));
+    }
+    if (set) {
+        sentences << tr("It sets at %1 at azimuth %2\u00b0 (%3).")
+                         .arg(chartClockText(chart, set->utcSeconds),
+                              degreesText(set->position.azimuth), point(*set));
+    }
+    if (rise && set && set->utcSeconds > rise->utcSeconds) {
+        const auto minutes = static_cast<int>((set->utcSeconds - rise->utcSeconds) / 60);
+        //: %1 hours and %2 minutes of daylight.
+        sentences << tr("The day is %1 h %2 min long.").arg(minutes / 60).arg(minutes % 60);
+    } else if (!rise && !set && highest != chart.sun.end()) {
+        sentences << (highest->position.altitude > 0 ? tr("The sun is up all day.")
+                                                     : tr("The sun is down all day."));
+    }
+    return sentences.join(u' ');
+}
+
+}  // namespace crepusk
