@@ -15,7 +15,7 @@ packages=(
     fonts-liberation2 fonts-dejavu-core fonts-comic-neue
     tzdata
     libgeonames-dev liberfa-dev
-    python3-icalendar libical3 khal
+    python3-icalendar libical3 khal python3-dbus
     dpkg-dev file appstream desktop-file-utils man-db groff-base gzip lintian
 )
 

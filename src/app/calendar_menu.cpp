@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/calendar_menu.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFileDialog>
@@ -32,29 +33,6 @@ CalendarMenu::CalendarMenu(Crepusk& app, QCalendarWidget& calendar)
     setObjectName("selCalExport");
     m_menu = new QMenu(&calendar);
     m_menu->setObjectName("selCalMenu");
-    m_actFindPlace = m_menu->addAction("Find a Place...");
-    m_actFindPlace->setObjectName("actFindPlace");
-    m_menu->addSeparator();
-    m_actExportMonth = m_menu->addAction("Export Month...");
-    m_actExportMonth->setObjectName("actExportMonth");
-    m_actExportYear = m_menu->addAction("Export Year...");
-    m_actExportYear->setObjectName("actExportYear");
-    connect(m_actFindPlace, &QAction::triggered, this, &CalendarMenu::onActFindPlaceTriggered);
-    connect(m_actExportMonth, &QAction::triggered, this, &CalendarMenu::onActExportMonthTriggered);
-    connect(m_actExportYear, &QAction::triggered, this, &CalendarMenu::onActExportYearTriggered);
-    m_actYearChart = m_menu->addAction("Year Chart...");
-    m_actYearChart->setObjectName("actYearChart");
-    connect(m_actYearChart, &QAction::triggered, this, &CalendarMenu::onActYearChartTriggered);
-    m_menu->addSeparator();
-    m_actPreciseTimes = m_menu->addAction("Precise Times");
-    m_actPreciseTimes->setObjectName("actPreciseTimes");
-    m_actPreciseTimes->setCheckable(true);
-    connect(m_actPreciseTimes, &QAction::triggered, this,
-            &CalendarMenu::onActPreciseTimesTriggered);
-    // The tick shows the program's state whenever the menu opens.
-    connect(m_menu, &QMenu::aboutToShow, this,
-            [this] { m_actPreciseTimes->setChecked(m_app.state().PreciseTimes); });
-
     // The day table reports the menu's position in its viewport's coordinates.
     if (QTableView* view = calendarDayView(calendar)) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -71,7 +49,20 @@ void CalendarMenu::onSelCalContextMenu(const QPoint& pos) {
     m_menu->popup(view->viewport()->mapToGlobal(pos));
 }
 
-void CalendarMenu::onActFindPlaceTriggered() {
+void CalendarMenu::repeat(QWidget& window) {
+    // nullptr is a separator.
+    for (const char* name :
+         {"actFindPlace", static_cast<const char*>(nullptr), "actExportMonth", "actExportYear",
+          "actYearChart", static_cast<const char*>(nullptr), "actPreciseTimes"}) {
+        if (!name) {
+            m_menu->addSeparator();
+        } else if (auto* action = window.findChild<QAction*>(name, Qt::FindDirectChildrenOnly)) {
+            m_menu->addAction(action);
+        }
+    }
+}
+
+void CalendarMenu::findPlace() {
     LocationForm* form = m_app.ensureLocationForm();
     form->show();
     form->raise();
@@ -79,11 +70,11 @@ void CalendarMenu::onActFindPlaceTriggered() {
     emit form->findPlaceRequested();
 }
 
-void CalendarMenu::onActExportMonthTriggered() {
+void CalendarMenu::exportMonth() {
     exportShown(ExportSpan::Month);
 }
 
-void CalendarMenu::onActExportYearTriggered() {
+void CalendarMenu::exportYear() {
     exportShown(ExportSpan::Year);
 }
 
@@ -91,7 +82,7 @@ YearChartWindow* CalendarMenu::yearChartWindow() const {
     return m_yearChartWindow;
 }
 
-void CalendarMenu::onActYearChartTriggered() {
+void CalendarMenu::openYearChart() {
     if (!m_yearChartWindow) {
         m_yearChartWindow = new YearChartWindow(m_app, m_calendar, m_calendar.window());
     }
@@ -100,8 +91,9 @@ void CalendarMenu::onActYearChartTriggered() {
     m_yearChartWindow->activateWindow();
 }
 
-void CalendarMenu::onActPreciseTimesTriggered(bool checked) {
-    m_app.setPreciseTimes(checked);
+void CalendarMenu::saveYearChartPicture() {
+    openYearChart();
+    m_yearChartWindow->savePicture();
 }
 
 void CalendarMenu::exportShown(ExportSpan span) {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The calendar's context menu: "Find a Place..." opens the location dialog
+// The calendar's context menu and the commands it shares with the menu bar.
+// The menu repeats actions of the menu bar (main_menu.h), the same QAction
+// objects, whose handlers are here:
+// "Find a Place..." opens the location dialog
 // with its search by name; "Export Month..." and "Export Year..." save the
 // shown month or year of the calendar for the current place, as CSV or
 // iCalendar chosen in a save dialog; "Precise Times" (checkable) switches the
@@ -46,24 +49,26 @@ public:
     // The year chart's window once "Year Chart..." has made it, else nullptr.
     YearChartWindow* yearChartWindow() const;
 
+    // Fills the context menu with the window's actions of these names (the
+    // menu bar's); call once they exist.
+    void repeat(QWidget& window);
+
+    // The commands.
+    void exportMonth();
+    void exportYear();
+    // Shows the location dialog and its "Find a Place" window, as Ctrl+F there does.
+    void findPlace();
+    void openYearChart();
+    // Opens the year chart and asks where to save its picture, at the size shown.
+    void saveYearChartPicture();
+
 private:
     void onSelCalContextMenu(const QPoint& pos);
-    void onActExportMonthTriggered();
-    void onActExportYearTriggered();
-    void onActPreciseTimesTriggered(bool checked);
-    // Shows the location dialog and its "Find a Place" window, as Ctrl+F there does.
-    void onActFindPlaceTriggered();
     void exportShown(ExportSpan span);
-    void onActYearChartTriggered();
 
     Crepusk& m_app;
     QCalendarWidget& m_calendar;
     QMenu* m_menu;
-    QAction* m_actExportMonth;
-    QAction* m_actExportYear;
-    QAction* m_actPreciseTimes;
-    QAction* m_actFindPlace;
-    QAction* m_actYearChart;
     QPointer<YearChartWindow> m_yearChartWindow;
     SavePathChooser m_chooser;
     QString m_lastFolder;
