@@ -1,17 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/phase_calendar.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextCharFormat>
 #include <algorithm>
 
 #include "ui/calendar_accessible.h"
+#include "ui/contrast.h"
 
 namespace crepusk {
 
 PhaseCalendar::PhaseCalendar(QWidget* parent) : QCalendarWidget(parent) {
     installCalendarAccessible();
+    showWeekendColour();
+}
+
+void PhaseCalendar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) showWeekendColour();
+    QCalendarWidget::changeEvent(event);
+}
+
+void PhaseCalendar::showWeekendColour() {
+    // The navigation bar is the highlight colour with the highlighted text on
+    // it; a desktop's light highlight is darkened until that text reads.
+    QPalette own = palette();
+    QColor bar = own.color(QPalette::Highlight);
+    const QColor barText = own.color(QPalette::HighlightedText);
+    for (int step = 0; step < 12 && contrastRatio(barText, bar) < 4.5; ++step) {
+        bar = relativeLuminance(barText) > 0.5 ? bar.darker(112) : bar.lighter(112);
+    }
+    if (bar != own.color(QPalette::Highlight)) {
+        own.setColor(QPalette::Highlight, bar);
+        setPalette(own);  // comes back here once, with nothing left to change
+    }
+    const QColor red =
+        readableOn(palette().color(QPalette::Base), {QColor(200, 0, 0), QColor(255, 128, 128)});
+    for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        QTextCharFormat format = weekdayTextFormat(day);
+        if (format.foreground().color() == red) continue;
+        format.setForeground(red);
+        setWeekdayTextFormat(day, format);
+    }
 }
 
 void PhaseCalendar::setPhaseSource(PhaseSource source) {

@@ -5,7 +5,8 @@
 // a small phase symbol drawn with the painter in the cell's upper right
 // corner, clear of the day number, and the phase named in the cell's
 // accessible text ("3, full moon"), which a screen reader reads as the
-// keyboard moves over the days. Which day has which phase comes from a
+// keyboard moves over the days. Saturdays and Sundays are red, a red that
+// reads on the palette's base, light or dark. Which day has which phase comes from a
 // source the owner gives (the window's place and clock decide it).
 
 #include <QCalendarWidget>
@@ -37,9 +38,14 @@ public:
     std::optional<PrincipalPhase> phaseOn(const QDate& day) const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
 
 private:
+    // The weekend's red, readable on the palette's base, light or dark, and a
+    // navigation bar whose text reads on it.
+    void showWeekendColour();
+
     PhaseSource m_source;
 };
 
