@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
     clang libclang-rt-14-dev
-    dbus at-spi2-core gdb systemd
+    dbus at-spi2-core gdb systemd weston qt6-wayland
     clang-format
     fonts-liberation2 fonts-dejavu-core fonts-comic-neue
     tzdata

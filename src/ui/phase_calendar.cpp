@@ -66,7 +66,12 @@ void PhaseCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) 
         phaseSymbolBox(QRectF(rect), metrics.horizontalAdvance(number), metrics.height());
     if (box.isEmpty()) return;
     painter->save();
-    drawPhaseSymbol(*painter, box, *phase, palette().color(QPalette::Text), QColor(255, 236, 150));
+    // On a dark base the dark part stays dark and the rim takes the text's
+    // light colour, so that a new moon is a dark disc that shows.
+    const QColor text = palette().color(QPalette::Text);
+    const bool darkBase = relativeLuminance(palette().color(QPalette::Base)) < 0.2;
+    drawPhaseSymbol(*painter, box, *phase, darkBase ? QColor(0, 0, 0) : text, QColor(255, 236, 150),
+                    text);
     painter->restore();
 }
 
@@ -84,7 +89,7 @@ QRectF phaseSymbolBox(const QRectF& cell, qreal numberWidth, qreal numberHeight)
 }
 
 void drawPhaseSymbol(QPainter& painter, const QRectF& box, PrincipalPhase phase, const QColor& ink,
-                     const QColor& light) {
+                     const QColor& light, const QColor& rimColour) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QRectF disc = box.adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(Qt::NoPen);
@@ -99,7 +104,7 @@ void drawPhaseSymbol(QPainter& painter, const QRectF& box, PrincipalPhase phase,
         painter.setBrush(light);
         painter.drawPath(half);
     }
-    QPen rim(ink);
+    QPen rim(rimColour.isValid() ? rimColour : ink);
     rim.setWidthF(1);
     painter.setPen(rim);
     painter.setBrush(Qt::NoBrush);

@@ -51,10 +51,10 @@ private:
 
 // The phase symbol fitted into box (a square): new moon a dark disc, full
 // moon a light one, first quarter lit on the right, last quarter on the left
-// (as seen from the northern hemisphere), each with a dark rim. ink is the
-// dark colour, light the lit part's.
+// (as seen from the northern hemisphere), each with a rim. ink is the
+// dark colour, light the lit part's, rim the rim's (ink's when invalid).
 void drawPhaseSymbol(QPainter& painter, const QRectF& box, PrincipalPhase phase, const QColor& ink,
-                     const QColor& light);
+                     const QColor& light, const QColor& rim = QColor());
 
 // Where a cell's phase symbol goes: a square of 5 to 10 pixels in the upper
 // right corner of cell, right of (or above) the centred day number whose

@@ -247,6 +247,9 @@ TEST_F(MenuBarTest, EachItemDoesWhatItNames) {
 // The keys reach the commands from the window, as a user presses them; the
 // calendar's own Page Up moves one month, not two.
 TEST_F(MenuBarTest, KeysReachTheCommands) {
+    if (QGuiApplication::platformName() == "wayland") {
+        GTEST_SKIP() << "a Wayland client cannot activate its own window to type into";
+    }
     mainWindow()->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
     pickDay(QDate(2025, 3, 31));
