@@ -35,6 +35,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${CREPUSK_WEB})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-dejavu-core, fonts-comic-neue, fonts-liberation2, qt6-qpa-plugins, libgeonames0")
+# Native on Wayland desktops; without it the program runs through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The reminders' autostart entry lies in /etc: the user's edits to it survive
 # an upgrade.

@@ -10,12 +10,12 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
     clang-16 libclang-rt-16-dev
-    dbus at-spi2-core gdb systemd
+    dbus at-spi2-core gdb systemd weston qt6-wayland
     clang-format
     fonts-liberation2 fonts-dejavu-core fonts-comic-neue
     tzdata
     libgeonames-dev liberfa-dev
-    python3-icalendar libical3 khal python3-dbusmock python3-dbus
+    python3-icalendar libical3 khal python3-dbusmock python3-dbus python3-ephem
     dpkg-dev file appstream desktop-file-utils man-db groff-base gzip lintian
 )
 

@@ -31,6 +31,9 @@ struct AppState {
     // of the almanac; off unless the user ticks Precise Times, remembered in
     // the settings file.
     bool PreciseTimes = false;
+    // The calendar marks the moon's principal phases; on unless the user
+    // unticks Moon Phases in the Calendar, remembered in the settings file.
+    bool PhaseSymbols = true;
 
     // Display name of the current city.
     QString CurCity;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/calendar_menu.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFileDialog>
@@ -34,39 +35,6 @@ CalendarMenu::CalendarMenu(Crepusk& app, QCalendarWidget& calendar)
     setObjectName("selCalExport");
     m_menu = new QMenu(&calendar);
     m_menu->setObjectName("selCalMenu");
-    m_actFindPlace = m_menu->addAction("Find a Place...");
-    m_actFindPlace->setObjectName("actFindPlace");
-    m_menu->addSeparator();
-    m_actExportMonth = m_menu->addAction("Export Month...");
-    m_actExportMonth->setObjectName("actExportMonth");
-    m_actExportYear = m_menu->addAction("Export Year...");
-    m_actExportYear->setObjectName("actExportYear");
-    connect(m_actFindPlace, &QAction::triggered, this, &CalendarMenu::onActFindPlaceTriggered);
-    connect(m_actExportMonth, &QAction::triggered, this, &CalendarMenu::onActExportMonthTriggered);
-    connect(m_actExportYear, &QAction::triggered, this, &CalendarMenu::onActExportYearTriggered);
-    m_actYearChart = m_menu->addAction("Year Chart...");
-    m_actYearChart->setObjectName("actYearChart");
-    connect(m_actYearChart, &QAction::triggered, this, &CalendarMenu::onActYearChartTriggered);
-    m_actReminders = m_menu->addAction(tr("&Reminders..."));
-    m_actReminders->setObjectName("actReminders");
-    connect(m_actReminders, &QAction::triggered, this, &CalendarMenu::onActRemindersTriggered);
-    m_actDay = m_menu->addAction(tr("&Day..."));
-    m_actDay->setObjectName("actDay");
-    m_actDay->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    // The shortcut works anywhere in the calendar's window, not only in the menu.
-    m_actDay->setShortcutContext(Qt::WindowShortcut);
-    calendar.addAction(m_actDay);
-    connect(m_actDay, &QAction::triggered, this, &CalendarMenu::onActDayTriggered);
-    m_menu->addSeparator();
-    m_actPreciseTimes = m_menu->addAction("Precise Times");
-    m_actPreciseTimes->setObjectName("actPreciseTimes");
-    m_actPreciseTimes->setCheckable(true);
-    connect(m_actPreciseTimes, &QAction::triggered, this,
-            &CalendarMenu::onActPreciseTimesTriggered);
-    // The tick shows the program's state whenever the menu opens.
-    connect(m_menu, &QMenu::aboutToShow, this,
-            [this] { m_actPreciseTimes->setChecked(m_app.state().PreciseTimes); });
-
     // The day table reports the menu's position in its viewport's coordinates.
     if (QTableView* view = calendarDayView(calendar)) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -83,7 +51,20 @@ void CalendarMenu::onSelCalContextMenu(const QPoint& pos) {
     m_menu->popup(view->viewport()->mapToGlobal(pos));
 }
 
-void CalendarMenu::onActFindPlaceTriggered() {
+void CalendarMenu::repeat(QWidget& window) {
+    // nullptr is a separator.
+    for (const char* name :
+         {"actFindPlace", static_cast<const char*>(nullptr), "actExportMonth", "actExportYear",
+          "actYearChart", "actDay", static_cast<const char*>(nullptr), "actPreciseTimes"}) {
+        if (!name) {
+            m_menu->addSeparator();
+        } else if (auto* action = window.findChild<QAction*>(name, Qt::FindDirectChildrenOnly)) {
+            m_menu->addAction(action);
+        }
+    }
+}
+
+void CalendarMenu::findPlace() {
     LocationForm* form = m_app.ensureLocationForm();
     form->show();
     form->raise();
@@ -91,11 +72,11 @@ void CalendarMenu::onActFindPlaceTriggered() {
     emit form->findPlaceRequested();
 }
 
-void CalendarMenu::onActExportMonthTriggered() {
+void CalendarMenu::exportMonth() {
     exportShown(ExportSpan::Month);
 }
 
-void CalendarMenu::onActExportYearTriggered() {
+void CalendarMenu::exportYear() {
     exportShown(ExportSpan::Year);
 }
 
@@ -103,7 +84,7 @@ YearChartWindow* CalendarMenu::yearChartWindow() const {
     return m_yearChartWindow;
 }
 
-void CalendarMenu::onActYearChartTriggered() {
+void CalendarMenu::openYearChart() {
     if (!m_yearChartWindow) {
         m_yearChartWindow = new YearChartWindow(m_app, m_calendar, m_calendar.window());
     }
@@ -112,7 +93,22 @@ void CalendarMenu::onActYearChartTriggered() {
     m_yearChartWindow->activateWindow();
 }
 
-void CalendarMenu::onActRemindersTriggered() {
+DayWindow* CalendarMenu::dayWindow() const {
+    return m_dayWindow;
+}
+
+void CalendarMenu::openDay() {
+    if (!m_dayWindow) m_dayWindow = new DayWindow(m_app, m_calendar, m_calendar.window());
+    m_dayWindow->show();
+    m_dayWindow->raise();
+    m_dayWindow->activateWindow();
+}
+
+RemindersDialog* CalendarMenu::remindersDialog() const {
+    return m_remindersDialog;
+}
+
+void CalendarMenu::openReminders() {
     if (!m_remindersDialog) {
         // A new reminder keeps the place as the location dialog has it now.
         const auto currentReminderPlace = [this] {
@@ -138,23 +134,9 @@ void CalendarMenu::onActRemindersTriggered() {
     m_remindersDialog->activateWindow();
 }
 
-RemindersDialog* CalendarMenu::remindersDialog() const {
-    return m_remindersDialog;
-}
-
-DayWindow* CalendarMenu::dayWindow() const {
-    return m_dayWindow;
-}
-
-void CalendarMenu::onActDayTriggered() {
-    if (!m_dayWindow) m_dayWindow = new DayWindow(m_app, m_calendar, m_calendar.window());
-    m_dayWindow->show();
-    m_dayWindow->raise();
-    m_dayWindow->activateWindow();
-}
-
-void CalendarMenu::onActPreciseTimesTriggered(bool checked) {
-    m_app.setPreciseTimes(checked);
+void CalendarMenu::saveYearChartPicture() {
+    openYearChart();
+    m_yearChartWindow->savePicture();
 }
 
 void CalendarMenu::exportShown(ExportSpan span) {

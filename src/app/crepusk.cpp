@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
@@ -16,14 +15,13 @@
 #include "app/catalogue.h"
 #include "app/location_presenter.h"
 #include "app/main_window.h"
+#include "app/view_choices.h"
 #include "ui/about_box.h"
 #include "ui/location_form.h"
 
 namespace crepusk {
 
 namespace {
-
-constexpr char kPreciseTimesKey[] = "preciseTimes";
 
 // A message box over parent. While the parent is not shown yet (a message of
 // start-up, before the main window appears), the box waits for the event
@@ -44,9 +42,7 @@ Crepusk::Crepusk(QString cityFolder, QObject* parent)
     : QObject(parent), m_cityFolder(std::move(cityFolder)), m_notifier(showMessage) {
     m_aboutOpener = [](QWidget* owner) -> QWidget* { return AboutBox::open(owner); };
     m_clock = [] { return QDate::currentDate(); };
-    m_helpOpener = [](const QString& helpFile) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
-    };
+    m_helpOpener = [](const QUrl& manual) { return QDesktopServices::openUrl(manual); };
     m_helpFolder = QCoreApplication::applicationDirPath();
     m_cityFileReader = [](const QString& path) { return crepusk::readCityFile(path); };
 }
@@ -75,7 +71,8 @@ void Crepusk::start() {
         const QSignalBlocker quiet(m_mainWindow->selCal());
         m_mainWindow->selCal()->setSelectedDate(m_state.SelDate);
     }
-    m_state.PreciseTimes = settings()->value(kPreciseTimesKey, false).toBool();
+    readViewChoices(m_settingsFile, m_state);
+    m_mainWindow->showViewChoices();
     ensureLocationForm();
     LoadCityList(*this);
 }
@@ -124,24 +121,54 @@ void Crepusk::openAbout() {
 }
 
 void Crepusk::openHelp() {
-    const QString helpFile = QDir(m_helpFolder).filePath("Crepusk.hlp");
-    if (m_helpOpener && QFileInfo::exists(helpFile)) m_helpOpener(helpFile);
+    const QDir folder(m_helpFolder);
+    const QString helpFile = folder.filePath("Crepusk.hlp");
+    if (QFileInfo::exists(helpFile)) {
+        if (m_helpOpener) m_helpOpener(QUrl::fromLocalFile(helpFile));
+        return;
+    }
+    // The installed manual page, in the desktop's help viewer.
+    if (QFileInfo::exists(folder.filePath("../share/man/man1/crepusk.1.gz")) && m_helpOpener &&
+        m_helpOpener(QUrl("man:crepusk(1)"))) {
+        return;
+    }
+    for (const char* readme : {"../share/doc/crepusk/README.md", "../README.md"}) {
+        const QString path = QDir::cleanPath(folder.filePath(readme));
+        if (QFileInfo::exists(path) && m_helpOpener && m_helpOpener(QUrl::fromLocalFile(path))) {
+            return;
+        }
+    }
+    notify(tr("No viewer could open the manual. In a terminal, \"man crepusk\" shows it; it is "
+              "also at %1.")
+               .arg(CREPUSK_WEB));
+}
+
+void Crepusk::quit() {
+    discardLocationForm();
+    QCoreApplication::exit(0);
 }
 
 CityFileRead Crepusk::readCityFile(const QString& path) const {
     return m_cityFileReader ? m_cityFileReader(path) : crepusk::readCityFile(path);
 }
 
-std::unique_ptr<QSettings> Crepusk::settings() const {
-    if (m_settingsFile.isEmpty()) return std::make_unique<QSettings>("crepusk", "crepusk");
-    return std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat);
+bool Crepusk::setViewChoice(bool AppState::*member, bool on) {
+    if (m_state.*member == on) return false;
+    m_state.*member = on;
+    if (const ViewChoice* choice = viewChoiceFor(member)) {
+        writeViewChoice(m_settingsFile, *choice, on);
+    }
+    return true;
 }
 
 void Crepusk::setPreciseTimes(bool on) {
-    if (m_state.PreciseTimes == on) return;
-    m_state.PreciseTimes = on;
-    settings()->setValue(kPreciseTimesKey, on);
-    if (m_locationForm) ShowTimes(*this);
+    if (setViewChoice(&AppState::PreciseTimes, on) && m_locationForm) ShowTimes(*this);
+}
+
+void Crepusk::setPhaseSymbols(bool on) {
+    if (setViewChoice(&AppState::PhaseSymbols, on) && m_mainWindow) {
+        m_mainWindow->showViewChoices();
+    }
 }
 
 void Crepusk::quitWhenNoWindowIsLeft() {

@@ -51,7 +51,7 @@
 #include "app/app_state.h"
 #include "platform/city_store.h"
 
-class QSettings;
+class QUrl;
 class QWidget;
 
 namespace crepusk {
@@ -70,9 +70,9 @@ public:
     using AboutOpener = std::function<QWidget*(QWidget* parent)>;
     // Today's date; start-up takes SelDate from it. The default is the system's.
     using Clock = std::function<QDate()>;
-    // Opens the help file at a path that exists; the default hands it to the
-    // desktop's viewer.
-    using HelpOpener = std::function<void(const QString& helpFile)>;
+    // Opens a manual (a file, or a "man:" address) in the desktop's viewer;
+    // false when nothing could open it. The default asks the desktop.
+    using HelpOpener = std::function<bool(const QUrl& manual)>;
     // Reads a city file; the default is readCityFile (platform/city_store.h).
     using CityFileReader = crepusk::CityFileReader;
 
@@ -84,7 +84,9 @@ public:
     void setAboutOpener(AboutOpener opener) { m_aboutOpener = std::move(opener); }
     void setClock(Clock clock) { m_clock = std::move(clock); }
     void setHelpOpener(HelpOpener opener) { m_helpOpener = std::move(opener); }
-    // The folder that holds the help file; the program's own by default.
+    // The folder that holds the help file; the program's own by default. The
+    // installed manual page and README are looked for beside it
+    // (../share/man/man1, ../share/doc/crepusk, ..).
     void setHelpFolder(QString folder) { m_helpFolder = std::move(folder); }
     void setCityFileReader(CityFileReader reader) { m_cityFileReader = std::move(reader); }
     // The settings file (INI); empty, the default, is the desktop's usual
@@ -109,8 +111,13 @@ public:
 
     void notify(const QString& text);
     void openAbout();
-    // Opens "Crepusk.hlp" of the help folder when that file exists.
+    // Opens "Crepusk.hlp" of the help folder when that file exists, else the
+    // installed manual page, else the README; when none opens, a message says
+    // where the manual is.
     void openHelp();
+    // Ends the program whatever is open: the location dialog is discarded
+    // (its close would only hide it) and the event loop ends.
+    void quit();
     CityFileRead readCityFile(const QString& path) const;
 
     // The caption the dialog writes into the main window: "Crepusk 2.08".
@@ -122,6 +129,8 @@ public:
     // Ticks or clears Precise Times: remembers it in the settings file and
     // shows the times again.
     void setPreciseTimes(bool on);
+    // Shows or hides the moon's phases in the calendar and remembers it.
+    void setPhaseSymbols(bool on);
 
     // Today, by the clock set with setClock.
     QDate today() const { return m_clock ? m_clock() : QDate::currentDate(); }
@@ -132,7 +141,9 @@ signals:
     void timesShown();
 
 private:
-    std::unique_ptr<QSettings> settings() const;
+    // Sets a View menu choice and remembers it (view_choices.h); false when
+    // it was already so.
+    bool setViewChoice(bool AppState::*member, bool on);
 
     AppState m_state;
     QString m_cityFolder;

@@ -2,11 +2,12 @@
 #include "app/main_window.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLineEdit>
-#include <QShortcut>
+#include <QMenuBar>
 #include <functional>
 
 #include "app/app_icon.h"
@@ -14,6 +15,7 @@
 #include "app/calendar_menu.h"
 #include "app/crepusk.h"
 #include "app/day_tooltip.h"
+#include "app/main_menu.h"
 #include "ui/calendar_day_tips.h"
 #include "ui/fonts.h"
 #include "ui/location_form.h"
@@ -34,7 +36,10 @@ QLineEdit* resultBox(QWidget* parent, const char* name, const QString& accessibl
     box->setAlignment(Qt::AlignCenter);
     box->setReadOnly(true);
     box->setFont(resultFont(pointSize));
+    // The light base the red and blue were chosen for, under a dark desktop too.
     QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, QColor(255, 255, 255));
+    // (The sunset's red is 224, 0, 0: 5:1 on white, where pure red is 4:1.)
     pal.setColor(QPalette::Text, colour);
     box->setPalette(pal);
     return box;
@@ -46,9 +51,15 @@ MainWindow::MainWindow(Crepusk& app) : m_app(app) {
     setObjectName("frmCal");
     setWindowTitle("Crepusk");
     setWindowIcon(appIcon());
-    resize(twipsToPixels(4590), twipsToPixels(4305));
+    // The client area keeps the size the window always had; the menu bar
+    // lies above it, outside, and the window grows by its height.
+    const QSize clientSize(twipsToPixels(4590), twipsToPixels(4305));
+    auto* client = new QWidget(this);
+    client->setObjectName("frmCalClient");
+    client->setMinimumSize(clientSize);
+    setCentralWidget(client);
 
-    m_selCal = new PhaseCalendar(this);
+    m_selCal = new PhaseCalendar(client);
     m_selCal->setObjectName("selCal");
     m_selCal->setAccessibleName("Calendar");
     m_selCal->setGeometry(twipsRect(0, 0, 4575, 3255));
@@ -63,20 +74,19 @@ MainWindow::MainWindow(Crepusk& app) : m_app(app) {
     }
     new CalendarDayTips(*m_selCal, std::bind_front(&MainWindow::onSelCalDayToolTip, this));
     m_calendarMenu = new CalendarMenu(m_app, *m_selCal);
-    m_selCal->setPhaseSource([this](const QDate& day) { return principalPhaseOn(m_app, day); });
 
-    m_txtCrepusk = resultBox(this, "txtCrepusk", "Sunset time", twipsRect(1200, 3240, 1695, 525),
-                             QColor(255, 0, 0), 15.75);
+    m_txtCrepusk = resultBox(client, "txtCrepusk", "Sunset time", twipsRect(1200, 3240, 1695, 525),
+                             QColor(224, 0, 0), 15.75);
 
-    m_cmdLocation = new WrappingButton("Change Location", WrappingButton::Wrap::AtBlanks, this);
+    m_cmdLocation = new WrappingButton("Change Location", WrappingButton::Wrap::AtBlanks, client);
     m_cmdLocation->setObjectName("cmdLocation");
     m_cmdLocation->setGeometry(twipsRect(3240, 3240, 1215, 495));
     connect(m_cmdLocation, &QPushButton::clicked, this, &MainWindow::onCmdLocationClick);
 
-    m_txtLocation = resultBox(this, "txtLocation", "Current city", twipsRect(120, 3840, 4335, 375),
-                              QColor(0, 0, 255), 9.75);
+    m_txtLocation = resultBox(client, "txtLocation", "Current city",
+                              twipsRect(120, 3840, 4335, 375), QColor(0, 0, 255), 9.75);
 
-    m_cmdAbout = new QPushButton(this);
+    m_cmdAbout = new QPushButton(client);
     m_cmdAbout->setObjectName("cmdAbout");
     m_cmdAbout->setAccessibleName("About");
     m_cmdAbout->setToolTip("Goto About");
@@ -94,15 +104,42 @@ MainWindow::MainWindow(Crepusk& app) : m_app(app) {
     QWidget::setTabOrder(m_cmdLocation, m_txtLocation);
     QWidget::setTabOrder(m_txtLocation, m_cmdAbout);
 
-    auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    help->setContext(Qt::ApplicationShortcut);
-    connect(help, &QShortcut::activated, this, &MainWindow::onHelpKey);
+    m_mainMenu = new MainMenu(m_app, *this, *m_calendarMenu);
+    m_calendarMenu->repeat(*this);
+    showViewChoices();
+    resize(clientSize.width(), clientSize.height() + menuBar()->heightForWidth(clientSize.width()));
+}
+
+void MainWindow::showViewChoices() {
+    if (m_app.state().PhaseSymbols) {
+        m_selCal->setPhaseSource([this](const QDate& day) { return principalPhaseOn(m_app, day); });
+    } else {
+        m_selCal->setPhaseSource({});
+    }
+    m_mainMenu->showState();
+}
+
+void MainWindow::activateFromDesktop(const QString& action) {
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+    const char* name = action == "find-place"   ? "actFindPlace"
+                       : action == "year-chart" ? "actYearChart"
+                                                : nullptr;
+    if (QAction* command = name ? m_mainMenu->action(name) : nullptr) {
+        if (command->isEnabled()) command->trigger();
+    }
+}
+
+void MainWindow::pickMonthsAway(int months) {
+    pickDay(m_selCal->selectedDate().addMonths(months));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Each press on the days starts a new pick.
     if (event->type() == QEvent::MouseButtonPress) m_pickedSinceLastPress = false;
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::onSelCalClicked() {
@@ -134,6 +171,10 @@ QString MainWindow::onSelCalDayToolTip(const QDate& day) {
 }
 
 void MainWindow::onCmdLocationClick() {
+    showLocation();
+}
+
+void MainWindow::showLocation() {
     LocationForm* form = m_app.ensureLocationForm();
     form->show();
     form->raise();
@@ -142,10 +183,6 @@ void MainWindow::onCmdLocationClick() {
 
 void MainWindow::onCmdAboutClick() {
     m_app.openAbout();
-}
-
-void MainWindow::onHelpKey() {
-    m_app.openHelp();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

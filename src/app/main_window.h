@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// MainWindow: the window frmCal. A month calendar selCal picks SelDate; below
+// MainWindow: the window frmCal. The menu bar (main_menu.h) holds every
+// command; below it the client area holds the controls at the places and
+// sizes they always had. A month calendar selCal picks SelDate; below
 // it txtCrepusk shows the sunset and txtLocation the current city; Change
 // Location shows the location dialog and the picture button opens the About box.
 // Resting the mouse on a day of the calendar shows that day's times as a
@@ -9,7 +11,7 @@
 // days of the moon's principal phases carry a phase symbol, by the current
 // place's clock.
 
-#include <QWidget>
+#include <QMainWindow>
 
 class QCalendarWidget;
 class QLineEdit;
@@ -20,8 +22,9 @@ namespace crepusk {
 class Crepusk;
 class CalendarMenu;
 class PhaseCalendar;
+class MainMenu;
 
-class MainWindow final : public QWidget {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
 public:
@@ -32,9 +35,23 @@ public:
     QLineEdit* txtCrepusk() const { return m_txtCrepusk; }
     QLineEdit* txtLocation() const { return m_txtLocation; }
     CalendarMenu* calendarMenu() const { return m_calendarMenu; }
+    MainMenu* mainMenu() const { return m_mainMenu; }
+    // The area below the menu bar that holds the controls.
+    QWidget* clientArea() const { return centralWidget(); }
     // Picks day in the calendar as a click on it does: the day handler runs,
     // also when the day is already the selected one.
     void pickDay(const QDate& day);
+    // Picks the same day months away (the month's last day when it is
+    // shorter), as Page Up and Page Down in the calendar do.
+    void pickMonthsAway(int months);
+    // Change Location: shows the location dialog.
+    void showLocation();
+    // Raises the window, as a second start of the program asks; action, when
+    // given, is a desktop entry action ("find-place", "year-chart") to run.
+    void activateFromDesktop(const QString& action);
+    // The View menu's choices as the program holds them: ticks and the
+    // calendar's phase symbols.
+    void showViewChoices();
 
 signals:
     void closed();
@@ -50,7 +67,6 @@ private:
     QString onSelCalDayToolTip(const QDate& day);
     void onCmdLocationClick();
     void onCmdAboutClick();
-    void onHelpKey();
 
     Crepusk& m_app;
     PhaseCalendar* m_selCal;
@@ -61,6 +77,7 @@ private:
     // The selection changed since the last press on the calendar's days.
     bool m_pickedSinceLastPress = false;
     CalendarMenu* m_calendarMenu;
+    MainMenu* m_mainMenu;
 };
 
 }  // namespace crepusk

@@ -10,6 +10,7 @@
 #include "app/crepusk.h"
 #include "app/display_probe.h"
 #include "app/main_window.h"
+#include "app/single_instance.h"
 #include "platform/city_folder.h"
 #include "ui/arrow_icon_style.h"
 
@@ -21,6 +22,15 @@ namespace {
 bool displayMissing() {
     return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
            qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// The desktop entry's action asked for on the command line ("--find-place"
+// is "find-place"), else empty.
+QString desktopAction(const QStringList& arguments) {
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == "--find-place" || argument == "--year-chart") return argument.mid(2);
+    }
+    return QString();
 }
 
 }  // namespace
@@ -59,11 +69,19 @@ int runApp(int argc, char** argv, const ShownHook& whenShown) {
     // The About box may stay open after the main window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // One window per session: a second start hands over to the first and ends.
+    const QString action = desktopAction(QCoreApplication::arguments());
+    SingleInstance instance;
+    if (instance.claim(action) == SingleInstance::Outcome::HandedOver) return 0;
+
     Crepusk program(cityFolder(QCoreApplication::applicationDirPath()));
     program.start();
+    instance.setHandler(
+        [&program](const QString& asked) { program.mainWindow()->activateFromDesktop(asked); });
     // The main window's icon, decoded once, serves every window.
     QApplication::setWindowIcon(program.mainWindow()->windowIcon());
     program.mainWindow()->show();
+    if (!action.isEmpty()) program.mainWindow()->activateFromDesktop(action);
     if (whenShown) whenShown(*program.mainWindow());
     return QApplication::exec();
 }

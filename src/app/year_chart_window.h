@@ -59,6 +59,8 @@ public:
 
     // Draws the chart again when the year, the place or the method changed.
     void refresh();
+    // Save Picture...: asks where, then writes the chart at the size shown.
+    void savePicture() { onCmdSavePictureClicked(); }
 
 protected:
     void showEvent(QShowEvent* event) override;

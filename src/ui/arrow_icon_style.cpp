@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPen>
 #include <QPixmap>
 #include <QPolygonF>
 #include <algorithm>
@@ -67,6 +68,47 @@ private:
     bool m_pointsLeft;
 };
 
+// The menu bar's "more" button (it shows when the menus do not fit): a double
+// chevron in the button text colour, pointing right or down.
+class ChevronIconEngine final : public QIconEngine {
+    Q_DISABLE_COPY_MOVE(ChevronIconEngine)
+
+public:
+    explicit ChevronIconEngine(bool pointsDown) : m_pointsDown(pointsDown) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        const QPalette::ColorGroup group =
+            mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
+        const qreal u = std::min(rect.width(), rect.height()) / 8.0;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(QApplication::palette().color(group, QPalette::ButtonText), u,
+                             Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->translate(QRectF(rect).center());
+        if (m_pointsDown) painter->rotate(90);
+        for (qreal x : {-2.0 * u, 0.5 * u}) {
+            painter->drawPolyline(
+                QPolygonF({QPointF(x - 0.75 * u, -2 * u), QPointF(x + 1.25 * u, 0),
+                           QPointF(x - 0.75 * u, 2 * u)}));
+        }
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return picture;
+    }
+
+    QIconEngine* clone() const override { return new ChevronIconEngine(m_pointsDown); }
+    QString key() const override { return QStringLiteral("crepusk-chevron"); }
+
+private:
+    bool m_pointsDown;
+};
+
 }  // namespace
 
 bool ArrowIconStyle::followsIconTheme() {
@@ -78,6 +120,11 @@ QIcon ArrowIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOpti
                                    const QWidget* widget) const {
     if ((standardIcon == SP_ArrowLeft || standardIcon == SP_ArrowRight) && !followsIconTheme()) {
         return QIcon(new ArrowIconEngine(standardIcon == SP_ArrowLeft));
+    }
+    if ((standardIcon == SP_ToolBarHorizontalExtensionButton ||
+         standardIcon == SP_ToolBarVerticalExtensionButton) &&
+        !followsIconTheme()) {
+        return QIcon(new ChevronIconEngine(standardIcon == SP_ToolBarVerticalExtensionButton));
     }
     return QProxyStyle::standardIcon(standardIcon, option, widget);
 }

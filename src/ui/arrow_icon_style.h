@@ -6,7 +6,9 @@
 // (no theme name, or only the "hicolor" base theme, which holds no arrows)
 // asking the style for an arrow icon would make the toolkit parse the icon
 // theme's index and decode arrow pictures at three sizes, all to show two
-// small arrows. Where a desktop names an icon theme, its arrows are used.
+// small arrows. The same holds for the menu bar's "more" chevron, which the
+// menu bar asks for when it is made. Where a desktop names an icon theme, its
+// arrows are used.
 // Every other part of the look is the wrapped style's.
 
 #include <QProxyStyle>

@@ -1,17 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/phase_calendar.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextCharFormat>
 #include <algorithm>
 
 #include "ui/calendar_accessible.h"
+#include "ui/contrast.h"
 
 namespace crepusk {
 
 PhaseCalendar::PhaseCalendar(QWidget* parent) : QCalendarWidget(parent) {
     installCalendarAccessible();
+    showWeekendColour();
+}
+
+void PhaseCalendar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) showWeekendColour();
+    QCalendarWidget::changeEvent(event);
+}
+
+void PhaseCalendar::showWeekendColour() {
+    // The navigation bar is the highlight colour with the highlighted text on
+    // it; a desktop's light highlight is darkened until that text reads.
+    QPalette own = palette();
+    QColor bar = own.color(QPalette::Highlight);
+    const QColor barText = own.color(QPalette::HighlightedText);
+    for (int step = 0; step < 12 && contrastRatio(barText, bar) < 4.5; ++step) {
+        bar = relativeLuminance(barText) > 0.5 ? bar.darker(112) : bar.lighter(112);
+    }
+    if (bar != own.color(QPalette::Highlight)) {
+        own.setColor(QPalette::Highlight, bar);
+        setPalette(own);  // comes back here once, with nothing left to change
+    }
+    const QColor red =
+        readableOn(palette().color(QPalette::Base), {QColor(200, 0, 0), QColor(255, 128, 128)});
+    for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        QTextCharFormat format = weekdayTextFormat(day);
+        if (format.foreground().color() == red) continue;
+        format.setForeground(red);
+        setWeekdayTextFormat(day, format);
+    }
 }
 
 void PhaseCalendar::setPhaseSource(PhaseSource source) {
@@ -34,7 +66,12 @@ void PhaseCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) 
         phaseSymbolBox(QRectF(rect), metrics.horizontalAdvance(number), metrics.height());
     if (box.isEmpty()) return;
     painter->save();
-    drawPhaseSymbol(*painter, box, *phase, palette().color(QPalette::Text), QColor(255, 236, 150));
+    // On a dark base the dark part stays dark and the rim takes the text's
+    // light colour, so that a new moon is a dark disc that shows.
+    const QColor text = palette().color(QPalette::Text);
+    const bool darkBase = relativeLuminance(palette().color(QPalette::Base)) < 0.2;
+    drawPhaseSymbol(*painter, box, *phase, darkBase ? QColor(0, 0, 0) : text, QColor(255, 236, 150),
+                    text);
     painter->restore();
 }
 
@@ -52,7 +89,7 @@ QRectF phaseSymbolBox(const QRectF& cell, qreal numberWidth, qreal numberHeight)
 }
 
 void drawPhaseSymbol(QPainter& painter, const QRectF& box, PrincipalPhase phase, const QColor& ink,
-                     const QColor& light) {
+                     const QColor& light, const QColor& rimColour) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QRectF disc = box.adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(Qt::NoPen);
@@ -67,7 +104,7 @@ void drawPhaseSymbol(QPainter& painter, const QRectF& box, PrincipalPhase phase,
         painter.setBrush(light);
         painter.drawPath(half);
     }
-    QPen rim(ink);
+    QPen rim(rimColour.isValid() ? rimColour : ink);
     rim.setWidthF(1);
     painter.setPen(rim);
     painter.setBrush(Qt::NoBrush);

@@ -76,11 +76,15 @@ protected:
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(menu->isVisible());
         QStringList texts;
-        for (QAction* a : menu->actions()) texts.append(a->text());
+        // The entries are the menu bar's, mnemonics and all.
+        QAction* entry = nullptr;
+        for (QAction* a : menu->actions()) {
+            texts.append(QString(a->text()).remove('&'));
+            if (a->objectName() == action) entry = a;
+        }
         EXPECT_EQ(
             str(texts.join('|')),
-            "Find a Place...||Export Month...|Export Year...|Year Chart...|&Day...||Precise Times");
-        auto* entry = menu->findChild<QAction*>(action);
+            "Find a Place...||Export Month...|Export Year...|Year Chart...|Day...||Precise Times");
         ASSERT_NE(entry, nullptr);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
         EXPECT_FALSE(menu->isVisible());

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 #include <string>
 
 #include "solar/engine.h"
@@ -333,7 +334,10 @@ TEST_F(MainWindowTest, HelpKeyOpensTheHelpFileWhenItExists) {
     startWith("N");
     QStringList opened;
     app().setHelpFolder(folder());
-    app().setHelpOpener([&opened](const QString& helpFile) { opened.append(helpFile); });
+    app().setHelpOpener([&opened](const QUrl& manual) {
+        opened.append(manual.toLocalFile());
+        return true;
+    });
     mainWindow()->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
 

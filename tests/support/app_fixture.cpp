@@ -45,6 +45,12 @@ void AppFixture::start() {
     m_app->setNotifier([this](QWidget*, const QString& text) { messages.append(text); });
     m_app->setAboutOpener([](QWidget*) -> QWidget* { return nullptr; });
     m_app->setClock([this] { return today; });
+    // No test opens a real viewer: manuals are recorded.
+    m_app->setHelpFolder(m_dir.path());
+    m_app->setHelpOpener([this](const QUrl& manual) {
+        manuals.append(manual);
+        return true;
+    });
     // Never the user's own settings file.
     m_app->setSettingsFile(m_dir.filePath("settings.ini"));
     if (cityFileReader) m_app->setCityFileReader(cityFileReader);

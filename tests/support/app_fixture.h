@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,8 @@ protected:
     void pickCity(int row);
 
     QStringList messages;
+    // What Help > Manual handed to the desktop's viewer.
+    QList<QUrl> manuals;
     // The date start-up takes as today: a winter day, outside daylight saving.
     QDate today{2025, 1, 15};
     // When set, reads the city files in place of the real reader.

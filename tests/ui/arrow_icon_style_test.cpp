@@ -55,6 +55,12 @@ TEST(ArrowIconStyle, WithoutADesktopThemeTheArrowsAreDrawnAtAnySize) {
         EXPECT_NE(left.pixmap(16, 16).toImage(), right.pixmap(16, 16).toImage());
         EXPECT_NE(left.pixmap(16, QIcon::Disabled).toImage(),
                   left.pixmap(16, QIcon::Normal).toImage());
+        // The menu bar's "more" chevrons, likewise.
+        const QIcon right2 = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        const QIcon down2 = style.standardIcon(QStyle::SP_ToolBarVerticalExtensionButton);
+        EXPECT_TRUE(right2.availableSizes().isEmpty());
+        EXPECT_GT(visiblePixels(right2, 16), 16);
+        EXPECT_NE(right2.pixmap(16, 16).toImage(), down2.pixmap(16, 16).toImage());
     }
 }
 
