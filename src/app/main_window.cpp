@@ -39,7 +39,7 @@ QLineEdit* resultBox(QWidget* parent, const char* name, const QString& accessibl
     // The light base the red and blue were chosen for, under a dark desktop too.
     QPalette pal = box->palette();
     pal.setColor(QPalette::Base, QColor(255, 255, 255));
-    // (The sunset's red is 224, 0, 0: 5:1 on white, where pure red is 4:1.)
+    // (The sunset's red is the window's own pure red, 4:1 on this white.)
     pal.setColor(QPalette::Text, colour);
     box->setPalette(pal);
     return box;
@@ -76,7 +76,7 @@ MainWindow::MainWindow(Crepusk& app) : m_app(app) {
     m_calendarMenu = new CalendarMenu(m_app, *m_selCal);
 
     m_txtCrepusk = resultBox(client, "txtCrepusk", "Sunset time", twipsRect(1200, 3240, 1695, 525),
-                             QColor(224, 0, 0), 15.75);
+                             QColor(255, 0, 0), 15.75);
 
     m_cmdLocation = new WrappingButton("Change Location", WrappingButton::Wrap::AtBlanks, client);
     m_cmdLocation->setObjectName("cmdLocation");
