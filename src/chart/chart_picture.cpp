@@ -46,8 +46,10 @@ QByteArray chartPicture(const YearChart& chart, QSize size, PictureFormat format
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(), size));
     svg.setResolution(96);
-    svg.setTitle(QString::fromStdString(chart.title));
-    svg.setDescription(yearSummaryText(chart));
+    // The generator writes both into the markup as they are: a place named
+    // "Trinidad & Tobago" is escaped here, or no XML reader takes the file.
+    svg.setTitle(QString::fromStdString(chart.title).toHtmlEscaped());
+    svg.setDescription(yearSummaryText(chart).toHtmlEscaped());
     QPainter painter(&svg);
     paintYearChart(painter, chart, size);
     painter.end();
