@@ -26,24 +26,38 @@ constexpr std::array<Band, 5> kBands = {{
     {SkyState::Night, "night", nullptr, nullptr},
 }};
 
-bool above(const std::vector<DayRow>& rows, const DayRow& today, const Band& band,
+// Whether the sun is above the band's lower edge at utcSeconds: by the latest
+// crossing of the edge before then, unless a day after that crossing's, up to
+// today (rows[today]), has the sun on one side of the edge all day; the
+// latest such day decides.
+bool above(const std::vector<DayRow>& rows, std::size_t today, const Band& band,
            std::int64_t utcSeconds) {
     std::optional<std::int64_t> latest;
+    std::size_t latestRow = 0;
     bool rose = false;
-    for (const DayRow& row : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         for (bool rising : {true, false}) {
-            const RowEvent& event = row.*(rising ? band.rising : band.setting);
+            const RowEvent& event = rows[i].*(rising ? band.rising : band.setting);
             if (event.kind != EventKind::Time) continue;
-            const std::int64_t at = eventUtcSeconds(row, event);
+            const std::int64_t at = eventUtcSeconds(rows[i], event);
             if (at <= utcSeconds && (!latest || at >= *latest)) {
                 latest = at;
+                latestRow = i;
                 rose = rising;
             }
         }
     }
-    if (latest) return rose;
-    return (today.*band.rising).kind == EventKind::SunUpAllDay ||
-           (today.*band.setting).kind == EventKind::SunUpAllDay;
+    const std::size_t first = latest ? latestRow + 1 : 0;
+    for (std::size_t i = today + 1; i-- > first;) {
+        const EventKind rising = (rows[i].*band.rising).kind;
+        const EventKind setting = (rows[i].*band.setting).kind;
+        if (rising == EventKind::SunUpAllDay || setting == EventKind::SunUpAllDay) return true;
+        if (rising != EventKind::Time && setting != EventKind::Time &&
+            (rising == EventKind::SunDownAllDay || setting == EventKind::SunDownAllDay)) {
+            return false;
+        }
+    }
+    return latest && rose;
 }
 
 }  // namespace
@@ -67,7 +81,7 @@ SkyState skyStateAt(const TablePlace& place, std::int64_t utcSeconds, bool stand
         epochDayOf(utcSeconds + std::int64_t{utcOffsetAt(place, utcSeconds, standardTime)} * 60);
     const std::vector<DayRow> rows =
         dayTable(place, dateOfDaysSinceEpoch(day - 3), dateOfDaysSinceEpoch(day + 1), standardTime);
-    const DayRow& today = rows.size() > 3 ? rows[3] : rows.back();
+    const std::size_t today = rows.size() > 3 ? 3 : rows.size() - 1;
     for (const Band& band : kBands) {
         if (!band.rising || above(rows, today, band, utcSeconds)) return band.state;
     }
