@@ -114,7 +114,8 @@ class Poles(unittest.TestCase):
         svg = read_svg(self, output("--lat", "90.00N", "--lon", "0.00E", "--zone", "WUT",
                                     "--year", "2026", "--format", "svg", env=EPOCH))
         desc = svg.find(f"{SVG}desc").text
-        up = sum(r["note"].startswith("sun up all day") for r in csv_rows(
+        # Whole days: a day with a rise or a set (one polar event) is not one.
+        up = sum(r["day_length"] == "24:00" for r in csv_rows(
             "--lat", "90.00N", "--lon", "0.00E", "--zone", "WUT", "--year", "2026"))
         self.assertGreater(up, 170)
         self.assertIn(f"The sun is up all day on {up} days.", desc)
