@@ -506,6 +506,17 @@ class StatesNearThePolarDay(unittest.TestCase):
     WINDOWS = [("2026-04-15", 8), ("2026-08-20", 10), ("2026-09-20", 8), ("2026-10-22", 8),
                ("2026-02-10", 8)]
 
+    def test_the_first_moments_after_a_polar_day(self):
+        # Local midnights whose sun lies within a fraction of a degree of a
+        # band's edge: the day's own first crossing (a sunrise at 00:25, a
+        # nautical dawn at 00:21) says the sun is still below it.
+        for now, state in (("2026-08-25T00:00", "civil"), ("2026-08-25T00:20", "civil"),
+                           ("2026-08-25T00:30", "day"), ("2026-09-24T00:00", "astronomical"),
+                           ("2026-09-24T00:30", "nautical"), ("2026-08-24T23:59", "day")):
+            with self.subTest(now=now):
+                self.assertEqual(output(*LONGYEARBYEN, "--state", "--now", now).decode(),
+                                 state + "\n")
+
     def test_state_matches_the_sun(self):
         observer = ephem.Observer()
         observer.lat, observer.lon = str(78 + 13 / 60), str(15 + 38 / 60)
