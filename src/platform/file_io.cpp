@@ -210,12 +210,20 @@ int replaceFileWhole(const QString& path, std::string_view bytes) {
         (folder.isEmpty() ? QByteArray() : folder + (folder.endsWith('/') ? "" : "/")) + "." +
         name + ".XXXXXX";
     TemporaryGuard guard;
+    // The ending signals wait while the file is made and armed, so that none
+    // comes between the two.
+    sigset_t ending{}, previousMask{};
+    ::sigemptyset(&ending);
+    for (const int signal : kEndingSignals) ::sigaddset(&ending, signal);
+    ::pthread_sigmask(SIG_BLOCK, &ending, &previousMask);
     Descriptor file(::mkstemp(temporary.data()));
-    if (!file.valid()) return errno;
-    guard.arm(temporary);
+    const int made = errno;
+    if (file.valid()) guard.arm(temporary);
+    ::pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+    if (!file.valid()) return made;
     const auto discard = [&](int error) {
-        guard.disarm();
         ::unlink(temporary.constData());
+        guard.disarm();
         return error;
     };
     mode_t mode = 0;
