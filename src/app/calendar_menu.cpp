@@ -164,10 +164,10 @@ void CalendarMenu::exportShown(ExportSpan span) {
     } else if (!leftOut.empty()) {
         m_app.notify(QString("\"%1\" is written without %2 event(s) whose UTC date lies outside "
                              "0001-01-01..9999-12-31, which an iCalendar file cannot hold: %3.")
-                         .arg(QDir::toNativeSeparators(target.path))
-                         .arg(leftOut.size())
-                         .arg(QString::fromStdString(leftOut.front()) +
-                              (leftOut.size() > 1 ? ", ..." : "")));
+                         .arg(QDir::toNativeSeparators(target.path),
+                              QString::number(leftOut.size()),
+                              QString::fromStdString(leftOut.front()) +
+                                  (leftOut.size() > 1 ? ", ..." : "")));
     }
 }
 

@@ -75,9 +75,7 @@ void reportLoadProblems(Crepusk& app, const QString& fileName, const CityFileRea
     if (skipped > 0) {
         app.notify(QString("%1 holds more than %2 cities. The first %2 are listed; %3 "
                            "more lines were left out.")
-                       .arg(fileName)
-                       .arg(kMaxCities)
-                       .arg(skipped));
+                       .arg(fileName, QString::number(kMaxCities), QString::number(skipped)));
     }
 }
 

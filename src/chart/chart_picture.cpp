@@ -46,8 +46,10 @@ QByteArray chartPicture(const YearChart& chart, QSize size, PictureFormat format
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(), size));
     svg.setResolution(96);
-    svg.setTitle(QString::fromStdString(chart.title));
-    svg.setDescription(yearSummaryText(chart));
+    // The generator writes both into the markup as they are: a place named
+    // "Trinidad & Tobago" is escaped here, or no XML reader takes the file.
+    svg.setTitle(QString::fromStdString(chart.title).toHtmlEscaped());
+    svg.setDescription(yearSummaryText(chart).toHtmlEscaped());
     QPainter painter(&svg);
     paintYearChart(painter, chart, size);
     painter.end();
@@ -87,10 +89,12 @@ QString yearSummaryText(const YearChart& chart) {
                               chartDateText(chart, summary.shortest->first),
                               lengthText(summary.shortest->second));
     }
+    // Whole days only: a day on which the sun rises or sets is not counted.
     int up = 0, down = 0;
     for (const DayRow& row : chart.rows) {
-        up += row.sunrise.kind == EventKind::SunUpAllDay;
-        down += row.sunrise.kind == EventKind::SunDownAllDay;
+        const std::optional<int> length = dayLengthMinutes(row);
+        up += length == 24 * 60;
+        down += length == 0;
     }
     if (up > 0) sentences << QString("The sun is up all day on %1 days.").arg(up);
     if (down > 0) sentences << QString("The sun is down all day on %1 days.").arg(down);

@@ -30,7 +30,10 @@ void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 std::unique_ptr<QCoreApplication> makeTableApplication(int& argc, char** argv, bool picture) {
     if (!picture) return std::make_unique<QCoreApplication>(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A picture needs no display: whatever platform the environment names (a
+    // cron job or a service may inherit a desktop's xcb without its display),
+    // it is drawn on the offscreen one, which cannot fail to start.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     qtHandler = qInstallMessageHandler(onQtMessage);
     return std::make_unique<QGuiApplication>(argc, argv);
 }

@@ -16,8 +16,8 @@ namespace crepusk {
 
 bool isPictureFormat(TableFormat format);
 
-// The application object: for a picture a QGuiApplication, on the offscreen
-// platform unless QT_QPA_PLATFORM names another, so that no display is
+// The application object: for a picture a QGuiApplication, always on the
+// offscreen platform (whatever QT_QPA_PLATFORM names), so that no display is
 // needed; else a QCoreApplication.
 std::unique_ptr<QCoreApplication> makeTableApplication(int& argc, char** argv, bool picture);
 

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -43,10 +44,10 @@ constexpr int kFailure = 1;
 constexpr int kUsage = 2;
 
 // One line on standard error; control characters (a city's name, an
-// argument) are shown as "?".
+// argument), C1 as well as C0, are shown as "?".
 void say(QString line) {
     for (QChar& c : line) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = u'?';
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)) c = u'?';
     }
     std::fprintf(stderr, "crepusk-table: %s\n", line.toUtf8().constData());
 }
@@ -58,7 +59,7 @@ std::optional<UtcTime> stampNow() {
     QDateTime now = QDateTime::currentDateTimeUtc();
     const QString given = qEnvironmentVariable("SOURCE_DATE_EPOCH");
     if (!given.isEmpty()) {
-        static const QRegularExpression digits("^[0-9]{1,12}$");
+        static const QRegularExpression digits("^[0-9]{1,12}\\z");
         const qint64 epoch = digits.match(given).hasMatch() ? given.toLongLong() : -1;
         if (epoch < 0 || epoch >= 253402300800) return std::nullopt;
         now = QDateTime::fromSecsSinceEpoch(epoch, QTimeZone::utc());
@@ -217,6 +218,9 @@ int runQuery(const TableOptions& options, const TablePlace& place) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Past a file-size limit (ulimit -f, LimitFSIZE=) a write fails with
+    // EFBIG, which is reported, instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The options decide the application object: a picture needs Qt Gui.
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -243,11 +247,12 @@ int main(int argc, char** argv) {
             systemPlaces().find(*options.listPlaces, systemPlaces().size());
         if (found.empty()) {
             say(QString("no place \"%1\" among the %2 places of the gazetteer")
-                    .arg(*options.listPlaces)
-                    .arg(systemPlaces().size()));
+                    .arg(*options.listPlaces, QString::number(systemPlaces().size())));
             return kFailure;
         }
-        return writeOut(std::nullopt, placeListing(found).toStdString()).isEmpty() ? 0 : kFailure;
+        const QString error = writeOut(options.output, placeListing(found, options.format));
+        if (!error.isEmpty()) say(error);
+        return error.isEmpty() ? 0 : kFailure;
     }
     const std::optional<UtcTime> stamp = stampNow();
     if (!stamp && (options.format == TableFormat::Ics || picture)) {

@@ -20,7 +20,7 @@ struct Failure {
 // "40.45N", "74W", "151.13e": degrees, optional minutes, a direction letter.
 TypedCoordinate readCoordinate(const QString& option, const QString& text, int maxDegrees,
                                const QString& letters) {
-    static const QRegularExpression pattern(R"(^(\d{1,3})(?:\.(\d{1,2}))?([A-Za-z])$)");
+    static const QRegularExpression pattern(R"(^(\d{1,3})(?:\.(\d{1,2}))?([A-Za-z])\z)");
     const QRegularExpressionMatch match = pattern.match(text);
     const QString direction = match.hasMatch() ? match.captured(3).toUpper() : QString();
     const QString hint =
@@ -33,8 +33,7 @@ TypedCoordinate readCoordinate(const QString& option, const QString& text, int m
     const int minutes = coordinate.minutes.toInt();
     if (minutes >= 60 || degrees > maxDegrees || (degrees == maxDegrees && minutes > 0)) {
         throw Failure{QString("--%1 %2 is out of range (at most %3 degrees, minutes below 60)")
-                          .arg(option, text)
-                          .arg(maxDegrees)};
+                          .arg(option, text, QString::number(maxDegrees))};
     }
     return coordinate;
 }
@@ -42,7 +41,7 @@ TypedCoordinate readCoordinate(const QString& option, const QString& text, int m
 // "+5:45", "-9:30", "+12:45": the zone table's first entry with that
 // offset, else an entry made for it. Offsets run from -12:00 to +14:00.
 std::optional<QString> zoneEntryOfOffset(const QString& text) {
-    static const QRegularExpression pattern(R"(^(?:UTC)?([+-])(\d{1,2}):(\d{2})$)",
+    static const QRegularExpression pattern(R"(^(?:UTC)?([+-])(\d{1,2}):(\d{2})\z)",
                                             QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(text.trimmed());
     if (!match.hasMatch()) return std::nullopt;
@@ -95,7 +94,7 @@ TableFormat formatOf(const QString& text) {
 
 // Reads "YYYY", "YYYY-MM" or "YYYY-MM-DD" (by the number of parts expected).
 CivilDate readDate(const QString& option, const QString& text, int parts) {
-    static const QRegularExpression pattern(R"(^(\d{4})(?:-(\d{2}))?(?:-(\d{2}))?$)");
+    static const QRegularExpression pattern(R"(^(\d{4})(?:-(\d{2}))?(?:-(\d{2}))?\z)");
     const char* forms[] = {"", "YYYY, as 2025", "YYYY-MM, as 2025-03", "YYYY-MM-DD, as 2025-03-01"};
     const QRegularExpressionMatch match = pattern.match(text);
     const int given = !match.hasMatch()              ? 0
@@ -125,10 +124,7 @@ double numberOf(const QString& option, const QString& text, double low, double h
     const double value = text.trimmed().toDouble(&ok);
     if (!ok || !(value >= low && value <= high)) {
         throw Failure{QString("--%1 takes a number from %2 to %3, not \"%4\"")
-                          .arg(option)
-                          .arg(low)
-                          .arg(high)
-                          .arg(text)};
+                          .arg(option, QString::number(low), QString::number(high), text)};
     }
     return value;
 }
@@ -151,7 +147,7 @@ ColumnSet columnsOf(const QString& text) {
 
 // "-0:30", "+1:15", "2:00": hours and minutes, at most a day either way.
 int readOffset(const QString& option, const QString& text) {
-    static const QRegularExpression pattern(R"(^([+-]?)(\d{1,2}):(\d{2})$)");
+    static const QRegularExpression pattern(R"(^([+-]?)(\d{1,2}):(\d{2})\z)");
     const QRegularExpressionMatch match = pattern.match(text);
     const int hours = match.captured(2).toInt();
     const int minutes = match.captured(3).toInt();
@@ -166,7 +162,7 @@ int readOffset(const QString& option, const QString& text) {
 // zone, the place's clock.
 ClockReading readMoment(const QString& option, const QString& text) {
     static const QRegularExpression pattern(
-        R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2})(?::(\d{2}))?(Z|([+-])(\d{2}):(\d{2}))?$)");
+        R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2})(?::(\d{2}))?(Z|([+-])(\d{2}):(\d{2}))?\z)");
     const QRegularExpressionMatch match = pattern.match(text);
     const auto number = [&](int i) { return match.captured(i).toInt(); };
     const bool valid = match.hasMatch() && number(1) >= 1 && number(2) >= 1 && number(2) <= 12 &&
@@ -199,6 +195,22 @@ QString eventOf(const QString& option, const QString& name) {
         QString("--%1 takes one of %2; \"%3\" is not one").arg(option, names.join(", "), name)};
 }
 
+// --events: the columns a calendar writes an event of each day for, those of
+// the sun's crossings that have a summary; the others (solar noon, golden and
+// blue hours, angles) are refused, not met with an empty calendar.
+QString calendarEventOf(const QString& name) {
+    QStringList names;
+    for (const DayColumn& column : dayColumns()) {
+        if (!column.event || column.icsSummary.empty()) continue;
+        const QString known =
+            QString::fromUtf8(column.name.data(), static_cast<qsizetype>(column.name.size()));
+        if (known == name) return name;
+        names << known;
+    }
+    throw Failure{
+        QString("--events takes one or more of %1; \"%2\" is not one").arg(names.join(", "), name)};
+}
+
 SkyState stateOf(const QString& name) {
     if (const std::optional<SkyState> state = skyStateNamed(name.toStdString())) return *state;
     throw Failure{
@@ -216,7 +228,7 @@ void readCalendarChoices(const QCommandLineParser& parser, TableOptions& options
     if (alarm) options.alarmMinutes = readOffset("alarm", parser.value("alarm"));
     if (!events) return;
     for (const QString& name : parser.value("events").split(u',')) {
-        const QString event = eventOf("events", name.trimmed());
+        const QString event = calendarEventOf(name.trimmed());
         if (options.icsEvents.contains(event)) {
             throw Failure{QString("--events names %1 twice").arg(event)};
         }
@@ -261,8 +273,14 @@ void readAction(const QCommandLineParser& parser, TableOptions& options) {
     if (wait) options.action = TableAction::Wait;
     if (is) options.action = TableAction::Is;
     if (state) options.action = TableAction::State;
-    if (next || wait)
-        options.event = eventOf(next ? "next" : "wait", parser.value(next ? "next" : "wait"));
+    if (next || wait) {
+        const QString option = next ? "next" : "wait";
+        options.event = eventOf(option, parser.value(option));
+        if (options.event.startsWith("angle_") && !options.angle) {
+            throw Failure{QString("--%1 %2 needs the sun's altitude: give --angle DEGREES")
+                              .arg(option, options.event)};
+        }
+    }
     if (is) options.isState = stateOf(parser.value("is"));
 
     if (parser.isSet("offset")) {
@@ -416,15 +434,42 @@ void readPictureChoices(const QCommandLineParser& parser, TableOptions& options)
         const int value = parser.value(option).trimmed().toInt(&ok);
         if (!ok || value < low || value > high) {
             throw Failure{QString("--%1 takes a whole number of pixels from %2 to %3, not \"%4\"")
-                              .arg(option)
-                              .arg(low)
-                              .arg(high)
-                              .arg(parser.value(option))};
+                              .arg(option, QString::number(low), QString::number(high),
+                                   parser.value(option))};
         }
         return value;
     };
     if (parser.isSet("width")) options.width = pixels("width", 320, 8000);
     if (parser.isSet("height")) options.height = pixels("height", 240, 8000);
+}
+
+// --list-places with --format text, csv or json and --output; nothing else
+// applies to it.
+TableOptions listPlacesOptions(const QCommandLineParser& parser) {
+    TableOptions options;
+    options.listPlaces = parser.value("list-places");
+    if (options.listPlaces->trimmed().isEmpty()) {
+        throw Failure{"--list-places needs the name of a town, such as Utrecht"};
+    }
+    for (const QString& name : parser.optionNames()) {
+        if (name != "list-places" && name != "format" && name != "output") {
+            throw Failure{QString("--%1 does not go with --list-places, which takes --format "
+                                  "text, csv or json and --output")
+                              .arg(name)};
+        }
+    }
+    if (parser.isSet("format")) {
+        options.format = formatOf(parser.value("format"));
+        if (options.format != TableFormat::Text && options.format != TableFormat::Csv &&
+            options.format != TableFormat::Json) {
+            throw Failure{"--list-places writes text, csv or json"};
+        }
+    }
+    if (parser.isSet("output")) {
+        if (parser.value("output").isEmpty()) throw Failure{"--output needs a file name"};
+        options.output = parser.value("output");
+    }
+    return options;
 }
 
 TableOptions parse(const QStringList& arguments, CivilDate today) {
@@ -487,10 +532,7 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
     options.version = parser.isSet(version);
     if (options.help || options.version) return options;
 
-    if (parser.isSet(listPlaces)) {
-        options.listPlaces = parser.value(listPlaces);
-        return options;
-    }
+    if (parser.isSet(listPlaces)) return listPlacesOptions(parser);
     if (parser.isSet(city)) options.city = parser.value(city);
     if (parser.isSet(place)) {
         options.place = parser.value(place);

@@ -115,9 +115,8 @@ std::optional<CityEntry> cityEntry(const TableOptions& options, const QString& c
                         .arg(cityFolder);
         } else if (!found.candidates.isEmpty()) {
             error = QString("\"%1\" names %2 cities: %3; give one with its state or country")
-                        .arg(*options.city)
-                        .arg(found.candidates.size())
-                        .arg(found.candidates.join("; "));
+                        .arg(*options.city, QString::number(found.candidates.size()),
+                             found.candidates.join("; "));
         } else if (!found.entry) {
             error = QString("no city \"%1\" in CITIES.TXT or city.txt in %2")
                         .arg(*options.city, cityFolder);
@@ -174,8 +173,7 @@ PlaceSource gazetteerPlace(const TableOptions& options) {
     const std::vector<GazetteerRecord> found = systemPlaces().find(*options.place, kNamed);
     if (found.empty()) {
         resolved.error = QString("no place \"%1\" among the %2 places of the gazetteer")
-                             .arg(*options.place)
-                             .arg(systemPlaces().size());
+                             .arg(*options.place, QString::number(systemPlaces().size()));
         return source;
     }
     const GazetteerRecord& best = found.front();

@@ -40,9 +40,9 @@ QueryAnswer answerQuery(const TableOptions& options, const TablePlace& place,
     if (!next) {
         answer.status = 1;
         answer.error = QString("no %1 at %2 within %3 days after %4")
-                           .arg(options.event, QString::fromStdString(place.name))
-                           .arg(kNextEventSearchDays)
-                           .arg(QString::fromStdString(isoUtcText(nowUtcSeconds)));
+                           .arg(options.event, QString::fromStdString(place.name),
+                                QString::number(kNextEventSearchDays),
+                                QString::fromStdString(isoUtcText(nowUtcSeconds)));
         return answer;
     }
     if (options.action == TableAction::Wait) {

@@ -48,8 +48,7 @@ std::optional<QString> findCityFilePath(const QString& folder, const QString& na
 
 QString tooLargeText(const QString& fileName) {
     return QString("%1 is larger than %2 MB, more than a city file may hold; it was not read.")
-        .arg(fileName)
-        .arg(kMaxCityFileBytes / (1024 * 1024));
+        .arg(fileName, QString::number(kMaxCityFileBytes / (1024 * 1024)));
 }
 
 CityFileRead readCityFile(const QString& path) {

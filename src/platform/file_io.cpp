@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
 #include <QFile>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
 
 namespace crepusk {
 
@@ -106,6 +110,87 @@ LinkChainEnd endOfLinks(const QByteArray& path) {
     }
 }
 
+namespace {
+
+// The temporary file a signal that ends the program removes first.
+char g_temporary[PATH_MAX + 1];
+volatile sig_atomic_t g_armed = 0;
+constexpr std::array<int, 3> kEndingSignals = {SIGTERM, SIGINT, SIGHUP};
+std::array<struct sigaction, kEndingSignals.size()> g_previous{};
+
+void onEndingSignal(int signal) {
+    if (g_armed) ::unlink(g_temporary);
+    g_armed = 0;
+    // The signal again, with the disposition it had: the program ends, or
+    // its own handler runs, as without the write.
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+        if (kEndingSignals[i] == signal) ::sigaction(signal, &g_previous[i], nullptr);
+    }
+    ::raise(signal);
+}
+
+// While it lives, the ending signals remove the temporary file armed.
+class TemporaryGuard {
+public:
+    TemporaryGuard() {
+        struct sigaction action {};
+        action.sa_handler = onEndingSignal;
+        ::sigemptyset(&action.sa_mask);
+        for (const int signal : kEndingSignals) ::sigaddset(&action.sa_mask, signal);
+        for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+            ::sigaction(kEndingSignals[i], nullptr, &g_previous[i]);
+            // An ignored signal (nohup) stays ignored: it ends nothing.
+            if (g_previous[i].sa_handler == SIG_IGN) continue;
+            ::sigaction(kEndingSignals[i], &action, nullptr);
+            m_installed[i] = true;
+        }
+    }
+    ~TemporaryGuard() {
+        g_armed = 0;
+        for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+            if (m_installed[i]) ::sigaction(kEndingSignals[i], &g_previous[i], nullptr);
+        }
+    }
+    TemporaryGuard(const TemporaryGuard&) = delete;
+    TemporaryGuard& operator=(const TemporaryGuard&) = delete;
+
+    void arm(const QByteArray& path) {
+        if (path.size() > PATH_MAX) return;
+        std::memcpy(g_temporary, path.constData(), static_cast<std::size_t>(path.size()) + 1);
+        g_armed = 1;
+    }
+    void disarm() { g_armed = 0; }
+
+private:
+    std::array<bool, kEndingSignals.size()> m_installed{};
+};
+
+// Removes ".NAME.XXXXXX" files in folder that a write of NAME killed outright
+// (SIGKILL, a crash, a power cut) left, once they are stale.
+void clearLeftovers(const QByteArray& folder, const QByteArray& name) {
+    Descriptor folderFd(
+        ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folderFd.valid()) return;
+    DIR* listing = ::fdopendir(::dup(folderFd.get()));
+    if (!listing) return;
+    const QByteArray prefix = "." + name + ".";
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray entryName(entry->d_name);
+        if (entryName.size() != prefix.size() + 6 || !entryName.startsWith(prefix)) continue;
+        struct stat info {};
+        if (::fstatat(folderFd.get(), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+            now - info.st_mtime < kStaleTemporarySeconds) {
+            continue;
+        }
+        ::unlinkat(folderFd.get(), entry->d_name, 0);
+    }
+    ::closedir(listing);
+}
+
+}  // namespace
+
 int replaceFileWhole(const QString& path, std::string_view bytes) {
     // Links are followed: the file the chain leads to is replaced, the links stay.
     const LinkChainEnd chain = endOfLinks(nativePath(path));
@@ -124,10 +209,21 @@ int replaceFileWhole(const QString& path, std::string_view bytes) {
     QByteArray temporary =
         (folder.isEmpty() ? QByteArray() : folder + (folder.endsWith('/') ? "" : "/")) + "." +
         name + ".XXXXXX";
+    TemporaryGuard guard;
+    // The ending signals wait while the file is made and armed, so that none
+    // comes between the two.
+    sigset_t ending{}, previousMask{};
+    ::sigemptyset(&ending);
+    for (const int signal : kEndingSignals) ::sigaddset(&ending, signal);
+    ::pthread_sigmask(SIG_BLOCK, &ending, &previousMask);
     Descriptor file(::mkstemp(temporary.data()));
-    if (!file.valid()) return errno;
+    const int made = errno;
+    if (file.valid()) guard.arm(temporary);
+    ::pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+    if (!file.valid()) return made;
     const auto discard = [&](int error) {
         ::unlink(temporary.constData());
+        guard.disarm();
         return error;
     };
     mode_t mode = 0;
@@ -144,6 +240,8 @@ int replaceFileWhole(const QString& path, std::string_view bytes) {
     if (::fsync(file.get()) != 0) return discard(errno);
     if (const int error = file.close()) return discard(error);
     if (::rename(temporary.constData(), targetName.constData()) != 0) return discard(errno);
+    guard.disarm();
+    clearLeftovers(folder, name);
     return 0;
 }
 

@@ -67,6 +67,13 @@ LinkChainEnd endOfLinks(const QByteArray& path);
 // even where its folder would allow the rename; the new file keeps the old
 // one's permissions, or gets the umask's for a new file. Returns 0 on
 // success, else the error number (EISDIR for a folder in the file's place).
+// SIGTERM, SIGINT or SIGHUP during the write removes the temporary file before
+// the signal takes its course; a success clears what an earlier write that
+// was killed outright left beside the file (kStaleTemporarySeconds old).
 int replaceFileWhole(const QString& path, std::string_view bytes);
+
+// How old a left-over temporary file of an earlier write must be before a
+// later write of the same file removes it: older than any write in progress.
+inline constexpr int kStaleTemporarySeconds = 3600;
 
 }  // namespace crepusk

@@ -30,14 +30,18 @@ TEST_F(Lifetime, AboutBoxOutlivesMainWindowAndTheProgramEndsWithIt) {
 
     bool aboutOpenAfterMainClosed = false;
     bool timedOut = false;
-    QTimer::singleShot(0, mainWindow(), [&] {
+    // Every timer below belongs to this object and ends with the test: one
+    // left pending would write to this finished frame and end the event loop
+    // of whatever later test of the same process happened to run it.
+    QObject timers;
+    QTimer::singleShot(0, &timers, [&] {
         mainWindow()->close();
-        QTimer::singleShot(50, [&] {
+        QTimer::singleShot(50, &timers, [&] {
             aboutOpenAfterMainClosed = about && about->isVisible();
             if (about) about->close();
         });
     });
-    QTimer::singleShot(5000, [&] {
+    QTimer::singleShot(5000, &timers, [&] {
         timedOut = true;
         QCoreApplication::exit(1);
     });

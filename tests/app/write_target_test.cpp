@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "platform/file_io.h"
@@ -155,6 +156,47 @@ TEST_F(OutputTarget, APipeWithAReaderGetsTheBytesAndStaysAPipe) {
     ASSERT_EQ(::fcntl(ends[0], F_SETFL, O_NONBLOCK), 0);
     EXPECT_EQ(writeWholeTo(QString("/dev/fd/%1").arg(ends[1]), kTable, NoReader::Fail), 0);
     EXPECT_EQ(drain(ends[0]), kTable);
+}
+
+// A reader slower than the writer: a megabyte through a named pipe, for both
+// ways of meeting a pipe without a reader, arrives whole (a pipe left
+// non-blocking after its open would fail with EAGAIN once it is full).
+TEST_F(OutputTarget, ASlowReaderOfANamedPipeGetsEveryByte) {
+    const QString fifo = path("slow");
+    ASSERT_EQ(::mkfifo(nativePath(fifo).constData(), 0600), 0);
+    std::string big;
+    for (int i = 0; big.size() < 1024 * 1024; ++i) big += std::to_string(i) + ",06:30\r\n";
+    for (const NoReader noReader : {NoReader::Fail, NoReader::Wait}) {
+        Descriptor reader(::open(nativePath(fifo).constData(), O_RDONLY | O_NONBLOCK));
+        ASSERT_TRUE(reader.valid());
+        ::fcntl(reader.get(), F_SETFL, ::fcntl(reader.get(), F_GETFL) & ~O_NONBLOCK);
+        std::string received;
+        std::thread drainer([&] {
+            char chunk[8192];
+            ssize_t n = 0;
+            while ((n = ::read(reader.get(), chunk, sizeof chunk)) > 0) {
+                received.append(chunk, static_cast<std::size_t>(n));
+                ::usleep(200);
+            }
+        });
+        EXPECT_EQ(writeWholeTo(fifo, big, noReader), 0);
+        drainer.join();
+        EXPECT_EQ(received.size(), big.size());
+        EXPECT_TRUE(received == big);
+    }
+}
+
+// /dev/fd/N naming a regular file longer than the output: the file is the
+// output alone afterwards, no tail of the old content left.
+TEST_F(OutputTarget, DevFdNamingALongerFileIsTruncated) {
+    QFile longer(path("longer.csv"));
+    ASSERT_TRUE(longer.open(QIODevice::ReadWrite));
+    longer.write(QByteArray(100000, 'x'));
+    longer.flush();
+    EXPECT_EQ(writeWholeTo(QString("/dev/fd/%1").arg(longer.handle()), kTable, NoReader::Fail), 0);
+    longer.close();
+    ASSERT_TRUE(longer.open(QIODevice::ReadOnly));
+    EXPECT_EQ(longer.readAll().toStdString(), std::string(kTable));
 }
 
 TEST_F(OutputTarget, ASocketListeningAtThePathGetsTheBytes) {

@@ -20,6 +20,7 @@
 #include "chart/year_chart_paint.h"
 #include "civil/zone_table.h"
 #include "platform/zone_dst_rule.h"
+#include "tables/table_text.h"
 
 namespace crepusk {
 namespace {
@@ -211,6 +212,93 @@ TEST(YearChartBands, ASunsetAfterMidnightIsDrawnOnTheNextDay) {
     EXPECT_EQ(bandAt(chart, june + 1, row.sunset.minuteOfDay), SkyBand::Civil);
     EXPECT_EQ(sunsetOn(chart, june + 1), row.sunset.minuteOfDay);
     EXPECT_EQ(bandAt(chart, june, 23 * 60 + 59), SkyBand::Day);
+}
+
+// Every sunset after midnight of the year, not only June's (where it hardly
+// moves from day to day), is drawn on the very next date, and the date after
+// that ends its day with the sun up until its own row's sunset.
+TEST(YearChartBands, EverySunsetAfterMidnightIsDrawnOnTheDateItFallsOn) {
+    TablePlace west{"Far West", "150.00", "40.45", zoneEntry("EST")};
+    west.dst = DstMode::Off;
+    const YearChart chart = yearChart(west, 2026, std::nullopt);
+    int checked = 0;
+    for (std::size_t i = 0; i + 1 < chart.rows.size(); ++i) {
+        const RowEvent& sunset = chart.rows[i].sunset;
+        if (sunset.kind != EventKind::Time || sunset.dayOffset != 1 || sunset.minuteOfDay == 0) {
+            continue;
+        }
+        const int next = static_cast<int>(i) + 1;
+        EXPECT_EQ(sunsetOn(chart, next), sunset.minuteOfDay) << isoDate(chart.rows[i].date);
+        EXPECT_EQ(bandAt(chart, next, sunset.minuteOfDay - 1), SkyBand::Day);
+        ++checked;
+    }
+    EXPECT_GT(checked, 90);
+}
+
+// The Today line is on today's date, in a leap year and at the year's ends;
+// another year's today draws none.
+TEST(YearChartToday, TodayIsTheRowOfTodaysDate) {
+    TablePlace ams{"Amsterdam", "-4.54", "52.22", zoneEntry("WUT")};
+    for (const CivilDate today :
+         {CivilDate{2024, 1, 1}, CivilDate{2024, 2, 29}, CivilDate{2024, 3, 1},
+          CivilDate{2024, 12, 31}, CivilDate{2026, 6, 21}}) {
+        const YearChart chart = yearChart(ams, today.year, today);
+        ASSERT_TRUE(chart.today.has_value()) << isoDate(today);
+        const CivilDate shown = chart.rows.at(static_cast<std::size_t>(*chart.today)).date;
+        EXPECT_EQ(isoDate(shown), isoDate(today));
+    }
+    EXPECT_FALSE(yearChart(ams, 2025, CivilDate{2026, 1, 1}).today.has_value());
+}
+
+// The summary: the longest and shortest day are the first of a tie, as the
+// day table's lengths in whole minutes have them, and the days up and down
+// all day are counted each on its own.
+TEST(YearChartSummary, RecordsAreTheFirstOfATieAndPolarDaysAreCountedApart) {
+    struct Case {
+        const char* name;
+        const char* lat;
+        const char* lon;
+        int up, down;  // at least this many days of each
+    };
+    for (const Case& c :
+         {Case{"Amsterdam", "52.22", "-4.54", 0, 0},
+          Case{"Longyearbyen", "78.13", "-15.38", 100, 80},
+          Case{"Tromso", "69.39", "-18.57", 40, 20}, Case{"Mo i Rana", "66.19", "-14.08", 1, 0},
+          Case{"South Pole", "-90.00", "0.00", 150, 150}}) {
+        TablePlace place{c.name, c.lon, c.lat, zoneEntry("WUT")};
+        place.dst = DstMode::Off;
+        const YearChart chart = yearChart(place, 2026, std::nullopt);
+        std::optional<std::pair<int, int>> longest, shortest;
+        int up = 0, down = 0;
+        for (std::size_t i = 0; i < chart.rows.size(); ++i) {
+            // Whole days: both events up (or down) all day. A day with one
+            // polar event has a rise or a set and is neither.
+            const RowEvent& rise = chart.rows[i].sunrise;
+            const RowEvent& set = chart.rows[i].sunset;
+            up += rise.kind == EventKind::SunUpAllDay && set.kind == EventKind::SunUpAllDay;
+            down += rise.kind == EventKind::SunDownAllDay && set.kind == EventKind::SunDownAllDay;
+            const std::optional<int> length = dayLengthMinutes(chart.rows[i]);
+            if (!length) continue;
+            const int index = static_cast<int>(i);
+            if (!longest || *length > longest->second) longest = std::pair{index, *length};
+            if (!shortest || *length < shortest->second) shortest = std::pair{index, *length};
+        }
+        const YearSummary summary = yearSummary(chart);
+        ASSERT_TRUE(summary.longest && summary.shortest) << c.name;
+        EXPECT_EQ(summary.longest->first, longest->first) << c.name;
+        EXPECT_EQ(summary.shortest->first, shortest->first) << c.name;
+        EXPECT_GE(up, c.up) << c.name;
+        EXPECT_GE(down, c.down) << c.name;
+        const std::string text = yearSummaryText(chart).toStdString();
+        const auto says = [&](const char* state, int days) {
+            const std::string sentence = "The sun is " + std::string(state) + " all day on " +
+                                         std::to_string(days) + " days.";
+            EXPECT_EQ(text.find(sentence) != std::string::npos, days > 0)
+                << c.name << ": " << sentence << " in " << text;
+        };
+        says("up", up);
+        says("down", down);
+    }
 }
 
 TEST(YearChartSummary, TheSummaryNamesTheLongestAndShortestDayAndTheSwitches) {

@@ -989,7 +989,9 @@ class Places(unittest.TestCase):
                 (NEW_YORK[:4] + ["--zone", "+15:00"], 2, "out of range"),
                 (NEW_YORK[:4] + ["--zone", "+5:75"], 2, "out of range")):
             with self.subTest(args):
-                result = run(*args, "--date", "2026-01-01")
+                # --list-places takes no period.
+                period = [] if args[0] == "--list-places" else ["--date", "2026-01-01"]
+                result = run(*args, *period)
                 self.assertEqual((result.returncode, result.stdout), (status, b""))
                 lines = result.stderr.decode("utf-8").splitlines()
                 self.assertEqual(len(lines), 1, lines)

@@ -9,8 +9,12 @@ digests (outputs.sha256 beside this script).
 
 BUILD_DIR holds crepusk-table and engine_grid. Daylight saving follows each
 city's own zone id, read from the system's time-zone database, so the
-recording names the database's version: with another version installed the
-check is skipped (exit 77), not failed.
+recording names the database's version and, for every zone id a case uses, a
+digest of that zone's offsets over the recorded years. With another version
+installed, every case whose zone's digest is unchanged (and every case that
+reads no zone rules: typed places, the engine's grid) is still compared; the
+cases of zones whose rules changed are listed as set aside, never skipped
+without a word.
 """
 
 import concurrent.futures
@@ -20,11 +24,12 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import zoneinfo
+from datetime import datetime, timedelta, timezone
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RECORDING = os.path.join(HERE, "outputs.sha256")
 SHIPPED = os.path.join(HERE, "..", "..", "data")
-SKIPPED = 77
 ENV = dict(os.environ, SOURCE_DATE_EPOCH="1767225600", LC_ALL="C.UTF-8", TZ="UTC")
 
 
@@ -37,16 +42,62 @@ def tzdata_version():
         return "unknown"
 
 
-def cities():
-    with open(os.path.join(SHIPPED, "CITIES.TXT"), "rb") as f:
+def city_zones(file_name="CITIES.TXT"):
+    """(name, zone id) of every city of a shipped city file, in file order."""
+    with open(os.path.join(SHIPPED, file_name), "rb") as f:
         lines = f.read().decode("cp1252").split("\r\n")
-    names = []
+    found = []
     for line in lines:
         if not line or line.startswith("*"):
             continue
         fields = line.split("\t")
-        names.append(f"{fields[0]}, {fields[1]}")
-    return names
+        found.append((f"{fields[0]}, {fields[1]}", fields[-1].strip()))
+    return found
+
+
+def cities():
+    return [name for name, _ in city_zones()]
+
+
+def zone_of_case(name):
+    """The zone id whose rules a case reads, or None (typed places, the grid)."""
+    city = name.split(" | ")[0]
+    if city == "default place":  # the first city of city.txt
+        return city_zones("city.txt")[0][1]
+    return dict(city_zones()).get(city)
+
+
+def zone_digest(zone_id):
+    """The zone's UTC offsets and daylight-saving flags from 2024 to 2026, as
+    the system's database has them: every change, to the second."""
+    try:
+        zone = zoneinfo.ZoneInfo(zone_id)
+    except (zoneinfo.ZoneInfoNotFoundError, ValueError):
+        return "missing"
+
+    def state(moment):
+        local = moment.astimezone(zone)
+        return (local.utcoffset(), local.dst())
+
+    changes = []
+    day = datetime(2024, 1, 1, tzinfo=timezone.utc)
+    end = datetime(2027, 1, 1, tzinfo=timezone.utc)
+    before = state(day)
+    changes.append(before)
+    while day < end:
+        after_day = day + timedelta(days=1)
+        after = state(after_day)
+        if after != before:
+            low, high = day, after_day
+            while high - low > timedelta(seconds=1):
+                middle = low + (high - low) / 2
+                if state(middle) == before:
+                    low = middle
+                else:
+                    high = middle
+            changes.append((high.isoformat(), after))
+        day, before = after_day, after
+    return digest(repr(changes).encode())
 
 
 def cases():
@@ -111,22 +162,45 @@ def main():
         return 2
     mode, build = sys.argv[1], sys.argv[2]
     version = tzdata_version()
+    zone_ids = sorted({zone for _, zone in city_zones() + city_zones("city.txt")[:1]})
     if mode == "record":
         results = run_all(build)
         with open(RECORDING, "w", encoding="utf-8") as f:
             f.write(f"# tzdata {version}\n")
+            for zone in zone_ids:
+                f.write(f"# zone {zone_digest(zone)}  {zone}\n")
             for name in sorted(results):
                 f.write(f"{results[name]}  {name}\n")
         print(f"recorded {len(results)} outputs (tzdata {version})")
         return 0
 
+    recorded, recorded_zones = {}, {}
     with open(RECORDING, encoding="utf-8") as f:
         header = f.readline().split()
-        recorded = dict(reversed(line.rstrip("\n").split("  ", 1)) for line in f)
-    if header[-1] != version:
-        print(f"skipped: recorded with tzdata {header[-1]}, this machine has {version}")
-        return SKIPPED
+        for line in f:
+            value, name = line.rstrip("\n").split("  ", 1)
+            if value.startswith("# zone "):
+                recorded_zones[name] = value[len("# zone "):]
+            else:
+                recorded[name] = value
     results = run_all(build)
+    set_aside = []
+    if header[-1] != version:
+        changed_zones = {z for z in zone_ids
+                         if recorded_zones.get(z) is None or recorded_zones[z] != zone_digest(z)}
+        set_aside = sorted(n for n in recorded if zone_of_case(n) in changed_zones)
+        print(f"recorded with tzdata {header[-1]}, this machine has {version}: "
+              f"{len(changed_zones)} zones changed their rules for 2024-2026 "
+              f"({', '.join(sorted(changed_zones)) or 'none'}); their "
+              f"{len(set_aside)} outputs are set aside, the other "
+              f"{len(recorded) - len(set_aside)} compared")
+        for name in set_aside:
+            print(f"set aside: {name}")
+            recorded.pop(name)
+            results.pop(name, None)
+        if not recorded:
+            print("nothing left to compare")
+            return 1
     missing = sorted(set(recorded) - set(results))
     added = sorted(set(results) - set(recorded))
     changed = sorted(n for n in set(results) & set(recorded) if results[n] != recorded[n])

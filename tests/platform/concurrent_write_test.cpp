@@ -9,11 +9,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include "platform/city_store.h"
+#include "platform/folder_lock.h"
 
 namespace crepusk {
 namespace {
@@ -81,6 +83,51 @@ TEST(ConcurrentWrite, TwoProgramsAppendAndReplaceWithoutLoss) {
                 last == QByteArray::fromStdString(lineOf("D", kWrites - 1) + "\r\n"))
         << last.constData();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// A writer reaching the file through a link in another folder takes the lock
+// of the folder the file is in, so it waits for a holder there: the lock held
+// here keeps its lines (and its replacement) out until it is let go.
+TEST(ConcurrentWrite, AWriterThroughALinkWaitsForTheFilesOwnFolder) {
+    QTemporaryDir real, other;
+    ASSERT_TRUE(real.isValid() && other.isValid());
+    for (const char* name : {"CITIES.TXT", "city.txt"}) {
+        QFile file(real.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("First\t XX\tN40 45 W074 00 EST N \r\n");
+        file.close();
+        ASSERT_TRUE(QFile::link(real.filePath(name), other.filePath(name)));
+    }
+    for (const char* role : {"append", "replace"}) {
+        SCOPED_TRACE(role);
+        const QString name = QString(role) == "append" ? "CITIES.TXT" : "city.txt";
+        QFile file(real.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QProcess writer;
+        {
+            const FolderLock lock(real.filePath(name));
+            ASSERT_TRUE(lock.held());
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(kRole, QString("%1 %2 L").arg(role, other.path()));
+            writer.setProcessEnvironment(env);
+            writer.setProcessChannelMode(QProcess::ForwardedChannels);
+            writer.start(QCoreApplication::applicationFilePath(),
+                         {"--gtest_filter=ConcurrentWrite.WriterProcess"});
+            ASSERT_TRUE(writer.waitForStarted());
+            EXPECT_FALSE(writer.waitForFinished(1500)) << "the writer did not wait for the lock";
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), before);
+            file.close();
+        }
+        ASSERT_TRUE(writer.waitForFinished(120000));
+        EXPECT_EQ(writer.exitCode(), 0);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_NE(file.readAll(), before);
+        file.close();
+        EXPECT_TRUE(QFileInfo(other.filePath(name)).isSymLink());
+    }
 }
 
 }  // namespace

@@ -77,6 +77,35 @@ TEST(PlaceLookup, RanksEqualThenPrefixThenWordThenPeople) {
     EXPECT_EQ(places.find("ash, testl", 10).size(), 5u);
 }
 
+// In scripts beyond Latin a word starts after a blank or a hyphen, never in
+// the middle of a word: each byte of such a letter continues the word.
+TEST(PlaceLookup, WordStartsInOtherScripts) {
+    const PlaceIndex places({record("Новосибирск", "A", 1600), record("Санкт-Петербург", "B", 5000),
+                             record("Αθήνα", "C", 600), record("Νέα Σμύρνη", "D", 70),
+                             record("北京", "E", 20000), record("東京", "F", 14000)});
+    const struct {
+        const char* text;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"ирск", {}},
+        {"ново", {"Новосибирск"}},
+        {"петер", {"Санкт-Петербург"}},
+        {"тербург", {}},
+        {"θηνα", {}},
+        {"αθηνα", {"Αθήνα"}},
+        {"σμυρνη", {"Νέα Σμύρνη"}},
+        {"京", {}},
+        {"北", {"北京"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> names;
+        for (const GazetteerRecord& r : places.find(QString::fromUtf8(c.text), 10)) {
+            names.push_back(r.name);
+        }
+        EXPECT_EQ(names, c.found) << c.text;
+    }
+}
+
 TEST(PlaceLookup, FoldsCaseAndAccents) {
     EXPECT_EQ(foldForSearch(QString::fromUtf8("ŁÓDŹ")), "lodz");
     EXPECT_EQ(foldForSearch(QString::fromUtf8("Straße  Æbeltoft")), "strasse aebeltoft");

@@ -62,6 +62,16 @@ double wrapTurn(double angle) {
     return angle;
 }
 
+// The cosine of a latitude in radians, never below 0. The rounded radians per
+// degree and the packed minutes' tolerance put 90 degrees a hair past the
+// pole, where the plain cosine would turn negative and flip every polar day
+// into a polar night. A latitude past the pole is the pole's mirror image on
+// the other side (the cosine's magnitude, the same sine), so this changes no
+// result short of the pole.
+double cosineOfLatitude(double phi) {
+    return std::fabs(std::cos(phi));
+}
+
 // Fills the working values from the true longitude to the declination.
 void computePosition(EventTrace& trace, const EnginePreparation& prep, double t0) {
     trace.t = prep.n + (t0 + prep.lambda) / kFullTurn;
@@ -126,7 +136,7 @@ EnginePreparation prepare(std::string_view longitude, std::string_view latitude,
     prep.lambda = DegMinToDecimal(readText(longitude)) * kRadiansPerDegree;
     prep.n = dayOfYear(date);
     prep.sinPhi = std::sin(prep.phi);
-    prep.cosPhi = std::cos(prep.phi);
+    prep.cosPhi = cosineOfLatitude(prep.phi);
     return prep;
 }
 
@@ -157,7 +167,7 @@ namespace {
 bool computeEventStep(EventTrace& trace, const EnginePreparation& prep, bool rising,
                       double cosZenith) {
     const double sinPhi = std::sin(prep.phi);
-    const double cosPhi = std::cos(prep.phi);
+    const double cosPhi = cosineOfLatitude(prep.phi);
     trace.c = (cosZenith - std::sin(trace.decl) * sinPhi) / (std::cos(trace.decl) * cosPhi);
     if (!(std::fabs(trace.c) <= 1)) {
         return false;

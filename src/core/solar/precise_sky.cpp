@@ -87,7 +87,9 @@ public:
         // Within half a turn of Greenwich, as the almanac reads a longitude.
         m_longitudeEast = std::remainder(m_longitudeEast, 360.0);
         m_sinPhi = std::sin(m_latitude * kDegree);
-        m_cosPhi = std::cos(m_latitude * kDegree);
+        // 90 degrees reads a hair past the pole (the packed minutes' tolerance),
+        // where the mirror image's cosine keeps the polar day a day.
+        m_cosPhi = std::fabs(std::cos(m_latitude * kDegree));
         m_path = SunPath(m_clock, 720 - 4 * m_longitudeEast + m_clock.utcOffsetMinutes);
         double minute = m_path.middle;
         for (int step = 0; step < kMaxSteps; ++step) {

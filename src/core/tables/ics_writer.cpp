@@ -129,8 +129,11 @@ void appendEvent(std::string& out, const TablePlace& place, const DayRow& row,
 std::string icsText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char ch : text) {
-        if (ch == '\\' || ch == ',' || ch == ';') {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (isC1ControlAt(text, i)) {
+            ++i;  // a control character, as those below U+0020, is left out
+        } else if (ch == '\\' || ch == ',' || ch == ';') {
             out += '\\';
             out += ch;
         } else if (ch == '\n') {

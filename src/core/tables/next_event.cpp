@@ -20,6 +20,22 @@ std::vector<std::string_view> eventNames() {
     return names;
 }
 
+namespace {
+
+// Whether the moment's UTC date and its date on the place's clock both lie in
+// years 1..9999, the years a table, --now and an answer are written in.
+bool inWrittenYears(const TablePlace& place, std::int64_t utcSeconds, bool standardTime) {
+    const std::int64_t local =
+        utcSeconds + std::int64_t{utcOffsetAt(place, utcSeconds, standardTime)} * 60;
+    for (const std::int64_t seconds : {utcSeconds, local}) {
+        const int year = dateOfDaysSinceEpoch(epochDayOf(seconds)).year;
+        if (year < 1 || year > 9999) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<NextEvent> nextEvent(const TablePlace& place, const DayColumn& event,
                                    int offsetMinutes, std::int64_t nowUtcSeconds,
                                    bool standardTime) {
@@ -42,7 +58,8 @@ std::optional<NextEvent> nextEvent(const TablePlace& place, const DayColumn& eve
         if (happening.kind == EventKind::Time) {
             const std::int64_t at =
                 eventUtcSeconds(row, happening) + std::int64_t{offsetMinutes} * 60;
-            if (at > nowUtcSeconds && (!best || at < best->utcSeconds)) {
+            if (at > nowUtcSeconds && (!best || at < best->utcSeconds) &&
+                inWrittenYears(place, at, standardTime)) {
                 best = NextEvent{row.date, at, 0};
             }
         }

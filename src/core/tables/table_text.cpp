@@ -33,10 +33,25 @@ std::string zoneTimeName(const std::string& zoneName, std::string_view kind) {
 
 }  // namespace
 
+bool isC1ControlAt(std::string_view text, std::size_t i) {
+    return i + 1 < text.size() && static_cast<unsigned char>(text[i]) == 0xC2 &&
+           static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+           static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+}
+
 std::string printableText(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F) {
+            out += '?';
+        } else if (isC1ControlAt(text, i)) {
+            out += '?';
+            ++i;
+        } else {
+            out += text[i];
+        }
     }
     return out;
 }
@@ -84,11 +99,17 @@ DegreesMinutes degreesMinutesOf(std::string_view engineText) {
 }
 
 std::string coordinatesText(const TablePlace& place) {
-    const DegreesMinutes lat = degreesMinutesOf(place.latitude);
-    const DegreesMinutes lon = degreesMinutesOf(place.longitude);
-    return std::to_string(lat.degrees) + "°" + padded(lat.minutes, 2) + "′ " +
-           (lat.negative ? "S" : "N") + ", " + std::to_string(lon.degrees) + "°" +
-           padded(lon.minutes, 2) + "′ " + (lon.negative ? "E" : "W");
+    // The equator and the prime meridian have no direction: an engine text
+    // "-0.00" would have shown the one not typed.
+    const auto text = [](const DegreesMinutes& value, const char* negative, const char* positive) {
+        std::string out = std::to_string(value.degrees) + "°" + padded(value.minutes, 2) + "′";
+        if (value.degrees != 0 || value.minutes != 0) {
+            out += std::string(" ") + (value.negative ? negative : positive);
+        }
+        return out;
+    };
+    return text(degreesMinutesOf(place.latitude), "S", "N") + ", " +
+           text(degreesMinutesOf(place.longitude), "E", "W");
 }
 
 std::string zoneNameOf(std::string_view zoneEntry) {

@@ -13,9 +13,13 @@
 
 namespace crepusk {
 
-// text with every control character (U+0000..U+001F, U+007F) shown as "?",
-// so that a name from a file cannot move a terminal's cursor or colour it.
+// text with every control character (U+0000..U+001F, U+007F, U+0080..U+009F)
+// shown as "?", so that a name from a file cannot move a terminal's cursor or
+// colour it (U+009B starts a terminal's escape sequence as ESC [ does).
 std::string printableText(std::string_view text);
+
+// Whether the UTF-8 text holds a C1 control character (U+0080..U+009F) at i.
+bool isC1ControlAt(std::string_view text, std::size_t i);
 
 // "2025-03-01". Years 1..9999 take four digits; others are written as numbers.
 std::string isoDate(CivilDate date);
