@@ -21,6 +21,8 @@
 
 #include "app/calendar_export.h"
 #include "app/calendar_menu.h"
+#include "app/day_window.h"
+#include "app/reminders_dialog.h"
 #include "app/single_instance.h"
 #include "app/year_chart_window.h"
 #include "support/app_fixture.h"
@@ -34,10 +36,10 @@ namespace {
 // The menus and their items, in order; "-" is a separator.
 const QMap<QString, QStringList> kMenus = {
     {"menuFile", {"actExportMonth", "actExportYear", "actSaveChartPicture", "-", "actQuit"}},
-    {"menuPlace", {"actChangeLocation", "actFindPlace", "actSaveForDefault"}},
+    {"menuPlace", {"actChangeLocation", "actFindPlace", "actSaveForDefault", "-", "actReminders"}},
     {"menuView",
-     {"actToday", "actPreviousMonth", "actNextMonth", "-", "actYearChart", "-", "actPreciseTimes",
-      "actPhaseSymbols"}},
+     {"actToday", "actPreviousMonth", "actNextMonth", "-", "actYearChart", "actDay", "-",
+      "actPreciseTimes", "actPhaseSymbols"}},
     {"menuHelp", {"actManual", "actAbout"}},
 };
 
@@ -161,7 +163,7 @@ TEST_F(MenuBarTest, TheContextMenuRepeatsTheSameActions) {
         }
     }
     EXPECT_EQ(names, QStringList({"actFindPlace", "-", "actExportMonth", "actExportYear",
-                                  "actYearChart", "-", "actPreciseTimes"}));
+                                  "actYearChart", "actDay", "-", "actPreciseTimes"}));
 }
 
 // Each item does what it names, seen where the program shows it.
@@ -200,6 +202,13 @@ TEST_F(MenuBarTest, EachItemDoesWhatItNames) {
              EXPECT_TRUE(search->isVisible());
              search->hide();
          }},
+        {"actReminders",
+         [&] {
+             RemindersDialog* reminders = mainWindow()->calendarMenu()->remindersDialog();
+             ASSERT_NE(reminders, nullptr);
+             EXPECT_TRUE(reminders->isVisible());
+             reminders->hide();
+         }},
         {"actToday", [&] { EXPECT_EQ(state().SelDate, today); }},
         {"actPreviousMonth", [&] { EXPECT_EQ(state().SelDate, QDate(2024, 12, 15)); }},
         {"actNextMonth", [&] { EXPECT_EQ(state().SelDate, QDate(2025, 1, 15)); }},
@@ -212,6 +221,13 @@ TEST_F(MenuBarTest, EachItemDoesWhatItNames) {
                  asked.append("picture " + QFileInfo(suggested).fileName());
                  return QString();
              });
+         }},
+        {"actDay",
+         [&] {
+             DayWindow* day = mainWindow()->calendarMenu()->dayWindow();
+             ASSERT_NE(day, nullptr);
+             EXPECT_TRUE(day->isVisible());
+             day->hide();
          }},
         {"actSaveChartPicture",
          [&] { EXPECT_TRUE(asked.takeLast().startsWith("picture ")) << str(asked.join(",")); }},
@@ -287,7 +303,7 @@ TEST_F(MenuBarWithoutPlace, CommandsThatNeedAPlaceAreDisabledWithTheReason) {
     start();  // no city file: no place
     ASSERT_FALSE(messages.isEmpty());
     for (const char* name :
-         {"actExportMonth", "actExportYear", "actSaveChartPicture", "actYearChart"}) {
+         {"actExportMonth", "actExportYear", "actSaveChartPicture", "actYearChart", "actDay"}) {
         SCOPED_TRACE(name);
         auto* action = mainWindow()->findChild<QAction*>(name);
         ASSERT_NE(action, nullptr);
