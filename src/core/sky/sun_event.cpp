@@ -4,7 +4,8 @@
 namespace crepusk {
 
 std::string sunEventText(const SunEvent& event) {
-    return event.kind == EventKind::Time ? twelveHourClockText(event.minuteOfDay) : std::string("none");
+    return event.kind == EventKind::Time ? twelveHourClockText(event.minuteOfDay)
+                                         : std::string("none");
 }
 
 std::string_view sunStateSentence(EventKind kind) {
