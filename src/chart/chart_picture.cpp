@@ -34,13 +34,22 @@ QImage chartImage(const YearChart& chart, QSize size) {
 }
 
 QByteArray chartPicture(const YearChart& chart, QSize size, PictureFormat format) {
+    if (format == PictureFormat::Svg) {
+        return svgPicture(size, QString::fromStdString(chart.title), yearSummaryText(chart),
+                          [&](QPainter& painter) { paintYearChart(painter, chart, size); });
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (format == PictureFormat::Png) {
-        chartImage(chart, size).save(&buffer, "PNG");
-        return bytes;
-    }
+    chartImage(chart, size).save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray svgPicture(QSize size, const QString& title, const QString& description,
+                      const std::function<void(QPainter&)>& paint) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
@@ -48,10 +57,10 @@ QByteArray chartPicture(const YearChart& chart, QSize size, PictureFormat format
     svg.setResolution(96);
     // The generator writes both into the markup as they are: a place named
     // "Trinidad & Tobago" is escaped here, or no XML reader takes the file.
-    svg.setTitle(QString::fromStdString(chart.title).toHtmlEscaped());
-    svg.setDescription(yearSummaryText(chart).toHtmlEscaped());
+    svg.setTitle(title.toHtmlEscaped());
+    svg.setDescription(description.toHtmlEscaped());
     QPainter painter(&svg);
-    paintYearChart(painter, chart, size);
+    paint(painter);
     painter.end();
     // The generator gives the size in millimetres, rounded, which renderers
     // turn back into a pixel more or less; the size is the pixels asked for.

@@ -3,8 +3,6 @@
 
 #include <QBuffer>
 #include <QPainter>
-#include <QRegularExpression>
-#include <QSvgGenerator>
 
 namespace crepusk {
 
@@ -31,33 +29,15 @@ QImage dayChartImage(const DayChart& chart, DayPicture picture, QSize size,
 
 QByteArray dayChartPicture(const DayChart& chart, DayPicture picture, QSize size,
                            PictureFormat format, const DayChartColours& colours) {
+    if (format == PictureFormat::Svg) {
+        return svgPicture(
+            size, QString::fromStdString(chart.title), daySummaryText(chart),
+            [&](QPainter& painter) { paint(painter, chart, picture, size, colours); });
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (format == PictureFormat::Png) {
-        dayChartImage(chart, picture, size, colours).save(&buffer, "PNG");
-        return bytes;
-    }
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(), size));
-    svg.setResolution(96);
-    svg.setTitle(QString::fromStdString(chart.title));
-    svg.setDescription(daySummaryText(chart));
-    QPainter painter(&svg);
-    paint(painter, chart, picture, size, colours);
-    painter.end();
-    // The size in pixels, not the generator's rounded millimetres.
-    static const QRegularExpression physical(R"(<svg width="[^"]*" height="[^"]*")");
-    const QRegularExpressionMatch match = physical.match(QString::fromLatin1(bytes.left(200)));
-    if (match.hasMatch()) {
-        bytes.replace(match.capturedStart(), match.capturedLength(),
-                      QString(R"(<svg width="%1" height="%2")")
-                          .arg(size.width())
-                          .arg(size.height())
-                          .toLatin1());
-    }
+    dayChartImage(chart, picture, size, colours).save(&buffer, "PNG");
     return bytes;
 }
 

@@ -151,6 +151,18 @@ class Markup(unittest.TestCase):
                                         capture_output=True)
                 self.assertEqual(render.returncode, 0, render.stderr)
 
+    def test_day_pictures_title_and_description(self):
+        for name in ODD_NAMES:
+            for chart in ("day", "path"):
+                with self.subTest(name=name, chart=chart):
+                    done = self.cities.run("--city", f"{name}, Testland", "--chart", chart,
+                                           "--date", "2026-03-01", "--format", "svg", env=EPOCH)
+                    self.assertEqual(done.returncode, 0, done.stderr)
+                    root = read_svg(self, done.stdout)
+                    self.assertTrue(root.find(f"{SVG}title").text.startswith(
+                        f"{name}, Testland"), root.find(f"{SVG}title").text)
+                    self.assertTrue(root.find(f"{SVG}desc").text.startswith(f"{name}, Testland"))
+
     def test_calendar_summary(self):
         for name in ODD_NAMES:
             with self.subTest(name=name):
