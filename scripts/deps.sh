@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake make pkg-config
+    g++ cmake make ninja-build pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxcb1-dev librsvg2-bin
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth

@@ -9,7 +9,21 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh
 jobs=$(nproc)
+# The long tests mostly wait (on a clock, a bus, a child process): one more
+# test than cores keeps the processors busy while they do.
+test_jobs=$((jobs + 1))
 export QT_QPA_PLATFORM=offscreen
+
+# Configures with Ninja; a folder configured earlier with another generator
+# is configured afresh.
+configure() {
+    local folder=$1
+    shift
+    if [ -f "$folder/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$folder/CMakeCache.txt"; then
+        rm -rf "$folder"
+    fi
+    cmake -S . -B "$folder" -G Ninja "$@" >/dev/null
+}
 
 echo "== Formatting (clang-format, .clang-format)"
 find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
@@ -18,24 +32,26 @@ find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
 echo "== Tests"
 # Optimised as released, without debug information: a fifth less compile time
 # (the sanitizer build below keeps it, for its reports).
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
-    -DCREPUSK_TESTS=ON -DCREPUSK_WERROR=ON >/dev/null
+configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+    -DCREPUSK_TESTS=ON -DCREPUSK_WERROR=ON
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs" --timeout 120
+ctest --test-dir build --output-on-failure -j"$test_jobs" --timeout 120
 echo "== Permission tests as an unprivileged user"
 scripts/test_unprivileged.sh build
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer, built by Clang 16"
 # The second compiler's build: its warnings are errors too. -O1 as the
-# sanitizers' makers advise: reports stay exact, the tests run fast.
-cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCREPUSK_TESTS=ON -DCREPUSK_SANITIZE=ON \
-    -DCREPUSK_WERROR=ON >/dev/null
+# sanitizers' makers advise: reports stay exact, the tests run fast. Line
+# tables are all the reports need of the debug information, at a fraction of
+# its compile time.
+configure build-sanitize -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCREPUSK_TESTS=ON \
+    -DCREPUSK_SANITIZE=ON -DCREPUSK_WERROR=ON
 cmake --build build-sanitize -j"$jobs"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs" --timeout 300
+ctest --test-dir build-sanitize --output-on-failure -j"$test_jobs" --timeout 300
 scripts/test_unprivileged.sh build-sanitize
 
 echo "== Fuzz targets: the seed corpus, then 20 s each"
