@@ -6,6 +6,7 @@
 #   scripts/fuzz.sh                   every target, 20 seconds each
 #   scripts/fuzz.sh engine 3600       one target for an hour
 #   scripts/fuzz.sh --replay          only replay the seed corpus
+#   scripts/fuzz.sh --build           only build the targets
 # Targets: city_file, city_writer, code_page, engine, zone_id, table_options.
 # New inputs go to build-fuzz/corpus/<target>; a failing input is kept as
 # build-fuzz/crash-<target>-*, to replay with build-fuzz/<target>_fuzz <file>.
@@ -14,8 +15,12 @@ cd "$(dirname "$0")/.."
 
 targets=(city_file city_writer code_page engine zone_id table_options)
 replay=0
+build_only=0
 if [ "${1:-}" = "--replay" ]; then
     replay=1
+    shift
+elif [ "${1:-}" = "--build" ]; then
+    build_only=1
     shift
 fi
 if [ $# -ge 1 ] && [ "$1" != "all" ]; then
@@ -28,6 +33,7 @@ cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelW
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only" \
     -DCREPUSK_FUZZ=ON -DCREPUSK_GUI=OFF -DCREPUSK_TESTS=OFF >/dev/null
 cmake --build build-fuzz -j"$jobs" --target "${targets[@]/%/_fuzz}"
+[ "$build_only" -eq 0 ] || exit 0
 
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
