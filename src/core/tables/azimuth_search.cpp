@@ -23,25 +23,31 @@ constexpr double kNodeStep = 0.5;         // days between the theory's nodes
 constexpr double kSampleStep = 2.0 / 24;  // days between samples of the altitude
 constexpr double kSettled = 1e-6;         // days: under a tenth of a second
 constexpr double kAzimuthSlack = 0.01;    // degrees the interpolation may be off
+// A crossing is first pinned to this many days (1.4 minutes); only one whose
+// azimuth then lies near the target is pinned further. In that time a body
+// near an altitude h turns in azimuth by at most 0.25 degree a minute over
+// cos h, so half a degree over cos h of slack keeps every match.
+constexpr double kCoarse = 1e-3;
 
-// The body's apparent place over the search, from the theory at nodes every
-// half day and a cubic through the four nodes around a moment (Lagrange's
-// formula, Meeus ch. 3, eq. 3.12 for n = 4): right ascension (unwrapped),
-// declination, distance and the equation of the equinoxes.
+// The body's apparent place over the search, from the theory at nodes (every
+// half day for the moon, every day for the sun, whose place bends far less)
+// and a cubic through the four nodes around a moment (Lagrange's formula,
+// Meeus ch. 3, eq. 3.12 for n = 4): right ascension (unwrapped), declination
+// with its sine and cosine, distance and the equation of the equinoxes.
 class Course {
 public:
     Course(Body body, GeoPoint point, double firstDay, double lastDay)
         : m_body(body),
+          m_step(body == Body::Sun ? 1.0 : 0.5),
           m_sinPhi(std::sin(point.latitudeDeg * kDegree)),
           m_cosPhi(std::cos(point.latitudeDeg * kDegree)),
           m_longitudeDeg(point.longitudeEastDeg),
           m_observer(point.latitudeDeg, point.longitudeEastDeg) {
-        m_firstNode = std::floor(firstDay / kNodeStep) - 1;
-        const auto count =
-            static_cast<std::size_t>(std::ceil(lastDay / kNodeStep) + 2 - m_firstNode);
+        m_firstNode = std::floor(firstDay / m_step) - 1;
+        const auto count = static_cast<std::size_t>(std::ceil(lastDay / m_step) + 2 - m_firstNode);
         m_nodes.reserve(count + 1);
         for (std::size_t i = 0; i <= count; ++i) {
-            const double jd = (m_firstNode + static_cast<double>(i)) * kNodeStep;
+            const double jd = (m_firstNode + static_cast<double>(i)) * m_step;
             Node node;
             if (body == Body::Sun) {
                 const SunPlace sun = sunPlaceAt(jd);
@@ -54,6 +60,8 @@ public:
                     moon.rightAscension, moon.declination, moon.distance,
                     std::remainder(apparentSiderealDegrees(jd) - meanSiderealDegrees(jd), 360.0)};
             }
+            node.sinDec = std::sin(node.dec);
+            node.cosDec = std::cos(node.dec);
             if (!m_nodes.empty()) {
                 node.ra = m_nodes.back().ra +
                           std::remainder(node.ra - m_nodes.back().ra, 2 * std::numbers::pi);
@@ -62,14 +70,45 @@ public:
         }
     }
 
-    struct Seen {
-        double altitude;   // the centre's, geometric, degrees
-        double upperLimb;  // the moon's upper limb, degrees (the sun: its centre)
-        double azimuth;    // degrees, 0..360
+    // The sine of the altitude the search follows (the moon's upper limb
+    // for its rising and setting with limb, else the centre's, geometric):
+    // rising with the altitude, and a crossing of sin(h0) is one of h0.
+    double sinAltitude(double julianDay, bool limb) const {
+        const Node p = interpolated(julianDay);
+        const double siderealDeg = meanSiderealDegrees(julianDay) + p.equinoxes;
+        if (m_body == Body::Moon) {
+            const double altitude =
+                limb ? m_observer.upperLimbAltitude(p.ra, p.dec, p.distance, siderealDeg)
+                     : m_observer.see(p.ra, p.dec, p.distance, siderealDeg).altitude;
+            return std::sin(altitude * kDegree);
+        }
+        const double hour = (siderealDeg + m_longitudeDeg) * kDegree - p.ra;
+        return m_sinPhi * p.sinDec + m_cosPhi * p.cosDec * std::cos(hour);
+    }
+
+    // The centre's azimuth, degrees, 0..360.
+    double azimuth(double julianDay) const {
+        const Node p = interpolated(julianDay);
+        const double siderealDeg = meanSiderealDegrees(julianDay) + p.equinoxes;
+        if (m_body == Body::Moon) {
+            return m_observer.see(p.ra, p.dec, p.distance, siderealDeg).azimuth;
+        }
+        // The horizon's frame, Meeus ch. 13, eq. 13.5.
+        const double hour = (siderealDeg + m_longitudeDeg) * kDegree - p.ra;
+        const double sinH = std::sin(hour), cosH = std::cos(hour);
+        return degreesInTurn(
+            std::atan2(-p.cosDec * sinH, p.sinDec * m_cosPhi - p.cosDec * m_sinPhi * cosH) /
+            kDegree);
+    }
+
+private:
+    struct Node {
+        double ra, dec, distance, equinoxes;
+        double sinDec = 0, cosDec = 0;
     };
 
-    Seen at(double julianDay) const {
-        const double x = julianDay / kNodeStep - m_firstNode;
+    Node interpolated(double julianDay) const {
+        const double x = julianDay / m_step - m_firstNode;
         const auto i = static_cast<std::size_t>(
             std::clamp(std::floor(x), 1.0, static_cast<double>(m_nodes.size() - 3)));
         const double u = x - static_cast<double>(i);
@@ -83,55 +122,47 @@ public:
             p.dec += w[k] * n.dec;
             p.distance += w[k] * n.distance;
             p.equinoxes += w[k] * n.equinoxes;
+            p.sinDec += w[k] * n.sinDec;
+            p.cosDec += w[k] * n.cosDec;
         }
-        const double siderealDeg = meanSiderealDegrees(julianDay) + p.equinoxes;
-        if (m_body == Body::Moon) {
-            const MoonObserver::Seen seen = m_observer.see(p.ra, p.dec, p.distance, siderealDeg);
-            return {seen.altitude, seen.altitude + seen.semidiameter, seen.azimuth};
-        }
-        // The horizon's frame, Meeus ch. 13, eqs. 13.5 and 13.6.
-        const double hour = (siderealDeg + m_longitudeDeg) * kDegree - p.ra;
-        const double sinDec = std::sin(p.dec), cosDec = std::cos(p.dec);
-        const double sinH = std::sin(hour), cosH = std::cos(hour);
-        const double altitude =
-            std::asin(std::clamp(m_sinPhi * sinDec + m_cosPhi * cosDec * cosH, -1.0, 1.0)) /
-            kDegree;
-        const double azimuth = degreesInTurn(
-            std::atan2(-cosDec * sinH, sinDec * m_cosPhi - cosDec * m_sinPhi * cosH) / kDegree);
-        return {altitude, altitude, azimuth};
+        return p;
     }
 
-private:
-    struct Node {
-        double ra, dec, distance, equinoxes;
-    };
     Body m_body;
+    double m_step;
     double m_sinPhi, m_cosPhi, m_longitudeDeg;
     MoonObserver m_observer;
     double m_firstNode = 0;
     std::vector<Node> m_nodes;
 };
 
-// Regula falsi (the Illinois variant) between a and b, whose values va and
-// vb lie on either side of zero.
+// A crossing's bracket: a and b, whose values va and vb lie on either side
+// of zero.
+struct Bracket {
+    double a, va, b, vb;
+    double falsePosition() const { return (a * vb - b * va) / (vb - va); }
+};
+
+// Regula falsi (the Illinois variant) until the bracket is under settled
+// days wide.
 template <typename F>
-double refine(const F& height, double a, double va, double b, double vb) {
+Bracket narrow(const F& height, Bracket x, double settled) {
     int side = 0;
-    for (int step = 0; step < 60 && b - a > kSettled; ++step) {
-        const double c = (a * vb - b * va) / (vb - va);
+    for (int step = 0; step < 60 && x.b - x.a > settled; ++step) {
+        const double c = x.falsePosition();
         const double vc = height(c);
-        if (vc == 0) return c;
-        if ((vc < 0) == (va < 0)) {
-            a = c, va = vc;
-            if (side == -1) vb /= 2;
+        if (vc == 0) return {c, vc, c, vc};
+        if ((vc < 0) == (x.va < 0)) {
+            x.a = c, x.va = vc;
+            if (side == -1) x.vb /= 2;
             side = -1;
         } else {
-            b = c, vb = vc;
-            if (side == 1) va /= 2;
+            x.b = c, x.vb = vc;
+            if (side == 1) x.va /= 2;
             side = 1;
         }
     }
-    return (a * vb - b * va) / (vb - va);
+    return x;
 }
 
 struct Crossing {
@@ -139,10 +170,12 @@ struct Crossing {
     bool rising;
 };
 
-// Every crossing of zero by height between start and end, in time order;
-// want says which directions to pin down.
-template <typename F>
-std::vector<Crossing> crossingsOf(const F& height, double start, double end, CrossingChoice want) {
+// Every crossing of zero by height between start and end, in time order,
+// of the directions want asks for and whose rough moment (within kCoarse)
+// worth accepts.
+template <typename F, typename W>
+std::vector<Crossing> crossingsOf(const F& height, double start, double end, CrossingChoice want,
+                                  const W& worth) {
     const auto samples = static_cast<std::size_t>(std::ceil((end - start) / kSampleStep)) + 1;
     std::vector<double> t(samples), v(samples);
     for (std::size_t i = 0; i < samples; ++i) {
@@ -156,7 +189,10 @@ std::vector<Crossing> crossingsOf(const F& height, double start, double end, Cro
     const auto add = [&](double a, double va, double b, double vb) {
         const bool rising = va < 0;
         if (!wanted(rising)) return;
-        const double at = refine(height, a, va, b, vb);
+        const Bracket rough = narrow(height, {a, va, b, vb}, kCoarse);
+        if (!worth(rough.falsePosition())) return;
+        const double at =
+            rough.a == rough.b ? rough.a : narrow(height, rough, kSettled).falsePosition();
         if (at >= start && at < end) found.push_back({at, rising});
     };
     for (std::size_t i = 0; i + 1 < samples; ++i) {
@@ -212,14 +248,16 @@ std::vector<AzimuthMatch> findAzimuthDates(const TablePlace& place, const Azimut
     const double target = query.altitudeDeg          ? *query.altitudeDeg
                           : query.body == Body::Moon ? kMoonriseAltitude
                                                      : kSunriseAltitude;
-    const auto height = [&](double jd) {
-        const Course::Seen seen = course.at(jd);
-        return (limb ? seen.upperLimb : seen.altitude) - target;
-    };
+    const double sinTarget = std::sin(target * kDegree);
+    const auto height = [&](double jd) { return course.sinAltitude(jd, limb) - sinTarget; };
 
+    const double roughSlack = 0.5 / std::max(std::cos(target * kDegree), 0.005);
+    const auto worth = [&](double jd) {
+        return azimuthWithin(course.azimuth(jd), query.azimuthDeg, query.toleranceDeg + roughSlack);
+    };
     std::vector<AzimuthMatch> matches;
-    for (const Crossing& crossing : crossingsOf(height, start, end, query.event)) {
-        if (!azimuthWithin(course.at(crossing.julianDay).azimuth, query.azimuthDeg,
+    for (const Crossing& crossing : crossingsOf(height, start, end, query.event, worth)) {
+        if (!azimuthWithin(course.azimuth(crossing.julianDay), query.azimuthDeg,
                            query.toleranceDeg + kAzimuthSlack)) {
             continue;
         }

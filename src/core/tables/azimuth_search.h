@@ -11,8 +11,9 @@
 // parallax, stands 34' below it; with an altitude given, the body's centre
 // crosses that geometric altitude (no refraction; the moon topocentric).
 // Positions come from the precise theories (solar/solar_position.h,
-// moon/lunar_position.h), evaluated every half day and interpolated between
-// (a cubic through four nodes: within 0.0005 degree of the theory). The
+// moon/lunar_position.h), evaluated every half day for the moon and every
+// day for the sun and interpolated between (a cubic through four nodes:
+// within 0.0005 degree of the theory). The
 // altitude is sampled every two hours; a sign change, or a parabola through
 // three samples that dips across between two of them, brackets a crossing,
 // which regula falsi then pins to under a tenth of a second. Each crossing
