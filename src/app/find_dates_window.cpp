@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -183,6 +184,9 @@ FindDatesWindow::FindDatesWindow(Crepusk& app, QWidget* parent)
     connect(m_cmdFindToward, &QPushButton::clicked, this, &FindDatesWindow::onCmdFindTowardClick);
     connect(m_lstFindDates, &QTreeWidget::currentItemChanged, this,
             &FindDatesWindow::onLstFindDatesCurrentChange);
+    // Esc closes the window, as it does a dialog.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
+            &QWidget::close);
     connect(&m_app, &Crepusk::timesShown, this, [this] {
         if (isVisible()) search();
     });

@@ -8,7 +8,7 @@
 // or the bearing toward a second place found with the place search. The list
 // follows every field, the place and the method as they change (a year's
 // search takes milliseconds, so it runs on the spot); moving to a row picks
-// its day, which the window reports through dayPicked.
+// its day, which the window reports through dayPicked; Esc closes it.
 
 #include <QDate>
 #include <QString>

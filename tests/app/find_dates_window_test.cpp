@@ -162,6 +162,11 @@ TEST_F(FindDatesTest, MovingToARowPicksItsDayInTheCalendar) {
     const QString picked = list->currentItem()->text(0);
     EXPECT_EQ(mainWindow()->selCal()->selectedDate(), QDate::fromString(picked, Qt::ISODate));
     EXPECT_EQ(state().SelDate, QDate::fromString(picked, Qt::ISODate));
+    // Esc closes the window; the menu opens it again as it was.
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(open(), window);
+    EXPECT_EQ(list->currentItem()->text(0), picked);
 }
 
 TEST_F(FindDatesTest, TowardAPlaceTakesItsBearing) {
