@@ -9,6 +9,7 @@
 #include "app/calendar_menu.h"
 #include "app/catalogue.h"
 #include "app/crepusk.h"
+#include "app/find_dates_window.h"
 #include "app/main_window.h"
 
 namespace crepusk {
@@ -65,6 +66,9 @@ MainMenu::MainMenu(Crepusk& app, MainWindow& window, CalendarMenu& cal)
     needsPlace(item(view, "actDay", tr("&Day..."), QKeySequence(tr("Ctrl+D")),
                     tr("Shows the picked day's altitudes and the sun's path in the sky"),
                     [&cal] { cal.openDay(); }));
+    needsPlace(item(view, "actFindDates", tr("&Find Dates..."), {},
+                    tr("Lists the days the sun or the moon rises or sets in a chosen direction"),
+                    [&app, &window] { openFindDates(app, window); }));
     view->addSeparator();
     choice(view, "actPreciseTimes", tr("P&recise Times"), {},
            tr("Times by the precise method instead of the almanac"),

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/azimuth_output.h"
 #include "cli/chart_output.h"
 #include "cli/place_listing.h"
 #include "cli/position_output.h"
@@ -278,6 +279,17 @@ int main(int argc, char** argv) {
     if (options.action != TableAction::Table) return runQuery(options, place);
     if (options.position != PositionAction::None) {
         const QString error = writeOut(options.output, positionOutput(options, place));
+        if (!error.isEmpty()) say(error);
+        return error.isEmpty() ? 0 : kFailure;
+    }
+    if (options.findAzimuth) {
+        const AzimuthOutput found = azimuthOutput(options, place);
+        if (!found.usage.isEmpty()) {
+            say(found.usage + " (see crepusk-table --help)");
+            return kUsage;
+        }
+        if (!found.note.isEmpty()) say(found.note);
+        const QString error = writeOut(options.output, found.text);
         if (!error.isEmpty()) say(error);
         return error.isEmpty() ? 0 : kFailure;
     }

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "civil/zone_table.h"
+#include "cli/azimuth_options.h"
 #include "tables/next_event.h"
 
 namespace crepusk {
@@ -365,7 +366,7 @@ void readPositionChoices(const QCommandLineParser& parser, TableOptions& options
     if (chartOfDay && !parser.isSet("date")) options.first = options.last = today;
     if (!at && !track) {
         for (const char* option : {"body", "step", "object-height"}) {
-            if (parser.isSet(option)) {
+            if (parser.isSet(option) && !(options.findAzimuth && QString(option) == "body")) {
                 throw Failure{QString("--%1 goes with --at or --track").arg(option)};
             }
         }
@@ -518,7 +519,15 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
                        {"object-height", "", "metres"},
                        {"chart", "", "picture"},
                        {"width", "", "pixels"},
-                       {"height", "", "pixels"}});
+                       {"height", "", "pixels"},
+                       {"find-azimuth", "", "degrees"},
+                       {"toward", "", "lat,lon"},
+                       {"tolerance", "", "degrees"},
+                       {"event", "", "event"},
+                       {"altitude", "", "degrees"},
+                       {"from", "", "day"},
+                       {"to", "", "day"},
+                       {"phase-min", "", "fraction"}});
     if (!parser.parse(QStringList{"crepusk-table"} + arguments)) {
         throw Failure{parser.errorText()};
     }
@@ -605,6 +614,9 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
     readCalendarChoices(parser, options);
     readYearChoices(parser, options);
     readMoon(parser, options);
+    if (const QString error = readAzimuthChoices(parser, options, today); !error.isEmpty()) {
+        throw Failure{error};
+    }
     readPositionChoices(parser, options, today);
     readPictureChoices(parser, options);
     return options;
@@ -622,17 +634,17 @@ ParsedOptions parseTableOptions(const QStringList& arguments, CivilDate today) {
 
 QString tableHelpText() {
     return QStringLiteral(
-        "Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [--help] [--version]\n"
-        "       crepusk-table [PLACE] --next EVENT | --wait EVENT | --is STATE | --state\n"
+        "Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [SKY|FIND|SCRIPTS] [--version]\n"
         "PLACE  --city \"NAME, STATE\"  a city of the city files (default: the window's)\n"
         "  --place TEXT         a town by name (Utrecht); --list-places TEXT lists them\n"
-        "  --lat 40.45N --lon 74.00W --zone EST   degrees.minutes and a direction\n"
-        "                       letter as in the location dialog; a zone code, or +5:45\n"
+        "  --lat 40.45N --lon 74.00W --zone EST|+5:45   as in the location dialog\n"
         "  --dst auto|on|off    daylight saving by the place's rule, always, never\n"
         "  --tz ZONEID          auto follows this zone's dates (Europe/Amsterdam)\n"
         "PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025 (default: this month)\n"
         "  --seasons  the year's equinoxes and solstices   --extremes  its record days\n"
         "SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2\n"
+        "FIND  --find-azimuth DEG | --toward LAT,LON  --tolerance 1  --event rise|set|any\n"
+        "  --altitude DEG  --from DAY --to DAY (default: this year)  --phase-min 0.9\n"
         "OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all\n"
         "  --chart year|day|path --width 1000 --height 600   svg, png: a picture\n"
         "  --moon               moonrise, moonset, phase too; --moon-phases: phases only\n"

@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "civil/civil_date.h"
+#include "sky/bearing.h"
+#include "tables/azimuth_search.h"
 #include "tables/day_columns.h"
 #include "tables/day_table.h"
 #include "tables/day_track.h"
@@ -94,6 +96,14 @@ struct TableOptions {
     PositionAction position = PositionAction::None;
     std::optional<ClockReading> at;
     TrackOptions track;
+
+    // --find-azimuth or --toward: the days the sun or the moon rises, sets or
+    // crosses an altitude in a direction (first and last are the period's);
+    // with --toward the azimuth is the bearing to that point, worked out once
+    // the place is known.
+    bool findAzimuth = false;
+    AzimuthQuery azimuth;
+    std::optional<EarthPoint> toward;
 
     TableAction action = TableAction::Table;
     QString event;                     // --next, --wait: an event column's name

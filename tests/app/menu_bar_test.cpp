@@ -22,6 +22,7 @@
 #include "app/calendar_export.h"
 #include "app/calendar_menu.h"
 #include "app/day_window.h"
+#include "app/find_dates_window.h"
 #include "app/reminders_dialog.h"
 #include "app/single_instance.h"
 #include "app/year_chart_window.h"
@@ -38,8 +39,8 @@ const QMap<QString, QStringList> kMenus = {
     {"menuFile", {"actExportMonth", "actExportYear", "actSaveChartPicture", "-", "actQuit"}},
     {"menuPlace", {"actChangeLocation", "actFindPlace", "actSaveForDefault", "-", "actReminders"}},
     {"menuView",
-     {"actToday", "actPreviousMonth", "actNextMonth", "-", "actYearChart", "actDay", "-",
-      "actPreciseTimes", "actPhaseSymbols"}},
+     {"actToday", "actPreviousMonth", "actNextMonth", "-", "actYearChart", "actDay", "actFindDates",
+      "-", "actPreciseTimes", "actPhaseSymbols"}},
     {"menuHelp", {"actManual", "actAbout"}},
 };
 
@@ -229,6 +230,13 @@ TEST_F(MenuBarTest, EachItemDoesWhatItNames) {
              EXPECT_TRUE(day->isVisible());
              day->hide();
          }},
+        {"actFindDates",
+         [&] {
+             auto* find = mainWindow()->findChild<FindDatesWindow*>("frmFindDates");
+             ASSERT_NE(find, nullptr);
+             EXPECT_TRUE(find->isVisible());
+             find->hide();
+         }},
         {"actSaveChartPicture",
          [&] { EXPECT_TRUE(asked.takeLast().startsWith("picture ")) << str(asked.join(",")); }},
         {"actPreciseTimes", [&] { EXPECT_TRUE(state().PreciseTimes); }},
@@ -302,8 +310,8 @@ class MenuBarWithoutPlace : public AppFixture {};
 TEST_F(MenuBarWithoutPlace, CommandsThatNeedAPlaceAreDisabledWithTheReason) {
     start();  // no city file: no place
     ASSERT_FALSE(messages.isEmpty());
-    for (const char* name :
-         {"actExportMonth", "actExportYear", "actSaveChartPicture", "actYearChart", "actDay"}) {
+    for (const char* name : {"actExportMonth", "actExportYear", "actSaveChartPicture",
+                             "actYearChart", "actDay", "actFindDates"}) {
         SCOPED_TRACE(name);
         auto* action = mainWindow()->findChild<QAction*>(name);
         ASSERT_NE(action, nullptr);
