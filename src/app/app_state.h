@@ -13,6 +13,7 @@
 
 #include "civil/dst_rule.h"
 #include "civil/dst_window.h"
+#include "platform/clock_text.h"
 
 namespace crepusk {
 
@@ -34,6 +35,10 @@ struct AppState {
     // The calendar marks the moon's principal phases; on unless the user
     // unticks Moon Phases in the Calendar, remembered in the settings file.
     bool PhaseSymbols = true;
+    // How every time the window shows is written (View > Clock); remembered
+    // in the settings file, by default Classic in English and the locale's
+    // clock in a translated window.
+    ClockStyle Clock = ClockStyle::Classic;
 
     // Display name of the current city.
     QString CurCity;

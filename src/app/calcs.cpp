@@ -36,8 +36,8 @@ void ShowTimes(Crepusk& app) {
     const Crossings times =
         sky.day(SkyPlace{place.longitude, place.latitude, place.zoneOffset, state.DSTOn}, date)
             ->crossings(kSunriseAltitude);
-    const QString sunrise = QString::fromStdString(sunEventText(times.rising));
-    const QString sunset = QString::fromStdString(sunEventText(times.setting));
+    const QString sunrise = eventClockText(times.rising, state.Clock);
+    const QString sunset = eventClockText(times.setting, state.Clock);
 
     if (MainWindow* main = app.mainWindow()) {
         main->txtCrepusk()->setText(sunset);

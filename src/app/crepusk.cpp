@@ -71,7 +71,7 @@ void Crepusk::start() {
         const QSignalBlocker quiet(m_mainWindow->selCal());
         m_mainWindow->selCal()->setSelectedDate(m_state.SelDate);
     }
-    readViewChoices(m_settingsFile, m_state);
+    readViewChoices(m_settingsFile, m_state, m_language);
     m_mainWindow->showViewChoices();
     ensureLocationForm();
     LoadCityList(*this);
@@ -169,6 +169,13 @@ void Crepusk::setPhaseSymbols(bool on) {
     if (setViewChoice(&AppState::PhaseSymbols, on) && m_mainWindow) {
         m_mainWindow->showViewChoices();
     }
+}
+
+void Crepusk::setClockStyle(ClockStyle style) {
+    if (m_state.Clock == style) return;
+    m_state.Clock = style;
+    writeClockChoice(m_settingsFile, style);
+    if (m_locationForm) ShowTimes(*this);
 }
 
 void Crepusk::quitWhenNoWindowIsLeft() {

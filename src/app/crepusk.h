@@ -92,6 +92,9 @@ public:
     // The settings file (INI); empty, the default, is the desktop's usual
     // one for the program (~/.config/crepusk/crepusk.conf).
     void setSettingsFile(QString path) { m_settingsFile = std::move(path); }
+    // The language of the loaded translation, empty for English (none
+    // loaded); it decides the clock a first start shows. Set before start().
+    void setLanguage(QString language) { m_language = std::move(language); }
 
     // Start-up: SelDate, the hidden dialog, the city list, then the main window
     // is ready to show (the caller shows it).
@@ -131,6 +134,9 @@ public:
     void setPreciseTimes(bool on);
     // Shows or hides the moon's phases in the calendar and remembers it.
     void setPhaseSymbols(bool on);
+    // Picks how the window writes times (View > Clock): remembers it in the
+    // settings file and shows every time again.
+    void setClockStyle(ClockStyle style);
 
     // Today, by the clock set with setClock.
     QDate today() const { return m_clock ? m_clock() : QDate::currentDate(); }
@@ -156,6 +162,7 @@ private:
     QString m_helpFolder;
     CityFileReader m_cityFileReader;
     QString m_settingsFile;
+    QString m_language;
 };
 
 }  // namespace crepusk

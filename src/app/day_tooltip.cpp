@@ -12,23 +12,23 @@
 
 namespace crepusk {
 
-namespace {
+namespace {}  // namespace
 
-// "6:30a", or "none" when the event has no time.
-QString eventText(const RowEvent& event) {
-    return QString::fromStdString(sunEventText({event.kind, event.minuteOfDay}));
-}
-
-}  // namespace
-
-QString dayTooltipText(const DayRow& row, const QString& placeName) {
+QString dayTooltipText(const DayRow& row, const QString& placeName, ClockStyle clock) {
+    // "6:30a", or "none" when the event has no time.
+    const auto eventText = [clock](const RowEvent& event) {
+        return eventClockText({event.kind, event.minuteOfDay}, clock);
+    };
     QStringList lines;
     const QString date = QLocale().toString(toQDate(row.date), QLocale::LongFormat);
     if (!placeName.isEmpty()) lines << placeName;
     lines << date;
     // The first line says when the times are the precise method's.
     if (row.extras && row.extras->method == "precise") lines.front() += " (precise)";
-    for (const std::string& line : dayTipLines(row)) lines << QString::fromStdString(line);
+    const ClockWriter writer = [clock](int minute) {
+        return clockText(minute, clock).toStdString();
+    };
+    for (const std::string& line : dayTipLines(row, writer)) lines << QString::fromStdString(line);
     if (row.extras) {
         const DayExtras& x = *row.extras;
         lines << QString("Solar noon %1, %2° high")
@@ -49,7 +49,7 @@ QString dayTooltip(Crepusk& app, const QDate& day) {
     TablePlace place = tablePlace(*app.ensureLocationForm(), app.state().CurCity,
                                   app.state().ZoneRule.get(), app.state().PreciseTimes);
     place.moon = true;
-    return dayTooltipText(dayRow(place, toCivil(day)), app.state().CurCity);
+    return dayTooltipText(dayRow(place, toCivil(day)), app.state().CurCity, app.state().Clock);
 }
 
 std::optional<PrincipalPhase> principalPhaseOn(Crepusk& app, const QDate& day) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "moon/moon_phase.h"
+#include "platform/clock_text.h"
 #include "tables/day_table.h"
 
 namespace crepusk {
@@ -30,7 +31,9 @@ class Crepusk;
 // A row with extras (Precise Times) marks its first line "(precise)" and adds
 //   Solar noon 12:08p, 41.9° high
 //   Golden hours 6:13a to 7:06a, 5:11p to 6:04p
-QString dayTooltipText(const DayRow& row, const QString& placeName);
+// Its times are written in clock.
+QString dayTooltipText(const DayRow& row, const QString& placeName,
+                       ClockStyle clock = ClockStyle::Classic);
 
 // The text for day at the place the location dialog holds, named CurCity,
 // daylight saving chosen as tablePlace (current_place.h) chooses it, by the

@@ -54,15 +54,17 @@ QString hint() {
 
 }  // namespace
 
-QString dayPositionLine(const TablePlace& place, const DayChart& chart, double minute) {
+QString dayPositionLine(const TablePlace& place, const DayChart& chart, double minute,
+                        ClockStyle clock) {
     const std::int64_t utc =
         chart.timeline.startUtc + static_cast<std::int64_t>(std::lround(minute)) * 60;
     const TrackRow sun =
         positionRow(place, utc, {Body::Sun, 10, chart.objectHeight, chart.standardTime});
     const TrackRow moon =
         positionRow(place, utc, {Body::Moon, 10, chart.objectHeight, chart.standardTime});
-    const QString time = QString("%1 (%2)").arg(
-        chartClockText(chart, utc), QString::fromStdString(utcOffsetText(sun.utcOffsetMinutes)));
+    const QString time =
+        QString("%1 (%2)").arg(clockText(chartClockMinute(chart, utc), clock),
+                               QString::fromStdString(utcOffsetText(sun.utcOffsetMinutes)));
     const QString shadow =
         sun.shadow ? DayWindow::tr("%1 m").arg(number(*sun.shadow)) : DayWindow::tr("none");
     //: %1 the time; the sun's altitude %2 (with refraction), azimuth %3, compass
@@ -148,7 +150,19 @@ void DayWindow::showEvent(QShowEvent* event) {
 }
 
 void DayWindow::onAppTimesShown() {
-    if (isVisible()) refresh();
+    if (!isVisible()) return;
+    refresh();
+    // The clock may have changed with the day and the place unchanged.
+    if (m_chart && m_lastView && m_lastView->cursor()) {
+        m_lblDayPosition->setText(
+            dayPositionLine(m_place, *m_chart, *m_lastView->cursor(), positionClock()));
+    }
+}
+
+ClockStyle DayWindow::positionClock() const {
+    // The classic clock keeps this window's 24-hour times, as it has always shown them.
+    const ClockStyle clock = m_app.state().Clock;
+    return clock == ClockStyle::Classic ? ClockStyle::TwentyFour : clock;
 }
 
 void DayWindow::onSelCalSelectionChanged() {
@@ -164,7 +178,9 @@ void DayWindow::onChartDayCursorChanged(double minute) {
         const QSignalBlocker quiet(other);
         other->setCursor(minute);
     }
-    if (m_chart) m_lblDayPosition->setText(dayPositionLine(m_place, *m_chart, minute));
+    if (m_chart) {
+        m_lblDayPosition->setText(dayPositionLine(m_place, *m_chart, minute, positionClock()));
+    }
 }
 
 void DayWindow::onCmdSaveDayPictureClicked() {

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "chart/day_chart.h"
+#include "platform/clock_text.h"
 #include "tables/day_table.h"
 
 class QCalendarWidget;
@@ -29,7 +30,9 @@ class DayChartView;
 
 // The line under the pictures for a minute of the chart's day (elapsed
 // minutes from its local midnight), from the positions at that moment.
-QString dayPositionLine(const TablePlace& place, const DayChart& chart, double minute);
+// Its time is written in clock.
+QString dayPositionLine(const TablePlace& place, const DayChart& chart, double minute,
+                        ClockStyle clock = ClockStyle::TwentyFour);
 
 class DayWindow final : public QWidget {
     Q_OBJECT
@@ -58,6 +61,8 @@ private:
     void onCmdSaveDayPictureClicked();
     void onAppTimesShown();
     void onSelCalSelectionChanged();
+    // The clock of the line under the pictures.
+    ClockStyle positionClock() const;
 
     Crepusk& m_app;
     QCalendarWidget& m_calendar;

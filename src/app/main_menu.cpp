@@ -2,6 +2,7 @@
 #include "app/main_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCalendarWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -76,6 +77,18 @@ MainMenu::MainMenu(Crepusk& app, MainWindow& window, CalendarMenu& cal)
     choice(view, "actPhaseSymbols", tr("&Moon Phases in the Calendar"), {},
            tr("Marks the days of new moon, first quarter, full moon and last quarter"),
            [&app](bool on) { app.setPhaseSymbols(on); });
+    QMenu* clock = view->addMenu(tr("C&lock"));
+    clock->setObjectName("menuClock");
+    clock->setToolTipsVisible(true);
+    clock->menuAction()->setStatusTip(tr("How the window writes every time"));
+    auto* clocks = new QActionGroup(this);
+    clocks->setObjectName("clockGroup");
+    clockChoice(clock, clocks, "actClockClassic", tr("&Classic (6:28p)"), ClockStyle::Classic);
+    //: %1 is six twenty-eight in the evening in the desktop's format: "18:28", "6:28 PM".
+    clockChoice(clock, clocks, "actClockLocale",
+                tr("The &Desktop's (%1)").arg(clockText(18 * 60 + 28, ClockStyle::Locale)),
+                ClockStyle::Locale);
+    clockChoice(clock, clocks, "actClock24", tr("&24-hour (18:28)"), ClockStyle::TwentyFour);
 
     QMenu* help = menu("menuHelp", tr("&Help"));
     // F1 opens the manual from the location dialog too.
@@ -127,6 +140,16 @@ QAction* MainMenu::choice(QMenu* menu, const char* objectName, const QString& te
     return action;
 }
 
+QAction* MainMenu::clockChoice(QMenu* menu, QActionGroup* group, const char* objectName,
+                               const QString& text, ClockStyle style) {
+    QAction* action = make(menu, objectName, text, {}, tr("How the window writes every time"));
+    action->setCheckable(true);
+    action->setData(static_cast<int>(style));
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, style] { m_app.setClockStyle(style); });
+    return action;
+}
+
 QAction* MainMenu::needsPlace(QAction* action) {
     m_needPlace.append(action);
     return action;
@@ -140,6 +163,11 @@ void MainMenu::showState() {
     const AppState& state = m_app.state();
     if (QAction* precise = action("actPreciseTimes")) precise->setChecked(state.PreciseTimes);
     if (QAction* phases = action("actPhaseSymbols")) phases->setChecked(state.PhaseSymbols);
+    for (const char* name : {"actClockClassic", "actClockLocale", "actClock24"}) {
+        if (QAction* clock = action(name)) {
+            clock->setChecked(clock->data().toInt() == static_cast<int>(state.Clock));
+        }
+    }
     const bool havePlace = !state.CurCity.isEmpty();
     for (QAction* action : m_needPlace) {
         action->setEnabled(havePlace);

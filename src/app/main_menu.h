@@ -15,7 +15,10 @@
 #include <QString>
 #include <functional>
 
+#include "platform/clock_text.h"
+
 class QAction;
+class QActionGroup;
 class QMenu;
 
 namespace crepusk {
@@ -47,6 +50,9 @@ private:
     // A choice with a tick: toggled by the user, it runs run with the new state.
     QAction* choice(QMenu* menu, const char* objectName, const QString& text,
                     const QKeySequence& keys, const QString& tip, std::function<void(bool)> run);
+    // One clock of View > Clock, in group; picked, it becomes the window's.
+    QAction* clockChoice(QMenu* menu, QActionGroup* group, const char* objectName,
+                         const QString& text, ClockStyle style);
     // Marks a command as one that needs a place.
     QAction* needsPlace(QAction* action);
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 namespace crepusk {
 
@@ -40,8 +41,49 @@ const ViewChoice* viewChoiceFor(bool AppState::*member) {
     return nullptr;
 }
 
-void readViewChoices(const QString& path, AppState& state) {
+namespace {
+
+constexpr char kClockKey[] = "clock";
+
+void readClock(QSettings& settings, AppState& state) {
+    if (!settings.contains(kClockKey)) return;
+    const QString value = settings.value(kClockKey).toString();
+    if (const std::optional<ClockStyle> style = clockStyleNamed(value.trimmed().toLower())) {
+        state.Clock = *style;
+    } else {
+        warn(QString("the settings file %1 holds \"%2\" for %3, not classic, locale or 24; "
+                     "the default is used.")
+                 .arg(settings.fileName(), value, kClockKey));
+    }
+}
+
+// Writes one value; false (after a line on standard error) when it could not be written.
+bool writeValue(const QString& path, const char* key, const QVariant& value) {
+    const std::unique_ptr<QSettings> settings = open(path);
+    if (settings->status() != QSettings::NoError) {
+        // A garbled file would be written over with only what was understood:
+        // it is left as it is.
+        warn(QString("the settings file %1 could not be read, so it is left as it is; the "
+                     "choice holds until the program ends.")
+                 .arg(settings->fileName()));
+        return false;
+    }
+    settings->setValue(key, value);
+    settings->sync();
+    if (settings->status() != QSettings::NoError) {
+        warn(QString("the settings file %1 could not be written; the choice holds until the "
+                     "program ends.")
+                 .arg(settings->fileName()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void readViewChoices(const QString& path, AppState& state, const QString& language) {
     for (const ViewChoice& choice : kChoices) state.*choice.member = choice.byDefault;
+    state.Clock = defaultClockStyle(language);
     const std::unique_ptr<QSettings> settings = open(path);
     const QString file = settings->fileName();
     if (settings->status() != QSettings::NoError) {
@@ -69,27 +111,15 @@ void readViewChoices(const QString& path, AppState& state) {
                      .arg(file, settings->value(choice.key).toString(), choice.key));
         }
     }
+    readClock(*settings, state);
 }
 
 bool writeViewChoice(const QString& path, const ViewChoice& choice, bool on) {
-    const std::unique_ptr<QSettings> settings = open(path);
-    if (settings->status() != QSettings::NoError) {
-        // A garbled file would be written over with only what was understood:
-        // it is left as it is.
-        warn(QString("the settings file %1 could not be read, so it is left as it is; the "
-                     "choice holds until the program ends.")
-                 .arg(settings->fileName()));
-        return false;
-    }
-    settings->setValue(choice.key, on);
-    settings->sync();
-    if (settings->status() != QSettings::NoError) {
-        warn(QString("the settings file %1 could not be written; the choice holds until the "
-                     "program ends.")
-                 .arg(settings->fileName()));
-        return false;
-    }
-    return true;
+    return writeValue(path, choice.key, on);
+}
+
+bool writeClockChoice(const QString& path, ClockStyle style) {
+    return writeValue(path, kClockKey, clockStyleName(style));
 }
 
 }  // namespace crepusk

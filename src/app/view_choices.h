@@ -31,8 +31,13 @@ const ViewChoice* viewChoices(int* count);
 const ViewChoice* viewChoiceFor(bool AppState::*member);
 
 // Reads every choice from the settings file at path (empty: the desktop's
-// usual one) into state.
-void readViewChoices(const QString& path, AppState& state);
+// usual one) into state. The clock ("clock": classic, locale or 24) defaults
+// to defaultClockStyle(language); language is the loaded translation's.
+void readViewChoices(const QString& path, AppState& state, const QString& language = {});
+
+// Writes the clock; false (after a line on standard error) when the file
+// could not be written.
+bool writeClockChoice(const QString& path, ClockStyle style);
 
 // Writes one choice; false (after a line on standard error) when the file
 // could not be written.

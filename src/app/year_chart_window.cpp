@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -35,10 +36,6 @@ bool samePlace(const TablePlace& a, const TablePlace& b) {
            a.zoneEntry == b.zoneEntry && a.dst == b.dst && a.rule == b.rule && a.sky == b.sky;
 }
 
-QString eventText(const RowEvent& event) {
-    return QString::fromStdString(sunEventText(SunEvent{event.kind, event.minuteOfDay}));
-}
-
 const char* const kHint =
     "Point at a day, or use the arrow keys; a click or Enter picks it in "
     "the calendar.";
@@ -53,10 +50,14 @@ PictureTarget pictureTargetFor(const QString& chosenPath, const QString& chosenF
     return {chosenPath + ".png", PictureFormat::Png};
 }
 
-QString chartDayLine(const YearChart& chart, int index) {
+QString chartDayLine(const YearChart& chart, int index, ClockStyle clock) {
+    const auto eventText = [clock](const RowEvent& event) {
+        return eventClockText(SunEvent{event.kind, event.minuteOfDay}, clock);
+    };
     const DayRow& row = chart.rows.at(static_cast<std::size_t>(index));
-    QString line = toQDate(row.date).toString("dddd") + " " + chartDateText(chart, index) +
-                   ": sunrise " + eventText(row.sunrise) + ", sunset " + eventText(row.sunset);
+    QString line = QLocale().dayName(toQDate(row.date).dayOfWeek()) + " " +
+                   chartDateText(chart, index) + ": sunrise " + eventText(row.sunrise) +
+                   ", sunset " + eventText(row.sunset);
     if (row.sunrise.kind == EventKind::Time && row.sunset.kind == EventKind::Time) {
         if (const std::optional<std::string> length = dayLengthText(row)) {
             line += ", day length " + QString::fromStdString(*length);
@@ -127,7 +128,10 @@ void YearChartWindow::showEvent(QShowEvent* event) {
 }
 
 void YearChartWindow::onAppTimesShown() {
-    if (isVisible()) refresh();
+    if (!isVisible()) return;
+    refresh();
+    // The clock may have changed with the place unchanged.
+    onChartYearCurrentDayChanged(m_chartYear->currentDay());
 }
 
 void YearChartWindow::onSelCalCurrentPageChanged() {
@@ -135,7 +139,9 @@ void YearChartWindow::onSelCalCurrentPageChanged() {
 }
 
 void YearChartWindow::onChartYearCurrentDayChanged(int index) {
-    m_lblChartDay->setText(index < 0 ? QString(kHint) : chartDayLine(m_chartYear->chart(), index));
+    m_lblChartDay->setText(index < 0
+                               ? QString(kHint)
+                               : chartDayLine(m_chartYear->chart(), index, m_app.state().Clock));
 }
 
 void YearChartWindow::onChartYearDayPicked(int index) {

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "chart/chart_picture.h"
+#include "platform/clock_text.h"
 #include "tables/day_table.h"
 
 class QCalendarWidget;
@@ -41,7 +42,8 @@ PictureTarget pictureTargetFor(const QString& chosenPath, const QString& chosenF
 
 // The line under the chart for a day: "Sunday 29 March 2026: sunrise 7:15a,
 // sunset 8:09p, day length 12:54".
-QString chartDayLine(const YearChart& chart, int index);
+// Its times are written in clock.
+QString chartDayLine(const YearChart& chart, int index, ClockStyle clock = ClockStyle::Classic);
 
 class YearChartWindow final : public QWidget {
     Q_OBJECT

@@ -68,10 +68,13 @@ double chartLength(const DayChart& chart) {
     return static_cast<double>(chart.timeline.endUtc - chart.timeline.startUtc) / 60.0;
 }
 
-QString chartClockText(const DayChart& chart, std::int64_t utcSeconds) {
+int chartClockMinute(const DayChart& chart, std::int64_t utcSeconds) {
     const std::int64_t local = utcSeconds + std::int64_t{chart.timeline.offsetAt(utcSeconds)} * 60;
-    const auto minute = static_cast<int>((local - epochDayOf(local) * kSecondsPerDay) / 60);
-    return QString::fromStdString(clockText(minute));
+    return static_cast<int>((local - epochDayOf(local) * kSecondsPerDay) / 60);
+}
+
+QString chartClockText(const DayChart& chart, std::int64_t utcSeconds) {
+    return QString::fromStdString(clockText(chartClockMinute(chart, utcSeconds)));
 }
 
 const TrackRow* sunEvent(const DayChart& chart, TrackMark mark) {

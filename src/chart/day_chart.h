@@ -39,6 +39,9 @@ double chartMinute(const DayChart& chart, std::int64_t utcSeconds);
 // The length of the day in minutes of elapsed time.
 double chartLength(const DayChart& chart);
 
+// The place's clock at a moment of the chart's day, in minutes after its
+// midnight (0..1439).
+int chartClockMinute(const DayChart& chart, std::int64_t utcSeconds);
 // "15:00": the place's clock at a moment of the chart's day.
 QString chartClockText(const DayChart& chart, std::int64_t utcSeconds);
 

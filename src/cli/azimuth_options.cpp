@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "cli/table_options.h"
+#include "cli/table_text.h"
 #include "tables/moment.h"
 
 namespace crepusk {
@@ -44,9 +45,10 @@ double numberOf(const QString& option, const QString& text, double low, double h
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     if (!ok || !(lowIncluded ? value >= low : value > low) || !(value <= high)) {
-        throw Failure{QString("--%1 takes a number %2 %3 up to %4, not \"%5\"")
-                          .arg(option, lowIncluded ? "from" : "over", QString::number(low),
-                               QString::number(high), text)};
+        throw Failure{(lowIncluded
+                           ? TableText::tr("--%1 takes a number from %2 up to %3, not \"%4\"")
+                           : TableText::tr("--%1 takes a number over %2 up to %3, not \"%4\""))
+                          .arg(option, QString::number(low), QString::number(high), text)};
     }
     return value;
 }
@@ -57,8 +59,8 @@ CivilDate readDay(const QString& option, const QString& text) {
     const CivilDate date{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
     if (!m.hasMatch() || date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1 ||
         date.day > daysInMonth(date.year, date.month)) {
-        throw Failure{
-            QString("--%1 takes a day of the calendar, YYYY-MM-DD, not \"%2\"").arg(option, text)};
+        throw Failure{TableText::tr("--%1 takes a day of the calendar, YYYY-MM-DD, not \"%2\"")
+                          .arg(option, text)};
     }
     return date;
 }
@@ -68,23 +70,25 @@ void read(const QCommandLineParser& parser, TableOptions& options, CivilDate tod
     if (!find && !toward) {
         for (const char* option : {"tolerance", "event", "altitude", "from", "to", "phase-min"}) {
             if (parser.isSet(option)) {
-                throw Failure{QString("--%1 goes with --find-azimuth or --toward").arg(option)};
+                throw Failure{
+                    TableText::tr("--%1 goes with --find-azimuth or --toward").arg(option)};
             }
         }
         return;
     }
-    if (find && toward) throw Failure{"give one of --find-azimuth and --toward"};
+    if (find && toward) throw Failure{TableText::tr("give one of --find-azimuth and --toward")};
     for (const char* option :
          {"at",    "track",  "step",    "object-height", "chart",  "next",        "wait",
           "is",    "state",  "seasons", "extremes",      "moon",   "moon-phases", "columns",
           "angle", "events", "alarm",   "elevation",     "method", "width",       "height"}) {
         if (parser.isSet(option)) {
-            throw Failure{QString("--%1 does not go with --find-azimuth or --toward").arg(option)};
+            throw Failure{
+                TableText::tr("--%1 does not go with --find-azimuth or --toward").arg(option)};
         }
     }
     if (options.format != TableFormat::Text && options.format != TableFormat::Csv &&
         options.format != TableFormat::Json) {
-        throw Failure{"--find-azimuth and --toward write text, csv or json"};
+        throw Failure{TableText::tr("--find-azimuth and --toward write text, csv or json")};
     }
     options.findAzimuth = true;
     AzimuthQuery& query = options.azimuth;
@@ -95,9 +99,10 @@ void read(const QCommandLineParser& parser, TableOptions& options, CivilDate tod
     } else {
         options.toward = readEarthPoint(parser.value("toward"));
         if (!options.toward) {
-            throw Failure{QString("--toward takes LAT,LON in decimal degrees (40.7484,-73.9857) "
-                                  "or with direction letters (40.44N,73.59W); \"%1\" is not one")
-                              .arg(parser.value("toward"))};
+            throw Failure{
+                TableText::tr("--toward takes LAT,LON in decimal degrees (40.7484,-73.9857) "
+                              "or with direction letters (40.44N,73.59W); \"%1\" is not one")
+                    .arg(parser.value("toward"))};
         }
     }
     if (parser.isSet("tolerance")) {
@@ -106,7 +111,7 @@ void read(const QCommandLineParser& parser, TableOptions& options, CivilDate tod
     if (parser.isSet("body")) {
         const QString body = parser.value("body");
         if (body != "sun" && body != "moon") {
-            throw Failure{QString("--body takes sun or moon, not \"%1\"").arg(body)};
+            throw Failure{TableText::tr("--body takes sun or moon, not \"%1\"").arg(body)};
         }
         query.body = body == "moon" ? Body::Moon : Body::Sun;
     }
@@ -119,7 +124,7 @@ void read(const QCommandLineParser& parser, TableOptions& options, CivilDate tod
         } else if (event == "any") {
             query.event = CrossingChoice::Any;
         } else {
-            throw Failure{QString("--event takes rise, set or any, not \"%1\"").arg(event)};
+            throw Failure{TableText::tr("--event takes rise, set or any, not \"%1\"").arg(event)};
         }
     }
     if (parser.isSet("altitude")) {
@@ -127,28 +132,29 @@ void read(const QCommandLineParser& parser, TableOptions& options, CivilDate tod
     }
     if (parser.isSet("phase-min")) {
         if (query.body != Body::Moon) {
-            throw Failure{
-                "--phase-min keeps the moon's matches of a lit fraction: give --body moon"};
+            throw Failure{TableText::tr(
+                "--phase-min keeps the moon's matches of a lit fraction: give --body moon")};
         }
         query.minIllumination = numberOf("phase-min", parser.value("phase-min"), 0, 1);
     }
 
     const bool from = parser.isSet("from"), to = parser.isSet("to");
     const bool period = parser.isSet("date") || parser.isSet("month") || parser.isSet("year");
-    if (from != to) throw Failure{"--from and --to go together"};
-    if (from && period) throw Failure{"give --from and --to, or one of --date, --month and --year"};
+    if (from != to) throw Failure{TableText::tr("--from and --to go together")};
+    if (from && period)
+        throw Failure{TableText::tr("give --from and --to, or one of --date, --month and --year")};
     if (from) {
         options.first = readDay("from", parser.value("from"));
         options.last = readDay("to", parser.value("to"));
         if (daysSinceEpoch(options.last) < daysSinceEpoch(options.first)) {
-            throw Failure{"--to names a day before --from"};
+            throw Failure{TableText::tr("--to names a day before --from")};
         }
     } else if (!period) {
         options.first = {today.year, 1, 1};
         options.last = {today.year, 12, 31};
     }
     if (daysSinceEpoch(options.last) - daysSinceEpoch(options.first) + 1 > kMaxSearchDays) {
-        throw Failure{"the search covers at most 100 years"};
+        throw Failure{TableText::tr("the search covers at most 100 years")};
     }
     query.first = options.first;
     query.last = options.last;

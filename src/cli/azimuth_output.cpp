@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/azimuth_output.h"
 
+#include "cli/table_text.h"
 #include "tables/azimuth_writer.h"
 #include "tables/table_text.h"
 
@@ -14,7 +15,7 @@ AzimuthOutput azimuthOutput(const TableOptions& options, const TablePlace& place
         const EarthPoint from{here.latitudeDeg, here.longitudeEastDeg};
         const std::optional<double> bearing = initialBearingDeg(from, *options.toward);
         if (!bearing) {
-            out.usage = QString(
+            out.usage = TableText::tr(
                             "--toward %1,%2 is the place itself or its antipode: no one "
                             "direction leads there")
                             .arg(options.toward->latitudeDeg)
@@ -26,8 +27,10 @@ AzimuthOutput azimuthOutput(const TableOptions& options, const TablePlace& place
     }
     const std::vector<AzimuthMatch> matches = findAzimuthDates(place, heading.query);
     if (matches.empty()) {
+        //: %1 and %2 days (YYYY-MM-DD); %3 what the body does ("the sun sets"), %4 where
+        //: ("within 1 degree of azimuth 299"), both in English as the table heading writes them.
         out.note =
-            QString("no day from %1 to %2 on which %3 %4")
+            TableText::tr("no day from %1 to %2 on which %3 %4")
                 .arg(QString::fromStdString(isoDate(heading.query.first)),
                      QString::fromStdString(isoDate(heading.query.last)),
                      QString::fromStdString(azimuthEventText(heading.query)),

@@ -40,7 +40,8 @@ const QMap<QString, QStringList> kMenus = {
     {"menuPlace", {"actChangeLocation", "actFindPlace", "actSaveForDefault", "-", "actReminders"}},
     {"menuView",
      {"actToday", "actPreviousMonth", "actNextMonth", "-", "actYearChart", "actDay", "actFindDates",
-      "-", "actPreciseTimes", "actPhaseSymbols"}},
+      "-", "actPreciseTimes", "actPhaseSymbols", "menuClock"}},
+    {"menuClock", {"actClockClassic", "actClockLocale", "actClock24"}},
     {"menuHelp", {"actManual", "actAbout"}},
 };
 
@@ -67,9 +68,14 @@ protected:
     // Every action of the window, by the menus' own lists.
     QList<QAction*> menuActions() {
         QList<QAction*> all;
-        for (QMenu* menu : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
-            for (QAction* action : menu->actions()) {
-                if (!action->isSeparator()) all.append(action);
+        QList<QMenu*> menus = menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+        while (!menus.isEmpty()) {
+            for (QAction* action : menus.takeFirst()->actions()) {
+                if (action->menu()) {
+                    menus.append(action->menu());
+                } else if (!action->isSeparator()) {
+                    all.append(action);
+                }
             }
         }
         return all;
@@ -83,15 +89,22 @@ TEST_F(MenuBarTest, MenusHoldTheirItemsInOrderWithUniqueMnemonics) {
     std::set<QChar> menuLetters;
     const QStringList order{"menuFile", "menuPlace", "menuView", "menuHelp"};
     ASSERT_EQ(menuBar()->actions().size(), order.size());
-    for (int i = 0; i < order.size(); ++i) {
-        QAction* entry = menuBar()->actions().at(i);
+    QList<QAction*> entries = menuBar()->actions();
+    entries.append(mainWindow()->findChild<QMenu*>("menuClock")->menuAction());
+    for (int i = 0; i < entries.size(); ++i) {
+        QAction* entry = entries.at(i);
+        // The submenus' letters are their menu's, checked with its items.
+        if (i >= order.size()) menuLetters.clear();
         ASSERT_NE(entry->menu(), nullptr);
-        EXPECT_EQ(entry->menu()->objectName(), order.at(i));
+        const QString name = entry->menu()->objectName();
+        if (i < order.size()) {
+            EXPECT_EQ(name, order.at(i));
+        }
         const QChar letter = mnemonic(entry->text());
         EXPECT_FALSE(letter.isNull()) << str(entry->text());
         EXPECT_TRUE(menuLetters.insert(letter).second) << str(entry->text());
 
-        SCOPED_TRACE(str(order.at(i)));
+        SCOPED_TRACE(str(name));
         QStringList names;
         std::set<QChar> letters;
         for (QAction* action : entry->menu()->actions()) {
@@ -99,15 +112,19 @@ TEST_F(MenuBarTest, MenusHoldTheirItemsInOrderWithUniqueMnemonics) {
                 names.append("-");
                 continue;
             }
-            names.append(action->objectName());
-            EXPECT_TRUE(action->objectName().startsWith("act")) << str(action->text());
+            if (action->menu()) {
+                names.append(action->menu()->objectName());
+            } else {
+                names.append(action->objectName());
+                EXPECT_TRUE(action->objectName().startsWith("act")) << str(action->text());
+            }
             const QChar itemLetter = mnemonic(action->text());
             EXPECT_FALSE(itemLetter.isNull()) << str(action->text());
             EXPECT_TRUE(letters.insert(itemLetter).second)
                 << "mnemonic " << str(QString(itemLetter)) << " twice, at " << str(action->text());
             EXPECT_FALSE(action->statusTip().isEmpty()) << str(action->objectName());
         }
-        EXPECT_EQ(names, kMenus.value(order.at(i)));
+        EXPECT_EQ(names, kMenus.value(name));
     }
 }
 

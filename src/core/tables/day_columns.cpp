@@ -24,18 +24,26 @@ std::optional<std::string> noteValue(const DayRow& row) {
     return row.note;
 }
 
+// A time of the tooltip, by clock: "6:30a" by default.
+std::string tipClockText(int minuteOfDay, const ClockWriter& clock) {
+    return clock ? clock(minuteOfDayOf(minuteOfDay)) : formatMinuteOfDay(minuteOfDay);
+}
+
 // The text of an event in the tooltip, as the window writes it: "6:30a" or
 // "none".
-std::string tipEventText(const RowEvent& event) {
-    return sunEventText({event.kind, event.minuteOfDay});
+std::string tipEventText(const RowEvent& event, const ClockWriter& clock) {
+    if (event.kind != EventKind::Time) return sunEventText({event.kind, event.minuteOfDay});
+    return tipClockText(event.minuteOfDay, clock);
 }
 
 // The tooltip line of the columns [first, last) that share one line.
-std::optional<std::string> tipLine(const DayRow& row, std::span<const DayColumn> line) {
+std::optional<std::string> tipLine(const DayRow& row, std::span<const DayColumn> line,
+                                   const ClockWriter& clock) {
     const DayColumn& head = line.front();
     if (!head.event) {
-        const auto text = head.tipValue ? head.tipValue : head.value;
-        const std::optional<std::string> value = text ? text(row) : std::nullopt;
+        const std::optional<std::string> value = head.tipValue ? head.tipValue(row, clock)
+                                                 : head.value  ? head.value(row)
+                                                               : std::nullopt;
         if (!value) return std::nullopt;
         return std::string(head.tipLabel) + " " + *value;
     }
@@ -53,7 +61,7 @@ std::optional<std::string> tipLine(const DayRow& row, std::span<const DayColumn>
     std::string text;
     for (const DayColumn& column : line) {
         if (!text.empty()) text += ", ";
-        text += std::string(column.tipLabel) + " " + tipEventText(row.*column.event);
+        text += std::string(column.tipLabel) + " " + tipEventText(row.*column.event, clock);
     }
     return text;
 }
@@ -153,15 +161,15 @@ std::vector<CalendarEvent> moonPhaseEvents(const DayRow& row) {
 // The tooltip's moon line: "rise 9:12p, set 8:40a, 63% lit, waxing gibbous",
 // "set 10:57a, no moonrise, ...", "up all day, ...", with a principal
 // phase's time: "..., full moon at 2:36p".
-std::optional<std::string> moonTipValue(const DayRow& row) {
+std::optional<std::string> moonTipValue(const DayRow& row, const ClockWriter& clock) {
     if (!row.moon) return std::nullopt;
     const MoonRow& moon = *row.moon;
     std::string text;
-    const auto times = [](const std::vector<int>& minutes) {
+    const auto times = [&clock](const std::vector<int>& minutes) {
         std::string list;
         for (int minute : minutes) {
             if (!list.empty()) list += " and ";
-            list += formatMinuteOfDay(minute);
+            list += tipClockText(minute, clock);
         }
         return list;
     };
@@ -178,7 +186,7 @@ std::optional<std::string> moonTipValue(const DayRow& row) {
     }
     if (!text.empty()) text += ", ";
     text += std::to_string(moon.illumination) + "% lit, " + moon.phase;
-    if (moon.principal) text += " at " + formatMinuteOfDay(moon.principalMinute);
+    if (moon.principal) text += " at " + tipClockText(moon.principalMinute, clock);
     return text;
 }
 
@@ -341,7 +349,7 @@ std::optional<std::string> cellValue(const DayColumn& column, const DayRow& row)
     return column.value ? column.value(row) : std::nullopt;
 }
 
-std::vector<std::string> dayTipLines(const DayRow& row) {
+std::vector<std::string> dayTipLines(const DayRow& row, const ClockWriter& clock) {
     std::vector<std::string> lines;
     const std::vector<DayColumn>& columns = dayColumns();
     for (std::size_t first = 0; first < columns.size();) {
@@ -351,7 +359,7 @@ std::vector<std::string> dayTipLines(const DayRow& row) {
         }
         std::size_t end = first + 1;
         while (end < columns.size() && columns[end].tipSameLine) ++end;
-        if (auto line = tipLine(row, std::span(columns).subspan(first, end - first))) {
+        if (auto line = tipLine(row, std::span(columns).subspan(first, end - first), clock)) {
             lines.push_back(std::move(*line));
         }
         first = end;

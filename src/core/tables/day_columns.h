@@ -8,6 +8,7 @@
 // on by default and whether it shows in the tooltip or as calendar events all
 // live in its entry.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@
 #include "tables/day_table.h"
 
 namespace crepusk {
+
+// How a tooltip writes a time: minutes after midnight (0..1439) to text.
+// Empty: the 12-hour clock of formatMinuteOfDay ("6:30a").
+using ClockWriter = std::function<std::string(int minuteOfDay)>;
 
 // An event a column gives a calendar besides its event cell's: the moon's
 // rises and sets, and its principal phases, each with its own summary.
@@ -68,7 +73,7 @@ struct DayColumn {
     bool tipSameLine = false;
     std::string_view tipNoEvent = {};
     // A value column's text in the tooltip when it is not its cell's.
-    std::optional<std::string> (*tipValue)(const DayRow&) = nullptr;
+    std::optional<std::string> (*tipValue)(const DayRow&, const ClockWriter&) = nullptr;
 };
 
 // Every column, in table order.
@@ -108,7 +113,8 @@ const RowEvent* columnEvent(const DayColumn& column, const DayRow& row);
 // there is none.
 std::optional<std::string> cellValue(const DayColumn& column, const DayRow& row);
 
-// The lines the tooltip shows for a row (without the place and the date).
-std::vector<std::string> dayTipLines(const DayRow& row);
+// The lines the tooltip shows for a row (without the place and the date),
+// each time written by clock.
+std::vector<std::string> dayTipLines(const DayRow& row, const ClockWriter& clock = {});
 
 }  // namespace crepusk
