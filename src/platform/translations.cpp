@@ -7,6 +7,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <clocale>
+#include <cstring>
 
 namespace crepusk {
 
@@ -71,6 +73,13 @@ QString installTranslations(const QStringList& uiLanguages, const QString& folde
         QCoreApplication::installTranslator(qt);
     } else {
         delete qt;
+    }
+    // The gazetteer's place names come through gettext, which passes LANGUAGE
+    // over in the C locale (Qt does not): the messages' locale becomes C's
+    // UTF-8 twin, still English for the system's own texts.
+    const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+    if (messages && (std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0)) {
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
     }
     loaded() = language;
     return language;

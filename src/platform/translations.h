@@ -32,7 +32,9 @@ QString chooseLanguage(const QStringList& uiLanguages, const QStringList& availa
 // Installs into the running QCoreApplication the translation chosen for
 // uiLanguages from folder, and Qt's own translation for that language
 // (qtbase_<language>.qm, or qtbase_<base language>.qm, from qtFolder; the
-// window speaks the language even where Qt has none). Nothing is installed,
+// window speaks the language even where Qt has none); in the C locale the
+// messages' locale becomes C.UTF-8, so that the gazetteer's names (gettext)
+// follow LANGUAGE as the window does. Nothing is installed,
 // and nothing said, when the choice is English or no file fits. Returns the
 // language loaded ("de"), or empty. Call once, after the application object
 // is made and before any window is built; loadedLanguage() gives the answer

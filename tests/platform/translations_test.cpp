@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include "platform/place_lookup.h"
 #include "platform/translations.h"
 #include "support/app_fixture.h"
 
@@ -144,6 +145,12 @@ TEST_F(TranslationsTest, DesktopLanguageFromTheEnvironment) {
     EXPECT_EQ(menuTitles(*mainWindow()).first(), german ? "&Datei" : "&File");
     EXPECT_EQ(qtCancelText(), german ? "Abbrechen" : "Cancel");
     EXPECT_TRUE(messages.caught().isEmpty()) << messages.caught().join('\n').toStdString();
+    // Find a Place speaks it too, even where LANG leaves the C locale.
+    const QString name = german ? "München" : "Munich";
+    const std::vector<GazetteerRecord> found = systemPlaces().find(name, 1);
+    ASSERT_EQ(found.size(), 1u) << name.toStdString();
+    EXPECT_EQ(found.front().name, name.toStdString());
+    EXPECT_EQ(found.front().country, german ? "Deutschland" : "Germany");
 }
 
 }  // namespace
