@@ -61,6 +61,7 @@ void ShowTimes(Crepusk& app) {
         main->phaseCalendar()->refreshPhases();
     }
     form->sunriseSunset()->setText(sunriseSunsetText(sunrise, sunset));
+    form->fitLongTexts();
     const std::optional<LongitudeMismatch> mismatch = longitudeZoneMismatch(
         form->longDeg()->text().toStdString(), form->longSec()->text().toStdString(),
         form->longDir()->text().toStdString(), place.zoneEntry);

@@ -11,6 +11,9 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 
 #include "ui/describe.h"
 #include "ui/fonts.h"
@@ -232,8 +235,63 @@ void LocationForm::applyFonts() {
     }
 }
 
+namespace {
+
+// The width the widget's text lacks in the room it is drawn in; 0 when whole.
+int missingWidth(QWidget* widget) {
+    QString text;
+    int room = 0;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        text = label->text();
+        room = label->contentsRect().width() - 2 * label->margin();
+    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        text = box->text();
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = text;
+        room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+    }
+    const int needed = widget->fontMetrics().horizontalAdvance(text.remove(u'&'));
+    return std::max(0, needed - room);
+}
+
+// Widens widget by what its text lacks, up to the x coordinate limit on its
+// right; centred text grows on both sides, on the left as far as the
+// dialog's margin.
+void widenUpTo(QWidget* widget, int limit, bool centred = false) {
+    const int missing = missingWidth(widget);
+    if (missing == 0) return;
+    QRect geometry = widget->geometry();
+    const int right = std::min(limit - geometry.right(), centred ? (missing + 1) / 2 : missing);
+    geometry.setRight(geometry.right() + std::max(0, right));
+    if (centred) {
+        // The rest of it on the left, as far as the dialog's margin.
+        const int left =
+            std::min(missing - std::max(0, right), geometry.left() - twipsToPixels(120));
+        geometry.setLeft(geometry.left() - std::max(0, left));
+    }
+    widget->setGeometry(geometry);
+}
+
+}  // namespace
+
+void LocationForm::fitLongTexts() {
+    const int dialogRight = width() - twipsToPixels(120);
+    const int beforeEdits = twipsToPixels(1920 - 60);
+    widenUpTo(findChild<QLabel*>("Label1_0"), beforeEdits);
+    widenUpTo(findChild<QLabel*>("Label1_1"), beforeEdits);
+    widenUpTo(findChild<QLabel*>("Label1_2"), dialogRight);
+    widenUpTo(findChild<QLabel*>("Label1_7"), twipsToPixels(1200 - 60));
+    widenUpTo(m_dstAutoCk, dialogRight);
+    widenUpTo(m_dstCk, dialogRight);
+    widenUpTo(m_sunriseSunset, dialogRight, true);
+}
+
 void LocationForm::setVisible(bool visible) {
-    if (visible) applyFonts();
+    if (visible) {
+        applyFonts();
+        fitLongTexts();
+    }
     QDialog::setVisible(visible);
 }
 
