@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 #include <geonames.h>
+#include <libintl.h>
 
 #include <cstdio>
 #include <optional>
@@ -41,6 +42,11 @@ bool lookUp(void* library, const char* symbol, Function& function) {
 // standard error). The library stays open for the rest of the process.
 const Geonames* geonames() {
     static const std::optional<Geonames> loaded = []() -> std::optional<Geonames> {
+        // The library names its places in the desktop's language through
+        // gettext (domain "geonames"), which would give them in the C type
+        // locale's ASCII ("M?nchen") or a legacy locale's own bytes: the
+        // names are read as UTF-8, so gettext is told to give UTF-8.
+        bind_textdomain_codeset("geonames", "UTF-8");
         void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
         Geonames g;
         if (library && lookUp(library, "geonames_get_n_cities", g.countCities) &&

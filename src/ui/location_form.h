@@ -58,6 +58,11 @@ public:
 
     // Showing the dialog first gives its controls their fonts (once).
     void setVisible(bool visible) override;
+    // Widens the labels and check boxes whose text (a translation longer
+    // than English) would be cut, into the free space beside them; an
+    // English text fits already and moves nothing. Showing the dialog does
+    // it; call it again after changing the result label's text.
+    void fitLongTexts();
 
 signals:
     // A coordinate box's text changed (typed or set by code).
@@ -98,6 +103,7 @@ private:
     void setTabOrder();
     QLabel* addLabel(const QString& text, const QRect& rect, bool bold);
     void applyFonts();
+
     // Gives widget its font when the fonts are applied.
     void setFontLater(QWidget* widget, const QFont& font);
 

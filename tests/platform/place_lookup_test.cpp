@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
+#include <cmath>
+
 #include "cities/city_line.h"
 #include "cities/code_page.h"
 #include "platform/found_place.h"
+#include "platform/gazetteer_source.h"
 #include "platform/place_lookup.h"
 
 namespace crepusk::testing {
@@ -153,6 +157,34 @@ TEST(FoundPlace, ReadsBackThroughTheCityFile) {
         EXPECT_EQ(cp1252ToUtf8(entry.dataPart.substr(0, std::string(c.fields).size())), c.fields);
         EXPECT_EQ(readZoneId(entry.dataPart), found.front().zoneId);
     }
+}
+
+// The gazetteer names its places in the desktop's language (through the
+// library's gettext catalogue), and a place so named is written to a city
+// file as the window shows it.
+TEST(FoundPlace, NamesFollowTheLanguageAndAreSavedAsShown) {
+    const QByteArray before = qgetenv("LANGUAGE");
+    const auto munich = [] {
+        for (const GazetteerRecord& r : readGazetteer()) {
+            if (r.zoneId == "Europe/Berlin" && std::abs(r.latitudeDeg - 48.137) < 0.01 &&
+                std::abs(r.longitudeDeg - 11.575) < 0.01) {
+                return r;
+            }
+        }
+        return GazetteerRecord{};
+    };
+    // gettext keeps a text once translated for the rest of the process, so
+    // one language a process: the English names are the other tests'.
+    qputenv("LANGUAGE", "de");
+    const GazetteerRecord german = munich();
+    before.isNull() ? qunsetenv("LANGUAGE") : qputenv("LANGUAGE", before);
+    ASSERT_EQ(german.name, "München");
+    EXPECT_EQ(german.country, "Deutschland");
+
+    const FoundPlace place = foundPlaceOf(german, 2026);
+    const ComposeResult line = composeDataLine(place.record);
+    ASSERT_TRUE(line.ok()) << line.error;
+    EXPECT_EQ(cp1252ToUtf8(splitDataLine(line.line).displayName), "München, Deutschland");
 }
 
 }  // namespace
