@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     g++ cmake make ninja-build pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxcb1-dev librsvg2-bin
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
     clang-16 libclang-rt-16-dev

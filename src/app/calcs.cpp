@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -22,7 +23,21 @@
 namespace crepusk {
 
 QString sunriseSunsetText(const QString& sunrise, const QString& sunset) {
-    return "Sunrise: " + sunrise + "  Sunset: " + sunset;
+    //: The day's times in the place dialog: %1 the sunrise, %2 the sunset.
+    return QCoreApplication::translate("crepusk::LocationForm", "Sunrise: %1  Sunset: %2")
+        .arg(sunrise, sunset);
+}
+
+QString longitudeWarningText(const LongitudeMismatch& mismatch) {
+    //: %1 the longitude typed ("74°00′ E"), %2 its distance in degrees from
+    //: the meridian of the zone %3 ("Eastern Time"), which lies at %4 ("75° W");
+    //: %5 the direction letter that would fit, E or W, as typed in the box.
+    return QCoreApplication::translate(
+               "crepusk::LocationForm",
+               "%1 is %2° from the meridian of %3 (%4): is the direction %5?")
+        .arg(QString::fromStdString(mismatch.longitude), QString::number(mismatch.distanceDeg),
+             QString::fromStdString(mismatch.zoneName), QString::fromStdString(mismatch.meridian),
+             QString::fromStdString(mismatch.suggestedDir));
 }
 
 void ShowTimes(Crepusk& app) {
@@ -46,10 +61,10 @@ void ShowTimes(Crepusk& app) {
         main->phaseCalendar()->refreshPhases();
     }
     form->sunriseSunset()->setText(sunriseSunsetText(sunrise, sunset));
-    const std::optional<std::string> warning = longitudeZoneWarning(
+    const std::optional<LongitudeMismatch> mismatch = longitudeZoneMismatch(
         form->longDeg()->text().toStdString(), form->longSec()->text().toStdString(),
         form->longDir()->text().toStdString(), place.zoneEntry);
-    showLongitudeWarning(*form, warning ? QString::fromStdString(*warning) : QString());
+    showLongitudeWarning(*form, mismatch ? longitudeWarningText(*mismatch) : QString());
     emit app.timesShown();
 }
 
@@ -72,8 +87,9 @@ void CheckDST(Crepusk& app, const QDate& date) {
 }
 
 QString dstRuleName(const AppState& state) {
-    const UsDaylightSavingRule us;
-    return QString::fromStdString(state.ZoneRule ? state.ZoneRule->name() : us.name());
+    if (state.ZoneRule) return QString::fromStdString(state.ZoneRule->name());
+    //: Completes "Follows the daylight-saving rule of %1".
+    return QCoreApplication::translate("crepusk::LocationForm", "the United States");
 }
 
 void DropZoneRule(Crepusk& app) {

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+#include "civil/longitude_check.h"
+
 namespace crepusk {
 
 class Crepusk;
@@ -22,6 +24,11 @@ void ShowTimes(Crepusk& app);
 // The label text of the dialog: "Sunrise: 6:30a  Sunset: 5:47p".
 QString sunriseSunsetText(const QString& sunrise, const QString& sunset);
 
+// The dialog's warning for a longitude that looks wrong for its zone, in the
+// user's language: "74°00′ E is 149° from the meridian of Eastern Time (75° W):
+// is the direction W?".
+QString longitudeWarningText(const LongitudeMismatch& mismatch);
+
 // Sets the DSTCk box to whether daylight saving is in force on date, with
 // Loading raised while it does (the box's handler flips DSTOn). The current
 // place's own rule (AppState::ZoneRule) decides when it has one, else the
@@ -31,7 +38,7 @@ QString sunriseSunsetText(const QString& sunrise, const QString& sunset);
 void CheckDST(Crepusk& app, const QDate& date);
 
 // What the current place's daylight saving follows: its zone id, or "the
-// United States".
+// United States" (in the user's language).
 QString dstRuleName(const AppState& state);
 
 // Makes the United States rule the current one again and forgets the zone id.

@@ -17,8 +17,11 @@ enum class ExportSpan { Month, Year };
 enum class ExportFormat { Csv, ICalendar };
 
 // The filters of the save dialog, in this order.
-inline const QString kCsvFilter = QStringLiteral("CSV files (*.csv)");
-inline const QString kIcsFilter = QStringLiteral("iCalendar files (*.ics)");
+// They are the untranslated texts; the dialog shows them translated.
+inline const QString kCsvFilter =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("crepusk::FileFilters", "CSV files (*.csv)"));
+inline const QString kIcsFilter =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("crepusk::FileFilters", "iCalendar files (*.ics)"));
 
 struct ExportTarget {
     QString path;

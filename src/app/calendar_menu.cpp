@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/calendar_menu.h"
+#include "app/save_dialog.h"
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
@@ -24,8 +25,8 @@ namespace crepusk {
 namespace {
 
 QString askSavePath(QWidget* parent, const QString& suggestedPath, QString* chosenFilter) {
-    return QFileDialog::getSaveFileName(parent, "Export", suggestedPath,
-                                        kCsvFilter + ";;" + kIcsFilter, chosenFilter);
+    return askSaveFile(parent, CalendarMenu::tr("Export"), suggestedPath, {kCsvFilter, kIcsFilter},
+                       chosenFilter);
 }
 
 }  // namespace
@@ -162,12 +163,14 @@ void CalendarMenu::exportShown(ExportSpan span) {
     if (!error.isEmpty()) {
         m_app.notify(error);
     } else if (!leftOut.empty()) {
-        m_app.notify(QString("\"%1\" is written without %2 event(s) whose UTC date lies outside "
-                             "0001-01-01..9999-12-31, which an iCalendar file cannot hold: %3.")
+        //: %1 is the file written, %n the number of events left out, %2 the first
+        //: of them (with ", ..." when there are more).
+        m_app.notify(tr("\"%1\" is written without %n event(s) whose UTC date lies outside "
+                        "0001-01-01..9999-12-31, which an iCalendar file cannot hold: %2.",
+                        nullptr, static_cast<int>(leftOut.size()))
                          .arg(QDir::toNativeSeparators(target.path),
-                              QString::number(leftOut.size()),
                               QString::fromStdString(leftOut.front()) +
-                                  (leftOut.size() > 1 ? ", ..." : "")));
+                                  (leftOut.size() > 1 ? QStringLiteral(", ...") : QString())));
     }
 }
 

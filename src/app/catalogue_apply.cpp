@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -41,10 +42,14 @@ bool takeZoneRule(AppState& state, const QString& zoneId) {
 }
 
 QString unknownZoneMessage(const AppState& state) {
-    return QString(
+    //: %1 is a time zone ("Europe/Paris"), %2 the place's name or "this place".
+    return QCoreApplication::translate(
+               "crepusk::Catalogue",
                "The time zone \"%1\" of %2 is not in this computer's time-zone database.\n\n"
                "Daylight saving for this place follows the rule of the United States.")
-        .arg(state.ZoneId, state.CurCity.isEmpty() ? QString("this place") : state.CurCity);
+        .arg(state.ZoneId, state.CurCity.isEmpty()
+                               ? QCoreApplication::translate("crepusk::Catalogue", "this place")
+                               : state.CurCity);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -17,7 +18,8 @@ namespace crepusk {
 
 namespace {
 
-const QString kCannotOpen = "CITIES.TXT could not be opened.";
+const char* const kCannotOpen =
+    QT_TRANSLATE_NOOP("crepusk::Catalogue", "CITIES.TXT could not be opened.");
 
 // Shows the busy pointer while a file is read.
 class BusyPointer {
@@ -67,21 +69,27 @@ void reportLoadProblems(Crepusk& app, const QString& fileName, const CityFileRea
         return;
     }
     if (!read.readError.isEmpty()) {
-        app.notify(QString("Reading %1 failed part-way (%2). The cities read before the "
-                           "failure are listed.")
+        //: %1 is the city file, %2 the system's reason.
+        app.notify(QCoreApplication::translate("crepusk::Catalogue",
+                                               "Reading %1 failed part-way (%2). The cities "
+                                               "read before the failure are listed.")
                        .arg(fileName, read.readError));
     }
     const std::size_t skipped = read.catalogue.skippedDataLines;
     if (skipped > 0) {
-        app.notify(QString("%1 holds more than %2 cities. The first %2 are listed; %3 "
-                           "more lines were left out.")
-                       .arg(fileName, QString::number(kMaxCities), QString::number(skipped)));
+        const int leftOut = static_cast<int>(skipped);
+        //: %1 is the city file, %2 the most cities a list holds; %n lines left out.
+        app.notify(QCoreApplication::translate("crepusk::Catalogue",
+                                               "%1 holds more than %2 cities. The first %2 are "
+                                               "listed; %n more lines were left out.",
+                                               nullptr, leftOut)
+                       .arg(fileName, QString::number(kMaxCities)));
     }
 }
 
 void cannotOpen(Crepusk& app, BusyPointer& busy) {
     busy.restore();
-    app.notify(kCannotOpen);
+    app.notify(QCoreApplication::translate("crepusk::Catalogue", kCannotOpen));
     app.discardLocationForm();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 
@@ -53,7 +54,10 @@ ComposeResult composeCurrentPlace(const LocationForm* form, const FilledTexts& t
 
 void refuse(Crepusk& app, const ComposeResult& result) {
     app.notify(QString::fromStdString(result.error) +
-               QString("\n\nCorrect the %1 and try again; nothing was written.")
+               //: %1 is the box to correct ("latitude", "city name").
+               QCoreApplication::translate("crepusk::Catalogue",
+                                           "\n\nCorrect the %1 and try again; nothing was "
+                                           "written.")
                    .arg(QString::fromStdString(result.field).toLower()));
 }
 
@@ -81,7 +85,12 @@ void cmdAddClick(Crepusk& app) {
     const QString path = findCityFilePath(app.cityFolder(), kFullCityFile)
                              .value_or(QDir(app.cityFolder()).filePath(kFullCityFile));
     const QString error = appendCityLine(path, line.line);
-    if (!error.isEmpty()) app.notify(error + "\nThe cities already in the file are kept.");
+    if (!error.isEmpty())
+        app.notify(
+            //: %1 is why the city file could not be written.
+            QCoreApplication::translate("crepusk::Catalogue",
+                                        "%1\nThe cities already in the file are kept.")
+                .arg(error));
 }
 
 void cmdSaveClick(Crepusk& app) {
@@ -97,7 +106,10 @@ void cmdSaveClick(Crepusk& app) {
                              .value_or(QDir(app.cityFolder()).filePath(kNewDefaultCityFile));
     const QString error = replaceCityFile(path, defaultFileBytes(line.line));
     if (!error.isEmpty()) {
-        app.notify(error + "\nThe default city was not changed.");
+        //: %1 is why the city file could not be written.
+        app.notify(QCoreApplication::translate("crepusk::Catalogue",
+                                               "%1\nThe default city was not changed.")
+                       .arg(error));
         return;
     }
     // The dialog shows the place as the saved file reads back, whichever

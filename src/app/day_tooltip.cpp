@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/day_tooltip.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -27,16 +28,24 @@ QString dayTooltipText(const DayRow& row, const QString& placeName) {
     if (!placeName.isEmpty()) lines << placeName;
     lines << date;
     // The first line says when the times are the precise method's.
-    if (row.extras && row.extras->method == "precise") lines.front() += " (precise)";
+    if (row.extras && row.extras->method == "precise") {
+        //: The first line of a day's tooltip (a place or a date) when the
+        //: times are the precise method's.
+        lines.front() =
+            QCoreApplication::translate("crepusk::DayTooltip", "%1 (precise)").arg(lines.front());
+    }
     for (const std::string& line : dayTipLines(row)) lines << QString::fromStdString(line);
     if (row.extras) {
         const DayExtras& x = *row.extras;
-        lines << QString("Solar noon %1, %2° high")
+        //: %1 is the time of solar noon, %2 the sun's altitude in degrees.
+        lines << QCoreApplication::translate("crepusk::DayTooltip", "Solar noon %1, %2° high")
                      .arg(eventText(x.solarNoon))
                      .arg(x.noonAltitude, 0, 'f', 1);
         if (x.goldenMorningStart.kind == EventKind::Time ||
             x.goldenEveningEnd.kind == EventKind::Time) {
-            lines << QString("Golden hours %1 to %2, %3 to %4")
+            //: The morning's golden hour from %1 to %2, the evening's from %3 to %4.
+            lines << QCoreApplication::translate("crepusk::DayTooltip",
+                                                 "Golden hours %1 to %2, %3 to %4")
                          .arg(eventText(x.goldenMorningStart), eventText(x.goldenMorningEnd),
                               eventText(x.goldenEveningStart), eventText(x.goldenEveningEnd));
         }

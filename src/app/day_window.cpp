@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/day_window.h"
+#include "app/save_dialog.h"
 
 #include <QCalendarWidget>
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,8 +29,8 @@ namespace crepusk {
 namespace {
 
 QString askSavePath(QWidget* parent, const QString& suggestedPath, QString* chosenFilter) {
-    return QFileDialog::getSaveFileName(parent, DayWindow::tr("Save Picture"), suggestedPath,
-                                        kPngFilter + ";;" + kSvgFilter, chosenFilter);
+    return askSaveFile(parent, DayWindow::tr("Save Picture"), suggestedPath,
+                       {kPngFilter, kSvgFilter}, chosenFilter);
 }
 
 bool samePlace(const TablePlace& a, const TablePlace& b) {

@@ -61,7 +61,7 @@ MainWindow::MainWindow(Crepusk& app) : m_app(app) {
 
     m_selCal = new PhaseCalendar(client);
     m_selCal->setObjectName("selCal");
-    m_selCal->setAccessibleName("Calendar");
+    m_selCal->setAccessibleName(tr("Calendar"));
     m_selCal->setGeometry(twipsRect(0, 0, 4575, 3255));
     // A day is picked by a change of the selection (keys, or a click on
     // another day) and by a click on the day already selected, which changes
@@ -75,21 +75,23 @@ MainWindow::MainWindow(Crepusk& app) : m_app(app) {
     new CalendarDayTips(*m_selCal, std::bind_front(&MainWindow::onSelCalDayToolTip, this));
     m_calendarMenu = new CalendarMenu(m_app, *m_selCal);
 
-    m_txtCrepusk = resultBox(client, "txtCrepusk", "Sunset time", twipsRect(1200, 3240, 1695, 525),
-                             QColor(255, 0, 0), 15.75);
+    m_txtCrepusk = resultBox(client, "txtCrepusk", tr("Sunset time"),
+                             twipsRect(1200, 3240, 1695, 525), QColor(255, 0, 0), 15.75);
 
-    m_cmdLocation = new WrappingButton("Change Location", WrappingButton::Wrap::AtBlanks, client);
+    m_cmdLocation =
+        new WrappingButton(tr("Change Location"), WrappingButton::Wrap::AtBlanks, client);
     m_cmdLocation->setObjectName("cmdLocation");
     m_cmdLocation->setGeometry(twipsRect(3240, 3240, 1215, 495));
     connect(m_cmdLocation, &QPushButton::clicked, this, &MainWindow::onCmdLocationClick);
 
-    m_txtLocation = resultBox(client, "txtLocation", "Current city",
+    m_txtLocation = resultBox(client, "txtLocation", tr("Current city"),
                               twipsRect(120, 3840, 4335, 375), QColor(0, 0, 255), 9.75);
 
     m_cmdAbout = new QPushButton(client);
     m_cmdAbout->setObjectName("cmdAbout");
-    m_cmdAbout->setAccessibleName("About");
-    m_cmdAbout->setToolTip("Goto About");
+    //: The button that opens the About box.
+    m_cmdAbout->setAccessibleName(tr("About"));
+    m_cmdAbout->setToolTip(tr("Goto About"));
     m_cmdAbout->setGeometry(twipsRect(120, 3240, 495, 495));
     m_cmdAbout->setIcon(windowIcon());
     m_cmdAbout->setIconSize(QSize(24, 24));

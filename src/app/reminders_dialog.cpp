@@ -32,25 +32,25 @@ struct EventChoice {
     const char* title;
 };
 const EventChoice kEvents[] = {
-    {"sunrise", QT_TRANSLATE_NOOP("RemindersDialog", "Sunrise")},
-    {"sunset", QT_TRANSLATE_NOOP("RemindersDialog", "Sunset")},
-    {"civil_dawn", QT_TRANSLATE_NOOP("RemindersDialog", "Civil dawn")},
-    {"civil_dusk", QT_TRANSLATE_NOOP("RemindersDialog", "Civil dusk")},
-    {"nautical_dawn", QT_TRANSLATE_NOOP("RemindersDialog", "Nautical dawn")},
-    {"nautical_dusk", QT_TRANSLATE_NOOP("RemindersDialog", "Nautical dusk")},
-    {"astronomical_dawn", QT_TRANSLATE_NOOP("RemindersDialog", "Astronomical dawn")},
-    {"astronomical_dusk", QT_TRANSLATE_NOOP("RemindersDialog", "Astronomical dusk")},
-    {"solar_noon", QT_TRANSLATE_NOOP("RemindersDialog", "Solar noon")},
-    {"golden_morning_start", QT_TRANSLATE_NOOP("RemindersDialog", "Morning golden hour")},
-    {"golden_evening_start", QT_TRANSLATE_NOOP("RemindersDialog", "Evening golden hour")},
-    {"blue_morning_start", QT_TRANSLATE_NOOP("RemindersDialog", "Morning blue hour")},
-    {"blue_evening_start", QT_TRANSLATE_NOOP("RemindersDialog", "Evening blue hour")},
+    {"sunrise", QT_TRANSLATE_NOOP("crepusk::RemindersDialog", "Sunrise")},
+    {"sunset", QT_TRANSLATE_NOOP("crepusk::RemindersDialog", "Sunset")},
+    {"civil_dawn", QT_TRANSLATE_NOOP("crepusk::RemindersDialog", "Civil dawn")},
+    {"civil_dusk", QT_TRANSLATE_NOOP("crepusk::RemindersDialog", "Civil dusk")},
+    {"nautical_dawn", QT_TRANSLATE_NOOP("crepusk::RemindersDialog", "Nautical dawn")},
+    {"nautical_dusk", QT_TRANSLATE_NOOP("crepusk::RemindersDialog", "Nautical dusk")},
+    {"astronomical_dawn", QT_TRANSLATE_NOOP("crepusk::RemindersDialog", "Astronomical dawn")},
+    {"astronomical_dusk", QT_TRANSLATE_NOOP("crepusk::RemindersDialog", "Astronomical dusk")},
+    {"solar_noon", QT_TRANSLATE_NOOP("crepusk::RemindersDialog", "Solar noon")},
+    {"golden_morning_start", QT_TRANSLATE_NOOP("crepusk::RemindersDialog", "Morning golden hour")},
+    {"golden_evening_start", QT_TRANSLATE_NOOP("crepusk::RemindersDialog", "Evening golden hour")},
+    {"blue_morning_start", QT_TRANSLATE_NOOP("crepusk::RemindersDialog", "Morning blue hour")},
+    {"blue_evening_start", QT_TRANSLATE_NOOP("crepusk::RemindersDialog", "Evening blue hour")},
 };
 
 QString eventText(const QString& name) {
     for (const EventChoice& choice : kEvents) {
         if (name == QLatin1String(choice.name)) {
-            return QCoreApplication::translate("RemindersDialog", choice.title);
+            return QCoreApplication::translate("crepusk::RemindersDialog", choice.title);
         }
     }
     return name;
@@ -88,7 +88,7 @@ RemindersDialog::RemindersDialog(QString filePath, PlaceSource place, QWidget* p
     m_event->setObjectName("cboReminderEvent");
     m_event->setAccessibleName(tr("Event"));
     for (const EventChoice& choice : kEvents) {
-        m_event->addItem(QCoreApplication::translate("RemindersDialog", choice.title),
+        m_event->addItem(QCoreApplication::translate("crepusk::RemindersDialog", choice.title),
                          QString(choice.name));
     }
     m_event->setCurrentIndex(1);  // sunset

@@ -2,6 +2,7 @@
 #include "app/run_app.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QStyle>
 #include <csignal>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "platform/city_folder.h"
+#include "platform/translations.h"
 #include "ui/arrow_icon_style.h"
 
 namespace crepusk {
@@ -61,6 +63,9 @@ int runApp(int argc, char** argv, const ShownHook& whenShown) {
     QApplication app(argc, argv);
     probe.reset();
     QApplication::setApplicationName("crepusk");
+    // The desktop's language, before any text is made; then its direction.
+    installTranslations();
+    QGuiApplication::setLayoutDirection(desktopLayoutDirection(QLocale::system().uiLanguages()));
     // Desktops match the window to its desktop entry (and icon) by this name.
     QGuiApplication::setDesktopFileName(CREPUSK_APP_ID);
     // The style in force (the platform's, or one asked for by -style or

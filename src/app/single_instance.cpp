@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/single_instance.h"
 
+#include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -92,7 +93,9 @@ SingleInstance::Outcome SingleInstance::claim(const QString& action) {
         bus.interface()->registerService(busName(), QDBusConnectionInterface::DontQueueService,
                                          QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid()) {
-        warn(QString("the session bus refused the name %1 (%2); this window runs on its own.")
+        warn(QCoreApplication::translate(
+                 "crepusk::SingleInstance",
+                 "the session bus refused the name %1 (%2); this window runs on its own.")
                  .arg(busName(), reply.error().message()));
         return Outcome::Alone;
     }
@@ -108,7 +111,9 @@ SingleInstance::Outcome SingleInstance::claim(const QString& action) {
     }
     const QDBusMessage answer = bus.call(call, QDBus::Block, kOwnerAnswerMs);
     if (answer.type() == QDBusMessage::ErrorMessage) {
-        warn(QString("the running window did not answer (%1); this one runs on its own.")
+        warn(QCoreApplication::translate(
+                 "crepusk::SingleInstance",
+                 "the running window did not answer (%1); this one runs on its own.")
                  .arg(answer.errorMessage()));
         return Outcome::Alone;
     }

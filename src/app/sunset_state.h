@@ -12,6 +12,10 @@
 
 namespace crepusk {
 
+// "The sun is up all day" or "The sun is down all day" (in the user's
+// language) for those kinds; empty for any other kind.
+QString sunStateText(EventKind kind);
+
 // "The sun is up all day" or "The sun is down all day" when the day has no
 // sunset for that reason; empty when there is a sunset time, and when the
 // inputs leave the time undefined.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/view_choices.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 #include <cstdio>
@@ -45,14 +46,18 @@ void readViewChoices(const QString& path, AppState& state) {
     const std::unique_ptr<QSettings> settings = open(path);
     const QString file = settings->fileName();
     if (settings->status() != QSettings::NoError) {
-        warn(QString("the settings file %1 could not be read; the View menu's choices are the "
-                     "defaults.")
+        warn(QCoreApplication::translate(
+                 "crepusk::ViewChoices",
+                 "the settings file %1 could not be read; the View menu's choices are the "
+                 "defaults.")
                  .arg(file));
         return;
     }
     if (QFileInfo::exists(file) && !QFileInfo(file).isReadable()) {
-        warn(QString("the settings file %1 is not readable; the View menu's choices are the "
-                     "defaults.")
+        warn(QCoreApplication::translate(
+                 "crepusk::ViewChoices",
+                 "the settings file %1 is not readable; the View menu's choices are the "
+                 "defaults.")
                  .arg(file));
         return;
     }
@@ -64,8 +69,10 @@ void readViewChoices(const QString& path, AppState& state) {
         } else if (value == "false") {
             state.*choice.member = false;
         } else {
-            warn(QString("the settings file %1 holds \"%2\" for %3, neither true nor false; "
-                         "the default is used.")
+            warn(QCoreApplication::translate(
+                     "crepusk::ViewChoices",
+                     "the settings file %1 holds \"%2\" for %3, neither true nor false; "
+                     "the default is used.")
                      .arg(file, settings->value(choice.key).toString(), choice.key));
         }
     }
@@ -76,16 +83,20 @@ bool writeViewChoice(const QString& path, const ViewChoice& choice, bool on) {
     if (settings->status() != QSettings::NoError) {
         // A garbled file would be written over with only what was understood:
         // it is left as it is.
-        warn(QString("the settings file %1 could not be read, so it is left as it is; the "
-                     "choice holds until the program ends.")
+        warn(QCoreApplication::translate(
+                 "crepusk::ViewChoices",
+                 "the settings file %1 could not be read, so it is left as it is; the "
+                 "choice holds until the program ends.")
                  .arg(settings->fileName()));
         return false;
     }
     settings->setValue(choice.key, on);
     settings->sync();
     if (settings->status() != QSettings::NoError) {
-        warn(QString("the settings file %1 could not be written; the choice holds until the "
-                     "program ends.")
+        warn(QCoreApplication::translate(
+                 "crepusk::ViewChoices",
+                 "the settings file %1 could not be written; the choice holds until the "
+                 "program ends.")
                  .arg(settings->fileName()));
         return false;
     }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/year_chart_window.h"
+#include "app/save_dialog.h"
+#include "app/sunset_state.h"
 
 #include <QCalendarWidget>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,8 +27,8 @@ namespace crepusk {
 namespace {
 
 QString askSavePath(QWidget* parent, const QString& suggestedPath, QString* chosenFilter) {
-    return QFileDialog::getSaveFileName(parent, "Save Picture", suggestedPath,
-                                        kPngFilter + ";;" + kSvgFilter, chosenFilter);
+    return askSaveFile(parent, YearChartWindow::tr("Save Picture"), suggestedPath,
+                       {kPngFilter, kSvgFilter}, chosenFilter);
 }
 
 bool samePlace(const TablePlace& a, const TablePlace& b) {
@@ -39,9 +40,10 @@ QString eventText(const RowEvent& event) {
     return QString::fromStdString(sunEventText(SunEvent{event.kind, event.minuteOfDay}));
 }
 
-const char* const kHint =
-    "Point at a day, or use the arrow keys; a click or Enter picks it in "
-    "the calendar.";
+QString hint() {
+    return YearChartWindow::tr(
+        "Point at a day, or use the arrow keys; a click or Enter picks it in the calendar.");
+}
 
 }  // namespace
 
@@ -55,20 +57,28 @@ PictureTarget pictureTargetFor(const QString& chosenPath, const QString& chosenF
 
 QString chartDayLine(const YearChart& chart, int index) {
     const DayRow& row = chart.rows.at(static_cast<std::size_t>(index));
-    QString line = toQDate(row.date).toString("dddd") + " " + chartDateText(chart, index) +
-                   ": sunrise " + eventText(row.sunrise) + ", sunset " + eventText(row.sunset);
+    const QString weekday = toQDate(row.date).toString("dddd");
+    const QString date = chartDateText(chart, index);
+    const QString sunrise = eventText(row.sunrise);
+    const QString sunset = eventText(row.sunset);
     if (row.sunrise.kind == EventKind::Time && row.sunset.kind == EventKind::Time) {
         if (const std::optional<std::string> length = dayLengthText(row)) {
-            line += ", day length " + QString::fromStdString(*length);
+            //: %1 the weekday, %2 the date, %3 and %4 the times, %5 the day's length.
+            return YearChartWindow::tr("%1 %2: sunrise %3, sunset %4, day length %5")
+                .arg(weekday, date, sunrise, sunset, QString::fromStdString(*length));
         }
     } else {
-        const std::string_view state = sunStateSentence(
-            row.sunrise.kind == EventKind::Time ? row.sunset.kind : row.sunrise.kind);
-        if (!state.empty()) {
-            line += ". " + QString::fromUtf8(state.data(), static_cast<qsizetype>(state.size()));
+        const QString state =
+            sunStateText(row.sunrise.kind == EventKind::Time ? row.sunset.kind : row.sunrise.kind);
+        if (!state.isEmpty()) {
+            //: %1 the weekday, %2 the date, %3 and %4 the times (or "none"), %5 a
+            //: sentence such as "The sun is up all day".
+            return YearChartWindow::tr("%1 %2: sunrise %3, sunset %4. %5")
+                .arg(weekday, date, sunrise, sunset, state);
         }
     }
-    return line;
+    //: %1 the weekday, %2 the date, %3 and %4 the times.
+    return YearChartWindow::tr("%1 %2: sunrise %3, sunset %4").arg(weekday, date, sunrise, sunset);
 }
 
 YearChartWindow::YearChartWindow(Crepusk& app, QCalendarWidget& calendar, QWidget* parent)
@@ -78,11 +88,11 @@ YearChartWindow::YearChartWindow(Crepusk& app, QCalendarWidget& calendar, QWidge
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     m_chartYear = new YearChartView(this);
-    m_lblChartDay = new QLabel(kHint, this);
+    m_lblChartDay = new QLabel(hint(), this);
     m_lblChartDay->setObjectName("lblChartDay");
-    m_lblChartDay->setAccessibleName("Day");
+    m_lblChartDay->setAccessibleName(tr("Day"));
     m_lblChartDay->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_cmdSavePicture = new QPushButton("Save Picture...", this);
+    m_cmdSavePicture = new QPushButton(tr("Save Picture..."), this);
     m_cmdSavePicture->setObjectName("cmdSavePicture");
 
     auto* bottom = new QHBoxLayout;
@@ -115,10 +125,11 @@ void YearChartWindow::refresh() {
     m_year = year;
     m_place = place;
     YearChart chart = yearChart(place, year, toCivil(m_app.today()));
-    setWindowTitle(QString("Year Chart: %1").arg(QString::fromStdString(chart.title)));
+    //: %1 is the place and the year ("Amsterdam, Netherlands, 2026").
+    setWindowTitle(tr("Year Chart: %1").arg(QString::fromStdString(chart.title)));
     m_chartYear->setAccessibleDescription(yearSummaryText(chart));
     m_chartYear->setChart(std::move(chart));
-    if (m_chartYear->currentDay() < 0) m_lblChartDay->setText(kHint);
+    if (m_chartYear->currentDay() < 0) m_lblChartDay->setText(hint());
 }
 
 void YearChartWindow::showEvent(QShowEvent* event) {
@@ -135,7 +146,7 @@ void YearChartWindow::onSelCalCurrentPageChanged() {
 }
 
 void YearChartWindow::onChartYearCurrentDayChanged(int index) {
-    m_lblChartDay->setText(index < 0 ? QString(kHint) : chartDayLine(m_chartYear->chart(), index));
+    m_lblChartDay->setText(index < 0 ? hint() : chartDayLine(m_chartYear->chart(), index));
 }
 
 void YearChartWindow::onChartYearDayPicked(int index) {

@@ -26,8 +26,11 @@ class Crepusk;
 class YearChartView;
 
 // The filters of the save dialog, in this order.
-inline const QString kPngFilter = QStringLiteral("PNG pictures (*.png)");
-inline const QString kSvgFilter = QStringLiteral("SVG pictures (*.svg)");
+// They are the untranslated texts; the dialog shows them translated.
+inline const QString kPngFilter =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("crepusk::FileFilters", "PNG pictures (*.png)"));
+inline const QString kSvgFilter =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("crepusk::FileFilters", "SVG pictures (*.svg)"));
 
 struct PictureTarget {
     QString path;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_layout.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QStringList>
 #include <algorithm>
@@ -54,11 +55,13 @@ ChartLayout chartLayout(const YearChart& chart, QSize size) {
         layout.legend.push_back({mark, band, label, QRect()});
     };
     for (int band = 0; band < kSkyBands; ++band) {
-        add(LegendItem::Mark::Band, band, skyBandName(static_cast<SkyBand>(band)));
+        add(LegendItem::Mark::Band, band, skyBandText(static_cast<SkyBand>(band)));
     }
-    add(LegendItem::Mark::Line, 1, "Sunrise and sunset");
-    add(LegendItem::Mark::Line, 0, "Solar noon");
-    if (chart.today) add(LegendItem::Mark::Today, 0, "Today");
+    add(LegendItem::Mark::Line, 1,
+        QCoreApplication::translate("crepusk::YearChart", "Sunrise and sunset"));
+    add(LegendItem::Mark::Line, 0, QCoreApplication::translate("crepusk::YearChart", "Solar noon"));
+    if (chart.today)
+        add(LegendItem::Mark::Today, 0, QCoreApplication::translate("crepusk::YearChart", "Today"));
     const int rowHeight = std::max(text.height(), swatch) + gap;
     int rows = 1, x = margin;
     for (LegendItem& item : layout.legend) {

@@ -2,6 +2,7 @@
 #include "chart/chart_picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStringList>
@@ -19,9 +20,16 @@ QString lengthText(int minutes) {
 }
 
 QString datesText(const YearChart& chart, const std::vector<int>& days) {
-    QStringList dates;
-    for (const int index : days) dates << chartDateText(chart, index);
-    return dates.join(" and ");
+    QString dates;
+    for (const int index : days) {
+        const QString date = chartDateText(chart, index);
+        //: Two dates of daylight-saving switches; a third is joined the same way.
+        dates =
+            dates.isEmpty()
+                ? date
+                : QCoreApplication::translate("crepusk::YearChart", "%1 and %2").arg(dates, date);
+    }
+    return dates;
 }
 
 }  // namespace
@@ -77,22 +85,40 @@ QByteArray svgPicture(QSize size, const QString& title, const QString& descripti
 }
 
 QString chartDateText(const YearChart& chart, int index) {
+    //: A month's name in a date of the year chart ("21 June 2026").
     static const std::array<const char*, 12> kMonths = {
-        "January", "February", "March",     "April",   "May",      "June",
-        "July",    "August",   "September", "October", "November", "December"};
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "January"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "February"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "March"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "April"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "May"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "June"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "July"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "August"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "September"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "October"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "November"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "December")};
     const CivilDate date = chart.rows.at(static_cast<std::size_t>(index)).date;
-    return QString("%1 %2 %3")
-        .arg(date.day)
-        .arg(kMonths[static_cast<std::size_t>(date.month - 1)])
-        .arg(date.year);
+    //: A date of the year chart: %1 the day, %2 the month's name, %3 the year.
+    return QCoreApplication::translate("crepusk::YearChart", "%1 %2 %3")
+        .arg(QString::number(date.day),
+             QCoreApplication::translate("crepusk::YearChart",
+                                         kMonths[static_cast<std::size_t>(date.month - 1)]),
+             QString::number(date.year));
 }
 
 QString yearSummaryText(const YearChart& chart) {
     const YearSummary summary = yearSummary(chart);
     QStringList sentences;
-    sentences << QString::fromStdString(chart.title) + ".";
+    //: The first sentence of a year chart's description: %1 the place and year.
+    sentences << QCoreApplication::translate("crepusk::YearChart", "%1.")
+                     .arg(QString::fromStdString(chart.title));
     if (summary.longest && summary.shortest) {
-        sentences << QString("Longest day %1, %2 of daylight; shortest day %3, %4.")
+        //: %1 and %3 are dates, %2 and %4 lengths of daylight (hours:minutes).
+        sentences << QCoreApplication::translate(
+                         "crepusk::YearChart",
+                         "Longest day %1, %2 of daylight; shortest day %3, %4.")
                          .arg(chartDateText(chart, summary.longest->first),
                               lengthText(summary.longest->second),
                               chartDateText(chart, summary.shortest->first),
@@ -105,17 +131,34 @@ QString yearSummaryText(const YearChart& chart) {
         up += length == 24 * 60;
         down += length == 0;
     }
-    if (up > 0) sentences << QString("The sun is up all day on %1 days.").arg(up);
-    if (down > 0) sentences << QString("The sun is down all day on %1 days.").arg(down);
+    if (up > 0) {
+        sentences << QCoreApplication::translate("crepusk::YearChart",
+                                                 "The sun is up all day on %n days.", nullptr, up);
+    }
+    if (down > 0) {
+        sentences << QCoreApplication::translate(
+            "crepusk::YearChart", "The sun is down all day on %n days.", nullptr, down);
+    }
     if (!summary.dstStarts.empty() || !summary.dstEnds.empty()) {
-        QStringList parts;
-        if (!summary.dstStarts.empty()) {
-            parts << "starts on " + datesText(chart, summary.dstStarts);
+        const QString starts = datesText(chart, summary.dstStarts);
+        const QString ends = datesText(chart, summary.dstEnds);
+        if (summary.dstEnds.empty()) {
+            sentences << QCoreApplication::translate("crepusk::YearChart",
+                                                     "Daylight saving starts on %1.")
+                             .arg(starts);
+        } else if (summary.dstStarts.empty()) {
+            sentences << QCoreApplication::translate("crepusk::YearChart",
+                                                     "Daylight saving ends on %1.")
+                             .arg(ends);
+        } else {
+            //: %1 and %2 are dates (or two dates joined by "and").
+            sentences << QCoreApplication::translate("crepusk::YearChart",
+                                                     "Daylight saving starts on %1 and ends on %2.")
+                             .arg(starts, ends);
         }
-        if (!summary.dstEnds.empty()) parts << "ends on " + datesText(chart, summary.dstEnds);
-        sentences << "Daylight saving " + parts.join(" and ") + ".";
     } else {
-        sentences << "No daylight-saving switch.";
+        sentences << QCoreApplication::translate("crepusk::YearChart",
+                                                 "No daylight-saving switch.");
     }
     return sentences.join(' ');
 }

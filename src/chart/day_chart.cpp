@@ -18,10 +18,6 @@ namespace {
 constexpr int kTrackStep = 5;
 constexpr int kSolsticeStep = 10;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("DayChart", text);
-}
-
 CivilDate solsticeDate(const TablePlace& place, int year, Season season, bool standardTime) {
     const double jd = seasonJulianDay(year, season);
     const auto utc = static_cast<std::int64_t>((jd - 2440587.5) * kSecondsPerDay);
@@ -94,7 +90,9 @@ QString daySummaryText(const DayChart& chart) {
     }
     if (highest != chart.sun.end()) {
         //: %1 a clock time, %2 an altitude in degrees.
-        sentences << tr("The sun stands highest at %1, %2\u00b0 above the horizon.")
+        sentences << QCoreApplication::translate(
+                         "crepusk::DayChart",
+                         "The sun stands highest at %1, %2\u00b0 above the horizon.")
                          .arg(chartClockText(chart, highest->utcSeconds),
                               degreesText(highest->position.altitude));
     }
@@ -105,22 +103,30 @@ QString daySummaryText(const DayChart& chart) {
     };
     if (rise) {
         //: %1 a clock time, %2 an azimuth in degrees, %3 a compass point such as ESE.
-        sentences << tr("It rises at %1 at azimuth %2\u00b0 (%3).")
+        sentences << QCoreApplication::translate("crepusk::DayChart",
+                                                 "It rises at %1 at azimuth %2\u00b0 (%3).")
                          .arg(chartClockText(chart, rise->utcSeconds),
                               degreesText(rise->position.azimuth), point(*rise));
     }
     if (set) {
-        sentences << tr("It sets at %1 at azimuth %2\u00b0 (%3).")
+        sentences << QCoreApplication::translate("crepusk::DayChart",
+                                                 "It sets at %1 at azimuth %2\u00b0 (%3).")
                          .arg(chartClockText(chart, set->utcSeconds),
                               degreesText(set->position.azimuth), point(*set));
     }
     if (rise && set && set->utcSeconds > rise->utcSeconds) {
         const auto minutes = static_cast<int>((set->utcSeconds - rise->utcSeconds) / 60);
         //: %1 hours and %2 minutes of daylight.
-        sentences << tr("The day is %1 h %2 min long.").arg(minutes / 60).arg(minutes % 60);
+        sentences << QCoreApplication::translate("crepusk::DayChart",
+                                                 "The day is %1 h %2 min long.")
+                         .arg(minutes / 60)
+                         .arg(minutes % 60);
     } else if (!rise && !set && highest != chart.sun.end()) {
-        sentences << (highest->position.altitude > 0 ? tr("The sun is up all day.")
-                                                     : tr("The sun is down all day."));
+        sentences << (highest->position.altitude > 0
+                          ? QCoreApplication::translate("crepusk::DayChart",
+                                                        "The sun is up all day.")
+                          : QCoreApplication::translate("crepusk::DayChart",
+                                                        "The sun is down all day."));
     }
     return sentences.join(u' ');
 }

@@ -18,10 +18,6 @@ namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("DayChart", text);
-}
-
 QColor blend(const QColor& a, const QColor& b, double f) {
     return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * f),
                             static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * f),
@@ -70,7 +66,8 @@ void drawTitle(QPainter& painter, const QString& title, QSize size, const DayCha
 // The legend's swatches at the top right: the sun, the moon (dashed).
 void drawLegend(QPainter& painter, QSize size, const DayChartColours& c, double top) {
     const QFontMetricsF fm(painter.font());
-    const QString sun = tr("Sun"), moon = tr("Moon");
+    const QString sun = QCoreApplication::translate("crepusk::DayChart", "Sun"),
+                  moon = QCoreApplication::translate("crepusk::DayChart", "Moon");
     const double swatch = fm.height() * 1.5;
     const double gap = fm.height() * 0.5;
     double x = size.width() - gap - fm.horizontalAdvance(moon) - swatch - gap -
@@ -154,7 +151,10 @@ void paintAltitudePicture(QPainter& painter, const DayChart& chart, QSize size,
     const AltitudeFrame frame = altitudeFrame(chart, size, fm);
     const QRectF& plot = frame.plot;
     //: The title of the altitude picture; %1 the place and the day.
-    drawTitle(painter, tr("%1: altitude").arg(QString::fromStdString(chart.title)), size, c);
+    drawTitle(painter,
+              QCoreApplication::translate("crepusk::DayChart", "%1: altitude")
+                  .arg(QString::fromStdString(chart.title)),
+              size, c);
     drawLegend(painter, size, c, fm.height() * 1.4);
 
     // The twilight bands, below the horizon.
@@ -243,7 +243,10 @@ void paintPathPicture(QPainter& painter, const DayChart& chart, QSize size,
     const QFontMetricsF fm(painter.font());
     const PathFrame frame = pathFrame(size, fm.height());
     //: The title of the sky-path picture; %1 the place and the day.
-    drawTitle(painter, tr("%1: path in the sky").arg(QString::fromStdString(chart.title)), size, c);
+    drawTitle(painter,
+              QCoreApplication::translate("crepusk::DayChart", "%1: path in the sky")
+                  .arg(QString::fromStdString(chart.title)),
+              size, c);
     drawLegend(painter, size, c, fm.height() * 1.4);
 
     painter.setBrush(c.bands[0]);
@@ -264,7 +267,10 @@ void paintPathPicture(QPainter& painter, const DayChart& chart, QSize size,
     painter.drawLine(frame.at(0, 90), frame.at(0, 270));
     painter.setPen(c.text);
     //: The compass points around the sky-path picture: north, east, south, west.
-    const QString points[] = {tr("N"), tr("E"), tr("S"), tr("W")};
+    const QString points[] = {QCoreApplication::translate("crepusk::DayChart", "N"),
+                              QCoreApplication::translate("crepusk::DayChart", "E"),
+                              QCoreApplication::translate("crepusk::DayChart", "S"),
+                              QCoreApplication::translate("crepusk::DayChart", "W")};
     for (int i = 0; i < 4; ++i) {
         const double azimuth = i * 90.0;
         const QPointF rim = frame.at(0, azimuth);

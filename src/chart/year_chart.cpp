@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/year_chart.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "sky/sky.h"
@@ -107,8 +108,15 @@ YearChart yearChart(const TablePlace& place, int year, std::optional<CivilDate> 
     chart.title = printableText(place.name.empty() ? std::to_string(year)
                                                    : place.name + ", " + std::to_string(year));
     chart.method = place.sky ? std::string(place.sky->name()) : "almanac";
-    chart.subtitle = coordinatesText(place) + "; " + clockBasisText(place, standardTime) + "; " +
-                     chart.method + " method";
+    const QString coordinates = QString::fromStdString(coordinatesText(place));
+    const QString clock = QString::fromStdString(clockBasisText(place, standardTime));
+    //: The year chart's second line: %1 the coordinates, %2 the clock.
+    chart.subtitle =
+        (chart.method == "precise"
+             ? QCoreApplication::translate("crepusk::YearChart", "%1; %2; precise method")
+             : QCoreApplication::translate("crepusk::YearChart", "%1; %2; almanac method"))
+            .arg(coordinates, clock)
+            .toStdString();
     if (today && today->year == year) chart.today = dayOfYear(*today) - 1;
     return chart;
 }
@@ -179,20 +187,24 @@ YearSummary yearSummary(const YearChart& chart) {
     return summary;
 }
 
+QString skyBandText(SkyBand band) {
+    return QCoreApplication::translate("crepusk::YearChart", skyBandName(band));
+}
+
 const char* skyBandName(SkyBand band) {
     switch (band) {
         case SkyBand::Night:
-            return "Night";
+            return QT_TRANSLATE_NOOP("crepusk::YearChart", "Night");
         case SkyBand::Astronomical:
-            return "Astronomical twilight";
+            return QT_TRANSLATE_NOOP("crepusk::YearChart", "Astronomical twilight");
         case SkyBand::Nautical:
-            return "Nautical twilight";
+            return QT_TRANSLATE_NOOP("crepusk::YearChart", "Nautical twilight");
         case SkyBand::Civil:
-            return "Civil twilight";
+            return QT_TRANSLATE_NOOP("crepusk::YearChart", "Civil twilight");
         case SkyBand::Day:
             break;
     }
-    return "Daylight";
+    return QT_TRANSLATE_NOOP("crepusk::YearChart", "Daylight");
 }
 
 }  // namespace crepusk

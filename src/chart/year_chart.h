@@ -6,6 +6,7 @@
 // local clock is in. Everything comes from the rows; nothing is computed
 // again.
 
+#include <QString>
 #include <optional>
 #include <string>
 #include <utility>
@@ -74,5 +75,7 @@ YearSummary yearSummary(const YearChart& chart);
 
 // "Daylight", "Civil twilight", ...
 const char* skyBandName(SkyBand band);
+// The band's name in the user's language.
+QString skyBandText(SkyBand band);
 
 }  // namespace crepusk

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/year_chart_paint.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPainter>
@@ -96,8 +97,20 @@ void paintGrid(QPainter& painter, const YearChart& chart, const ChartLayout& lay
         painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter,
                          QString("%1:00").arg(hour, 2, 10, QChar(u'0')));
     }
-    static const std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    //: The month's name under its column of the year chart, abbreviated.
+    static const std::array<const char*, 12> kMonths = {
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "Jan"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "Feb"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "Mar"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "Apr"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "May"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "Jun"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "Jul"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "Aug"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "Sep"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "Oct"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "Nov"),
+        QT_TRANSLATE_NOOP("crepusk::YearChart", "Dec")};
     int first = 0;
     for (int month = 1; month <= 12; ++month) {
         const int length = daysInMonth(chart.year, month);
@@ -108,7 +121,8 @@ void paintGrid(QPainter& painter, const YearChart& chart, const ChartLayout& lay
                              QPointF(left + 0.5, layout.plot.bottom() + 1));
         }
         painter.setPen(kText);
-        const QString name = kMonths[static_cast<std::size_t>(month - 1)];
+        const QString name = QCoreApplication::translate(
+            "crepusk::YearChart", kMonths[static_cast<std::size_t>(month - 1)]);
         if (metrics.horizontalAdvance(name) <= right - left) {
             painter.drawText(QRect(left, layout.monthLabelTop, right - left, metrics.height()),
                              Qt::AlignCenter, name);

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,9 @@ namespace crepusk {
 namespace {
 
 QString failure(const QString& path, int error) {
-    return QString("Could not write the city file \"%1\": %2.")
+    //: %1 is the city file, %2 the system's reason ("No space left on device").
+    return QCoreApplication::translate("crepusk::CityFile",
+                                       "Could not write the city file \"%1\": %2.")
         .arg(QDir::toNativeSeparators(path), systemReason(error));
 }
 
@@ -47,7 +50,10 @@ std::optional<QString> findCityFilePath(const QString& folder, const QString& na
 }
 
 QString tooLargeText(const QString& fileName) {
-    return QString("%1 is larger than %2 MB, more than a city file may hold; it was not read.")
+    //: %1 is the city file, %2 the largest size it may have, in megabytes.
+    return QCoreApplication::translate(
+               "crepusk::CityFile",
+               "%1 is larger than %2 MB, more than a city file may hold; it was not read.")
         .arg(fileName, QString::number(kMaxCityFileBytes / (1024 * 1024)));
 }
 
@@ -102,7 +108,10 @@ QString appendCityLine(const QString& path, const std::string& line) {
     if (const int error = writeAllAt(file.get(), tail, oldSize, written)) {
         // A part-written line would corrupt the file: cut it off again.
         if (written > 0 && ::ftruncate(file.get(), oldSize) != 0) {
-            return failure(path, error) + " The part of the line written could not be removed.";
+            //: %1 is a sentence saying the city file could not be written.
+            return QCoreApplication::translate(
+                       "crepusk::CityFile", "%1 The part of the line written could not be removed.")
+                .arg(failure(path, error));
         }
         return failure(path, error);
     }

@@ -37,7 +37,8 @@ QLabel* LocationForm::addLabel(const QString& text, const QRect& rect, bool bold
 
 LocationForm::LocationForm(QWidget* parent) : QDialog(parent) {
     setObjectName("LocationForm");
-    setWindowTitle("Dove Div Uvuz & Izi & Viviv");
+    //: The title of the place dialog.
+    setWindowTitle(tr("Dove Div Uvuz & Izi & Viviv"));
     // Fixed border and no close button: Return, Cancel and Save for Default leave it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(false);
@@ -90,8 +91,8 @@ void LocationForm::buildCityControls() {
     m_cityList = new SimpleCombo(this);
     m_cityList->setObjectName("CityList");
     m_cityList->setGeometry(twipsRect(480, 210, 3855, 2325));
-    m_cityList->lineEdit()->setAccessibleName("City");
-    m_cityList->listWidget()->setAccessibleName("City list");
+    m_cityList->lineEdit()->setAccessibleName(tr("City"));
+    m_cityList->listWidget()->setAccessibleName(tr("City list"));
     QPalette listPal = m_cityList->palette();
     listPal.setColor(QPalette::Base, kLightGrey);
     listPal.setColor(QPalette::Text, Qt::black);
@@ -99,13 +100,17 @@ void LocationForm::buildCityControls() {
     m_cityList->listWidget()->setPalette(listPal);
     connect(m_cityList, &SimpleCombo::picked, this, &LocationForm::cityPicked);
 
-    m_cmdAdd = new WrappingButton(" Add  to  List", WrappingButton::Wrap::Upright, this);
+    //: A tall, narrow button: its text is laid out one letter under another,
+    //: blanks included.
+    m_cmdAdd = new WrappingButton(tr(" Add  to  List"), WrappingButton::Wrap::Upright, this);
     m_cmdAdd->setObjectName("cmdAdd");
     m_cmdAdd->setGeometry(twipsRect(120, 240, 255, 2655));
     m_cmdAdd->setAutoDefault(false);
     connect(m_cmdAdd, &QPushButton::clicked, this, &LocationForm::addToListClicked);
 
-    m_cmdLoad = new WrappingButton("Load    L i s t", WrappingButton::Wrap::Upright, this);
+    //: A tall, narrow button: its text is laid out one letter under another,
+    //: blanks included.
+    m_cmdLoad = new WrappingButton(tr("Load    L i s t"), WrappingButton::Wrap::Upright, this);
     m_cmdLoad->setObjectName("cmdLoad");
     m_cmdLoad->setGeometry(twipsRect(4440, 240, 255, 2610));
     m_cmdLoad->setAutoDefault(false);
@@ -113,25 +118,25 @@ void LocationForm::buildCityControls() {
 }
 
 void LocationForm::buildCoordinateControls() {
-    addLabel("Longitude", twipsRect(480, 2820, 975, 255), true)->setObjectName("Label1_0");
+    addLabel(tr("Longitude"), twipsRect(480, 2820, 975, 255), true)->setObjectName("Label1_0");
     m_longDeg = addFramedEdit(0, twipsRect(1920, 2670, 495, 420), {3, 10}, twipsToPixels(405),
-                              "LongDeg", "Longitude degrees");
+                              "LongDeg", tr("Longitude degrees"));
     addLabel("°", twipsRect(2460, 2820, 120, 255), false)->setObjectName("Label1_3");
     m_longSec = addFramedEdit(1, twipsRect(2880, 2670, 495, 420), {2, 10}, twipsToPixels(405),
-                              "LongSec", "Longitude minutes");
+                              "LongSec", tr("Longitude minutes"));
     addLabel("'", twipsRect(3420, 2820, 120, 255), false)->setObjectName("Label1_5");
     m_longDir = addFramedEdit(2, twipsRect(3840, 2670, 495, 420), {2, 10}, twipsToPixels(405),
-                              "LongDir", "Longitude direction");
+                              "LongDir", tr("Longitude direction"));
 
-    addLabel("Latitude", twipsRect(480, 3240, 975, 255), true)->setObjectName("Label1_1");
+    addLabel(tr("Latitude"), twipsRect(480, 3240, 975, 255), true)->setObjectName("Label1_1");
     m_latDeg = addFramedEdit(3, twipsRect(1920, 3090, 495, 420), {2, 10}, twipsToPixels(405),
-                             "LatDeg", "Latitude degrees");
+                             "LatDeg", tr("Latitude degrees"));
     addLabel("°", twipsRect(2460, 3210, 120, 255), false)->setObjectName("Label1_4");
     m_latSec = addFramedEdit(4, twipsRect(2880, 3090, 495, 420), {2, 10}, twipsToPixels(405),
-                             "LatSec", "Latitude minutes");
+                             "LatSec", tr("Latitude minutes"));
     addLabel("'", twipsRect(3420, 3210, 120, 255), false)->setObjectName("Label1_6");
     m_latDir = addFramedEdit(5, twipsRect(3840, 3090, 495, 420), {2, 10}, twipsToPixels(405),
-                             "LatDir", "Latitude direction");
+                             "LatDir", tr("Latitude direction"));
 
     const struct {
         QLineEdit* edit;
@@ -152,11 +157,11 @@ void LocationForm::buildCoordinateControls() {
 }
 
 void LocationForm::buildZoneControls() {
-    QLabel* zoneLabel = addLabel("Time Zone", twipsRect(720, 3660, 975, 255), true);
+    QLabel* zoneLabel = addLabel(tr("Time Zone"), twipsRect(720, 3660, 975, 255), true);
     zoneLabel->setObjectName("Label1_2");
     m_tzList = new QComboBox(this);
     m_tzList->setObjectName("TZList");
-    m_tzList->setAccessibleName("Time zone");
+    m_tzList->setAccessibleName(tr("Time zone"));
     m_tzList->setGeometry(twipsRect(480, 3870, 3615, 315));
     m_tzList->setEditable(false);
     keepListSelectionOnCurrentEntry(m_tzList);
@@ -165,20 +170,21 @@ void LocationForm::buildZoneControls() {
     // screen readers name it from the label whose buddy it is.
     zoneLabel->setBuddy(m_tzList);
 
-    m_dstAutoCk = new QCheckBox("Daylight Savings Auto Calulate", this);
+    m_dstAutoCk = new QCheckBox(tr("Daylight Savings Auto Calulate"), this);
     m_dstAutoCk->setObjectName("DSTAutoCk");
     m_dstAutoCk->setGeometry(twipsRect(480, 4320, 3615, 255));
 
-    m_dstCk = new QCheckBox("Daylight Savings Time", this);
+    m_dstCk = new QCheckBox(tr("Daylight Savings Time"), this);
     m_dstCk->setObjectName("DSTCk");
     m_dstCk->setGeometry(twipsRect(480, 4560, 2655, 255));
     connect(m_dstCk, &QCheckBox::toggled, this, &LocationForm::dstToggled);
 }
 
 void LocationForm::buildDateControls() {
-    addLabel("Date", twipsRect(480, 5070, 495, 255), true)->setObjectName("Label1_7");
+    //: The label of the date box.
+    addLabel(tr("Date"), twipsRect(480, 5070, 495, 255), true)->setObjectName("Label1_7");
     m_tbNow = addFramedEdit(6, twipsRect(1200, 4920, 1335, 420), {0, 8}, twipsToPixels(1275),
-                            "tbNow", "Date");
+                            "tbNow", tr("Date"));
     m_tbNow->setMaxLength(12);
     m_tbNow->setAlignment(Qt::AlignCenter);
     m_tbNow->setText("09/17/99");
@@ -187,13 +193,14 @@ void LocationForm::buildDateControls() {
     connect(m_tbNow, &QLineEdit::textChanged, this, &LocationForm::dateEdited);
 
     m_sunriseSunset =
-        addLabel("Sunrise: 4:14am Sunset: 6:55p", twipsRect(2400, 5520, 2415, 255), false);
+        //: A placeholder, replaced by the day's times before the dialog shows.
+        addLabel(tr("Sunrise: 4:14am Sunset: 6:55p"), twipsRect(2400, 5520, 2415, 255), false);
     m_sunriseSunset->setObjectName("SunriseSunset");
     m_sunriseSunset->setAlignment(Qt::AlignCenter);
 }
 
 void LocationForm::buildButtons() {
-    m_cmdSave = new QPushButton("Save for Default", this);
+    m_cmdSave = new QPushButton(tr("Save for Default"), this);
     m_cmdSave->setObjectName("cmdSave");
     m_cmdSave->setGeometry(twipsRect(120, 5970, 1695, 330));
     setFontLater(m_cmdSave,
@@ -201,13 +208,14 @@ void LocationForm::buildButtons() {
     m_cmdSave->setAutoDefault(false);
     connect(m_cmdSave, &QPushButton::clicked, this, &LocationForm::saveForDefaultClicked);
 
-    m_command3 = new QPushButton("Cancel", this);
+    m_command3 = new QPushButton(tr("Cancel"), this);
     m_command3->setObjectName("Command3");
     m_command3->setGeometry(twipsRect(2040, 5970, 1170, 330));
     m_command3->setAutoDefault(false);
     connect(m_command3, &QPushButton::clicked, this, &LocationForm::onCommand3Click);
 
-    m_command1 = new QPushButton("Return", this);
+    //: The button that takes the place and closes the dialog.
+    m_command1 = new QPushButton(tr("Return"), this);
     m_command1->setObjectName("Command1");
     m_command1->setGeometry(twipsRect(3600, 5970, 1170, 330));
     m_command1->setDefault(true);
@@ -266,7 +274,8 @@ void LocationForm::reject() {
 }
 
 void LocationForm::showDstRule(const QString& ruleName) {
-    describe(*m_dstAutoCk, "Follows the daylight-saving rule of " + ruleName);
+    //: %1 is a time zone ("Europe/Amsterdam") or "the United States".
+    describe(*m_dstAutoCk, tr("Follows the daylight-saving rule of %1").arg(ruleName));
 }
 
 void LocationForm::onTbNowLostFocus() {

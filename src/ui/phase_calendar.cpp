@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/phase_calendar.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -113,9 +114,26 @@ void drawPhaseSymbol(QPainter& painter, const QRectF& box, PrincipalPhase phase,
 
 QString dayCellAccessibleText(const QString& dayNumber, std::optional<PrincipalPhase> phase) {
     if (!phase) return dayNumber;
-    return dayNumber + ", " +
-           QString::fromUtf8(principalPhaseName(*phase).data(),
-                             qsizetype(principalPhaseName(*phase).size()));
+    const char* name = nullptr;
+    switch (*phase) {
+        case PrincipalPhase::NewMoon:
+            name = QT_TRANSLATE_NOOP("crepusk::PhaseCalendar", "new moon");
+            break;
+        case PrincipalPhase::FirstQuarter:
+            name = QT_TRANSLATE_NOOP("crepusk::PhaseCalendar", "first quarter");
+            break;
+        case PrincipalPhase::FullMoon:
+            name = QT_TRANSLATE_NOOP("crepusk::PhaseCalendar", "full moon");
+            break;
+        case PrincipalPhase::LastQuarter:
+            name = QT_TRANSLATE_NOOP("crepusk::PhaseCalendar", "last quarter");
+            break;
+    }
+    if (!name) return dayNumber;
+    //: A day of the calendar as a screen reader reads it: %1 the day's number,
+    //: %2 the moon's phase ("3, full moon").
+    return QCoreApplication::translate("crepusk::PhaseCalendar", "%1, %2")
+        .arg(dayNumber, QCoreApplication::translate("crepusk::PhaseCalendar", name));
 }
 
 }  // namespace crepusk

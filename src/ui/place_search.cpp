@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/place_search.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,10 @@ QString rowText(const GazetteerRecord& place) {
     for (const std::string* part : {&place.state, &place.country}) {
         if (!part->empty()) parts << QString::fromStdString(*part);
     }
-    return parts.join(", ") + "  (" + QString::fromStdString(place.zoneId) + ")";
+    //: A place found: %1 is its name, state and country, %2 its time zone
+    //: ("Europe/Paris").
+    return QCoreApplication::translate("crepusk::PlaceSearchWindow", "%1  (%2)")
+        .arg(parts.join(QStringLiteral(", ")), QString::fromStdString(place.zoneId));
 }
 
 }  // namespace
@@ -30,24 +34,24 @@ QString rowText(const GazetteerRecord& place) {
 PlaceSearchWindow::PlaceSearchWindow(QWidget* parent, PlaceSearch search)
     : QDialog(parent), m_search(std::move(search)) {
     setObjectName("PlaceSearch");
-    setWindowTitle("Find a Place");
+    setWindowTitle(tr("Find a Place"));
     auto* layout = new QVBoxLayout(this);
-    auto* prompt = new QLabel("&Name of a town (\"Paris, France\" narrows by country):", this);
+    auto* prompt = new QLabel(tr("&Name of a town (\"Paris, France\" narrows by country):"), this);
     prompt->setObjectName("PlacePrompt");
     layout->addWidget(prompt);
     m_placeText = new QLineEdit(this);
     m_placeText->setObjectName("PlaceText");
-    m_placeText->setAccessibleName("Name of a town");
+    m_placeText->setAccessibleName(tr("Name of a town"));
     prompt->setBuddy(m_placeText);
     layout->addWidget(m_placeText);
     m_placeList = new QListWidget(this);
     m_placeList->setObjectName("PlaceList");
-    m_placeList->setAccessibleName("Places found");
+    m_placeList->setAccessibleName(tr("Places found"));
     m_placeList->setMinimumWidth(420);
     layout->addWidget(m_placeList);
     m_placeStatus = new QLabel(this);
     m_placeStatus->setObjectName("PlaceStatus");
-    m_placeStatus->setAccessibleName("Search result");
+    m_placeStatus->setAccessibleName(tr("Search result"));
     layout->addWidget(m_placeStatus);
 
     m_placeText->installEventFilter(this);
@@ -65,11 +69,11 @@ void PlaceSearchWindow::onPlaceTextChange(const QString& text) {
     for (const GazetteerRecord& place : m_places) m_placeList->addItem(rowText(place));
     if (!m_places.empty()) m_placeList->setCurrentRow(0);
     fitPlaceListToRows();
-    m_placeStatus->setText(text.trimmed().isEmpty() ? QString("Type the name of a town.")
-                           : m_places.empty()       ? QString("No place has that name.")
-                                                    : QString("%1 found; Enter takes the "
-                                                                    "selected one.")
-                                                    .arg(m_places.size()));
+    const int found = static_cast<int>(m_places.size());
+    m_placeStatus->setText(text.trimmed().isEmpty() ? tr("Type the name of a town.")
+                           : found == 0
+                               ? tr("No place has that name.")
+                               : tr("%n found; Enter takes the selected one.", nullptr, found));
 }
 
 void PlaceSearchWindow::fitPlaceListToRows() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sys_info.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <array>
 #include <exception>
@@ -106,7 +107,9 @@ bool startSysInfoTool(RegistryReader& registry, ProgramStarter& starter) {
 void StartSysInfo(RegistryReader& registry, ProgramStarter& starter, QWidget* parent) {
     if (startSysInfoTool(registry, starter)) return;
     QMessageBox message(QMessageBox::NoIcon, kAppTitle,
-                        "System Information Is Unavailable At This Time", QMessageBox::Ok, parent);
+                        QCoreApplication::translate(
+                            "crepusk::AboutBox", "System Information Is Unavailable At This Time"),
+                        QMessageBox::Ok, parent);
     message.exec();
 }
 

@@ -13,7 +13,7 @@ namespace crepusk {
 
 YearChartView::YearChartView(QWidget* parent) : QWidget(parent) {
     setObjectName("chartYear");
-    setAccessibleName("Year chart");
+    setAccessibleName(tr("Year chart"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -52,9 +52,10 @@ double offsetMinutes(std::string_view zoneEntry) {
 
 }  // namespace
 
-std::optional<std::string> longitudeZoneWarning(std::string_view longDeg, std::string_view longMin,
-                                                std::string_view longDir,
-                                                std::string_view zoneEntry) {
+std::optional<LongitudeMismatch> longitudeZoneMismatch(std::string_view longDeg,
+                                                       std::string_view longMin,
+                                                       std::string_view longDir,
+                                                       std::string_view zoneEntry) {
     const std::size_t nameEnd = zoneEntry.find(" (");
     if (nameEnd == std::string_view::npos) return std::nullopt;
     const double degrees = std::fabs(readLeadingNumber(longDeg));
@@ -74,10 +75,19 @@ std::optional<std::string> longitudeZoneWarning(std::string_view longDeg, std::s
     }
     const long wholeDegrees = static_cast<long>(std::floor(degrees));
     const long wholeMinutes = static_cast<long>(std::floor(minutes));
-    return std::to_string(wholeDegrees) + "°" + twoDigits(wholeMinutes) + "′ " +
-           (east ? "E" : "W") + " is " + std::to_string(std::lround(distance / 60)) +
-           "° from the meridian of " + std::string(zoneEntry.substr(0, nameEnd)) + " (" +
-           meridianText(meridian) + "): is the direction " + (east ? "W" : "E") + "?";
+    return LongitudeMismatch{
+        std::to_string(wholeDegrees) + "°" + twoDigits(wholeMinutes) + "′ " + (east ? "E" : "W"),
+        std::lround(distance / 60), std::string(zoneEntry.substr(0, nameEnd)),
+        meridianText(meridian), east ? "W" : "E"};
+}
+
+std::optional<std::string> longitudeZoneWarning(std::string_view longDeg, std::string_view longMin,
+                                                std::string_view longDir,
+                                                std::string_view zoneEntry) {
+    const auto m = longitudeZoneMismatch(longDeg, longMin, longDir, zoneEntry);
+    if (!m) return std::nullopt;
+    return m->longitude + " is " + std::to_string(m->distanceDeg) + "° from the meridian of " +
+           m->zoneName + " (" + m->meridian + "): is the direction " + m->suggestedDir + "?";
 }
 
 }  // namespace crepusk

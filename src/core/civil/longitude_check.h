@@ -11,6 +11,24 @@
 
 namespace crepusk {
 
+// The parts of the warning below, for a layer that words it in the user's
+// language: the longitude as typed ("74°00′ E"), its distance from the
+// zone's meridian in whole degrees (149), the zone's name ("Eastern Time"),
+// the meridian ("75° W") and the direction letter that would fit ("W").
+struct LongitudeMismatch {
+    std::string longitude;
+    long distanceDeg = 0;
+    std::string zoneName;
+    std::string meridian;
+    std::string suggestedDir;
+};
+
+// The mismatch longitudeZoneWarning words, on the same inputs and rules.
+std::optional<LongitudeMismatch> longitudeZoneMismatch(std::string_view longDeg,
+                                                       std::string_view longMin,
+                                                       std::string_view longDir,
+                                                       std::string_view zoneEntry);
+
 // The warning for a longitude that lies more than 30 degrees from its zone's
 // meridian (the zone's standard offset times 15 degrees, wrapped around 180
 // degrees) while the other direction would bring it within 15 degrees of it;

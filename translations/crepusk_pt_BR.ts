@@ -1,0 +1,1153 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>crepusk::AboutBox</name>
+    <message>
+        <source>Sunrise and sunset times for a place and day</source>
+        <extracomment>The program&apos;s one-line description.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About MyApp</source>
+        <extracomment>A placeholder; the box shows &quot;About Crepusk&quot; before it opens.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 icon</source>
+        <extracomment>The accessible name of the program&apos;s icon; %1 is the program&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Title</source>
+        <extracomment>Placeholders, replaced before the box shows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The title of the About box; %1 is the program&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Please visit our Website.<byte value="xd"/>
+Email: %2</source>
+        <extracomment>%1 is the maker&apos;s web address, %2 the maker&apos;s e-mail address.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::CalendarMenu</name>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is written without %n event(s) whose UTC date lies outside 0001-01-01..9999-12-31, which an iCalendar file cannot hold: %2.</source>
+        <extracomment>%1 is the file written, %n the number of events left out, %2 the first of them (with &quot;, ...&quot; when there are more).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::Catalogue</name>
+    <message>
+        <source>The time zone &quot;%1&quot; of %2 is not in this computer&apos;s time-zone database.
+
+Daylight saving for this place follows the rule of the United States.</source>
+        <extracomment>%1 is a time zone (&quot;Europe/Paris&quot;), %2 the place&apos;s name or &quot;this place&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CITIES.TXT could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1 failed part-way (%2). The cities read before the failure are listed.</source>
+        <extracomment>%1 is the city file, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Correct the %1 and try again; nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+The cities already in the file are kept.</source>
+        <extracomment>%1 is why the city file could not be written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+The default city was not changed.</source>
+        <extracomment>%1 is why the city file could not be written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds more than %2 cities. The first %2 are listed; %n more lines were left out.</source>
+        <extracomment>%1 is the city file, %2 the most cities a list holds; %n lines left out.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::CityFile</name>
+    <message>
+        <source>Could not write the city file &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the city file, %2 the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, more than a city file may hold; it was not read.</source>
+        <extracomment>%1 is the city file, %2 the largest size it may have, in megabytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The part of the line written could not be removed.</source>
+        <extracomment>%1 is a sentence saying the city file could not be written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::Crepusk</name>
+    <message>
+        <source>No viewer could open the manual. In a terminal, &quot;man crepusk&quot; shows it; it is also at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::DayChart</name>
+    <message>
+        <source>The sun stands highest at %1, %2° above the horizon.</source>
+        <extracomment>%1 a clock time, %2 an altitude in degrees.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It rises at %1 at azimuth %2° (%3).</source>
+        <extracomment>%1 a clock time, %2 an azimuth in degrees, %3 a compass point such as ESE.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It sets at %1 at azimuth %2° (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The day is %1 h %2 min long.</source>
+        <extracomment>%1 hours and %2 minutes of daylight.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sun is up all day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sun is down all day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: altitude</source>
+        <extracomment>The title of the altitude picture; %1 the place and the day.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: path in the sky</source>
+        <extracomment>The title of the sky-path picture; %1 the place and the day.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The compass points around the sky-path picture: north, east, south, west.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::DayChartView</name>
+    <message>
+        <source>Altitude through the day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path in the sky</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::DayTooltip</name>
+    <message>
+        <source>%1 (precise)</source>
+        <extracomment>The first line of a day&apos;s tooltip (a place or a date) when the times are the precise method&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solar noon %1, %2° high</source>
+        <extracomment>%1 is the time of solar noon, %2 the sun&apos;s altitude in degrees.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Golden hours %1 to %2, %3 to %4</source>
+        <extracomment>The morning&apos;s golden hour from %1 to %2, the evening&apos;s from %3 to %4.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::DayWindow</name>
+    <message>
+        <source>Save Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point at the day, or use Left and Right to move by ten minutes (with Shift by an hour).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: sun altitude %2°, azimuth %3° %4, shadow of 1 m %5; moon altitude %6°, azimuth %7° %8</source>
+        <extracomment>%1 the time; the sun&apos;s altitude %2 (with refraction), azimuth %3, compass point %4, the shadow of a 1 m object %5; the moon&apos;s altitude %6, azimuth %7, compass point %8.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day: %1</source>
+        <extracomment>The Day window&apos;s title; %1 the place and the day.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::ExportFile</name>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::FileFilters</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::FoundPlace</name>
+    <message>
+        <source>The time zone &quot;%1&quot; of %2 is not in this computer&apos;s time-zone database.
+
+The place was not taken.</source>
+        <extracomment>%1 is a time zone (&quot;Europe/Paris&quot;), %2 the place&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The standard time of %1 (%2) is UTC%3, which has no entry in the zone list.
+
+The place was not taken; crepusk-table --place computes it at its own offset.</source>
+        <extracomment>%1 is the place&apos;s name, %2 its time zone, %3 an offset (&quot;+5:45&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be held in a city file: %2
+
+The place was not taken.</source>
+        <extracomment>%1 is the place&apos;s name, %2 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::LocationForm</name>
+    <message>
+        <source>Dove Div Uvuz &amp; Izi &amp; Viviv</source>
+        <extracomment>The title of the place dialog.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Add  to  List</source>
+        <extracomment>A tall, narrow button: its text is laid out one letter under another, blanks included.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load    L i s t</source>
+        <extracomment>A tall, narrow button: its text is laid out one letter under another, blanks included.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daylight Savings Auto Calulate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daylight Savings Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The label of the date box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunrise: 4:14am Sunset: 6:55p</source>
+        <extracomment>A placeholder, replaced by the day&apos;s times before the dialog shows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save for Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <extracomment>The button that takes the place and closes the dialog.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follows the daylight-saving rule of %1</source>
+        <extracomment>%1 is a time zone (&quot;Europe/Amsterdam&quot;) or &quot;the United States&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunrise: %1  Sunset: %2</source>
+        <extracomment>The day&apos;s times in the place dialog: %1 the sunrise, %2 the sunset.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the United States</source>
+        <extracomment>Completes &quot;Follows the daylight-saving rule of %1&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2° from the meridian of %3 (%4): is the direction %5?</source>
+        <extracomment>%1 the longitude typed (&quot;74°00′ E&quot;), %2 its distance in degrees from the meridian of the zone %3 (&quot;Eastern Time&quot;), which lies at %4 (&quot;75° W&quot;); %5 the direction letter that would fit, E or W, as typed in the box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;Month...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the shown month&apos;s times as CSV or iCalendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;Year...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the shown year&apos;s times as CSV or iCalendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Year &amp;Chart Picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the shown year&apos;s daylight chart as PNG or SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Change Location...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the place: city list, coordinates, zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find a Place...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searches the places of the world by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save for Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes the current place the one the program starts with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reminders...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A desktop notification before an event of the sun, every day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picks today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Previous Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picks the same day a month earlier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picks the same day a month later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Year Chart...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the shown year&apos;s daylight chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Day...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the picked day&apos;s altitudes and the sun&apos;s path in the sky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;recise Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times by the precise method instead of the almanac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Moon Phases in the Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks the days of new moon, first quarter, full moon and last quarter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Crepusk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version, maker and this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs a place: choose one with Place &gt; Change Location first</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::MainWindow</name>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunset time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current city</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The button that opens the About box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goto About</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::PhaseCalendar</name>
+    <message>
+        <source>new moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first quarter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>full moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last quarter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day of the calendar as a screen reader reads it: %1 the day&apos;s number, %2 the moon&apos;s phase (&quot;3, full moon&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::PlaceSearchWindow</name>
+    <message>
+        <source>%1  (%2)</source>
+        <extracomment>A place found: %1 is its name, state and country, %2 its time zone (&quot;Europe/Paris&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name of a town (&quot;Paris, France&quot; narrows by country):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of a town</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Places found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the name of a town.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No place has that name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n found; Enter takes the selected one.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::RemindersDialog</name>
+    <message>
+        <source>Sunrise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Civil dawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Civil dusk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nautical dawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nautical dusk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Astronomical dawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Astronomical dusk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solar noon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morning golden hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evening golden hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morning blue hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evening blue hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes after the event (negative: before)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes after the event; negative: before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Offset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder %1 on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none within a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::SingleInstance</name>
+    <message>
+        <source>the session bus refused the name %1 (%2); this window runs on its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running window did not answer (%1); this one runs on its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::SunState</name>
+    <message>
+        <source>The sun is up all day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sun is down all day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunset by the precise method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunset by the precise method. %1</source>
+        <extracomment>%1 is a sentence such as &quot;The sun is up all day&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::ViewChoices</name>
+    <message>
+        <source>the settings file %1 could not be read; the View menu&apos;s choices are the defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings file %1 is not readable; the View menu&apos;s choices are the defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings file %1 holds &quot;%2&quot; for %3, neither true nor false; the default is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be read, so it is left as it is; the choice holds until the program ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be written; the choice holds until the program ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::YearChart</name>
+    <message>
+        <source>Sunrise and sunset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solar noon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two dates of daylight-saving switches; a third is joined the same way.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>January</source>
+        <extracomment>A month&apos;s name in a date of the year chart (&quot;21 June 2026&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A date of the year chart: %1 the day, %2 the month&apos;s name, %3 the year.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The first sentence of a year chart&apos;s description: %1 the place and year.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longest day %1, %2 of daylight; shortest day %3, %4.</source>
+        <extracomment>%1 and %3 are dates, %2 and %4 lengths of daylight (hours:minutes).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daylight saving starts on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daylight saving ends on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daylight saving starts on %1 and ends on %2.</source>
+        <extracomment>%1 and %2 are dates (or two dates joined by &quot;and&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No daylight-saving switch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2; precise method</source>
+        <extracomment>The year chart&apos;s second line: %1 the coordinates, %2 the clock.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2; almanac method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Astronomical twilight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nautical twilight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Civil twilight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <extracomment>The month&apos;s name under its column of the year chart, abbreviated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The sun is up all day on %n days.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The sun is down all day on %n days.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::YearChartView</name>
+    <message>
+        <source>Year chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::YearChartWindow</name>
+    <message>
+        <source>Save Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point at a day, or use the arrow keys; a click or Enter picks it in the calendar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: sunrise %3, sunset %4, day length %5</source>
+        <extracomment>%1 the weekday, %2 the date, %3 and %4 the times, %5 the day&apos;s length.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: sunrise %3, sunset %4. %5</source>
+        <extracomment>%1 the weekday, %2 the date, %3 and %4 the times (or &quot;none&quot;), %5 a sentence such as &quot;The sun is up all day&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: sunrise %3, sunset %4</source>
+        <extracomment>%1 the weekday, %2 the date, %3 and %4 the times.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year Chart: %1</source>
+        <extracomment>%1 is the place and the year (&quot;Amsterdam, Netherlands, 2026&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
