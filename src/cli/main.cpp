@@ -20,6 +20,8 @@
 #include "cli/table_options.h"
 #include "cli/table_place.h"
 #include "cli/table_queries.h"
+#include "cli/table_text.h"
+#include "platform/calendar_wording.h"
 #include "platform/city_folder.h"
 #include "platform/date_convert.h"
 #include "platform/file_io.h"
@@ -103,7 +105,8 @@ std::string phasesText(const TableOptions& options, const TablePlace& place,
             return writeJson(phases, columns);
         case TableFormat::Ics:
             return writeIcs(place, phases, stamp, CREPUSK_VERSION, &leftOut,
-                            ColumnSet{findColumn("moon_phase")}, options.alarmMinutes);
+                            ColumnSet{findColumn("moon_phase")}, options.alarmMinutes,
+                            translatedIcsWording());
         case TableFormat::Text:
         case TableFormat::Svg:  // refused with --moon-phases
         case TableFormat::Png:
@@ -126,7 +129,7 @@ std::string tableText(const TableOptions& options, const TablePlace& place,
             return writeJson(rows, columns);
         case TableFormat::Ics:
             return writeIcs(place, rows, stamp, CREPUSK_VERSION, &leftOut, icsColumns(options),
-                            options.alarmMinutes);
+                            options.alarmMinutes, translatedIcsWording());
         case TableFormat::Text:
         case TableFormat::Svg:
         case TableFormat::Png:
@@ -153,7 +156,8 @@ std::string seasonsText(const TableOptions& options, const TablePlace& place,
         case TableFormat::Json:
             return writeSeasonsJson(rows);
         case TableFormat::Ics:
-            return writeSeasonsIcs(place, year, rows, stamp, CREPUSK_VERSION);
+            return writeSeasonsIcs(place, year, rows, stamp, CREPUSK_VERSION,
+                                   translatedIcsWording());
         case TableFormat::Text:
         case TableFormat::Svg:  // refused with --seasons
         case TableFormat::Png:
@@ -168,12 +172,12 @@ QString writeOut(const std::optional<QString>& output, const std::string& text) 
     if (!output) {
         if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
             std::fflush(stdout) != 0) {
-            return "cannot write to standard output";
+            return TableText::tr("cannot write to standard output");
         }
         return {};
     }
     if (const int error = writeWholeTo(*output, text, NoReader::Wait)) {
-        return QString("cannot write %1: %2").arg(*output, systemReason(error));
+        return TableText::tr("cannot write %1: %2").arg(*output, systemReason(error));
     }
     return {};
 }
@@ -186,14 +190,13 @@ int waitFor(std::int64_t deadline) {
     SystemWallClock clock;
     const WaitResult result = waitUntil(clock, deadline * 1'000'000'000);
     if (!result.reached) {
-        say(QString("cannot wait on the system clock: %1").arg(systemReason(errno)));
+        say(TableText::tr("cannot wait on the system clock: %1").arg(systemReason(errno)));
         return kFailure;
     }
     const std::int64_t lateSeconds = result.lateNanoseconds / 1'000'000'000;
     if (lateSeconds >= 1) {
-        say(QString("warning: woke %1 s after %2, which had passed (suspended?)")
-                .arg(lateSeconds)
-                .arg(QString::fromStdString(isoUtcText(deadline))));
+        say(TableText::tr("warning: woke %1 s after %2, which had passed (suspended?)")
+                .arg(QString::number(lateSeconds), QString::fromStdString(isoUtcText(deadline))));
     }
     return 0;
 }
@@ -224,16 +227,23 @@ int main(int argc, char** argv) {
     // The options decide the application object: a picture needs Qt Gui.
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const ParsedOptions parsed = parseTableOptions(arguments, toCivil(QDate::currentDate()));
-    if (!parsed.options) {
-        say(parsed.error + " (see crepusk-table --help)");
-        return kUsage;
-    }
-    const TableOptions& options = *parsed.options;
-    const bool picture = isPictureFormat(options.format) && options.action == TableAction::Table;
+    const CivilDate today = toCivil(QDate::currentDate());
+    ParsedOptions parsed = parseTableOptions(arguments, today);
+    const bool picture = parsed.options && isPictureFormat(parsed.options->format) &&
+                         parsed.options->action == TableAction::Table;
     const auto app = makeTableApplication(argc, argv, picture);
     // The same name as the window's, so the same user data folder holds the city files.
     QCoreApplication::setApplicationName("crepusk");
+    // TRANSLATIONS: the user's language is loaded here, once the application
+    // exists and before any text for a person is made.
+    if (!parsed.options) {
+        // Parsed again now that the texts can be translated: the first parse
+        // ran before there was an application to translate its error.
+        parsed = parseTableOptions(arguments, today);
+        say(TableText::tr("%1 (see crepusk-table --help)").arg(parsed.error));
+        return kUsage;
+    }
+    const TableOptions& options = *parsed.options;
     if (options.help) {
         std::fputs(tableHelpText().toUtf8().constData(), stdout);
         return 0;
@@ -246,8 +256,9 @@ int main(int argc, char** argv) {
         const std::vector<GazetteerRecord> found =
             systemPlaces().find(*options.listPlaces, systemPlaces().size());
         if (found.empty()) {
-            say(QString("no place \"%1\" among the %2 places of the gazetteer")
-                    .arg(*options.listPlaces, QString::number(systemPlaces().size())));
+            say(TableText::tr("no place \"%1\" among the %n places of the gazetteer", nullptr,
+                              static_cast<int>(systemPlaces().size()))
+                    .arg(*options.listPlaces));
             return kFailure;
         }
         const QString error = writeOut(options.output, placeListing(found, options.format));
@@ -256,8 +267,8 @@ int main(int argc, char** argv) {
     }
     const std::optional<UtcTime> stamp = stampNow();
     if (!stamp && (options.format == TableFormat::Ics || picture)) {
-        say(QString("SOURCE_DATE_EPOCH is \"%1\", not a number of seconds since 1970 up to "
-                    "the end of year 9999")
+        say(TableText::tr("SOURCE_DATE_EPOCH is \"%1\", not a number of seconds since 1970 "
+                          "up to the end of year 9999")
                 .arg(qEnvironmentVariable("SOURCE_DATE_EPOCH")));
         return kUsage;
     }
@@ -268,7 +279,7 @@ int main(int argc, char** argv) {
         say(resolved.error);
         return kFailure;
     }
-    for (const QString& warning : resolved.warnings) say("warning: " + warning);
+    for (const QString& warning : resolved.warnings) say(TableText::tr("warning: %1").arg(warning));
     TablePlace place = *resolved.place;
     if (options.method == TableMethod::Precise) place.sky = &preciseSky();
     place.elevation = options.elevation;
@@ -303,12 +314,15 @@ int main(int argc, char** argv) {
     std::vector<std::string> leftOut;
     const std::string text = tableText(options, place, rows, stamp.value_or(UtcTime{}), leftOut);
     if (!leftOut.empty()) {
-        say(QString("warning: %1 left out of the iCalendar file: %2 UTC date lies outside "
-                    "0001-01-01..9999-12-31")
-                .arg(QString::fromStdString(leftOut.front()) +
-                         (leftOut.size() > 1 ? QString(" and %1 more").arg(leftOut.size() - 1)
-                                             : QString()),
-                     leftOut.size() > 1 ? "their" : "its"));
+        const QString first = QString::fromStdString(leftOut.front());
+        const int more = static_cast<int>(leftOut.size()) - 1;
+        say(more == 0 ? TableText::tr("warning: %1 left out of the iCalendar file: its UTC date "
+                                      "lies outside 0001-01-01..9999-12-31")
+                            .arg(first)
+                      : TableText::tr("warning: %1 and %n more left out of the iCalendar file: "
+                                      "their UTC date lies outside 0001-01-01..9999-12-31",
+                                      nullptr, more)
+                            .arg(first));
     }
     const QString error = writeOut(options.output, text);
     if (!error.isEmpty()) {

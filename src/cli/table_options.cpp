@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "civil/zone_table.h"
+#include "cli/table_text.h"
 #include "tables/next_event.h"
 
 namespace crepusk {
@@ -24,7 +25,7 @@ TypedCoordinate readCoordinate(const QString& option, const QString& text, int m
     const QRegularExpressionMatch match = pattern.match(text);
     const QString direction = match.hasMatch() ? match.captured(3).toUpper() : QString();
     const QString hint =
-        QString("--%1 takes degrees.minutes and %2 or %3, as in %4; \"%5\" is not")
+        TableText::tr("--%1 takes degrees.minutes and %2 or %3, as in %4; \"%5\" is not")
             .arg(option, letters.at(0), letters.at(1), option == "lat" ? "40.45N" : "74.00W", text);
     if (!match.hasMatch() || !letters.contains(direction)) throw Failure{hint};
     TypedCoordinate coordinate{match.captured(1), match.captured(2), direction};
@@ -32,8 +33,9 @@ TypedCoordinate readCoordinate(const QString& option, const QString& text, int m
     const int degrees = coordinate.degrees.toInt();
     const int minutes = coordinate.minutes.toInt();
     if (minutes >= 60 || degrees > maxDegrees || (degrees == maxDegrees && minutes > 0)) {
-        throw Failure{QString("--%1 %2 is out of range (at most %3 degrees, minutes below 60)")
-                          .arg(option, text, QString::number(maxDegrees))};
+        throw Failure{
+            TableText::tr("--%1 %2 is out of range (at most %3 degrees, minutes below 60)")
+                .arg(option, text, QString::number(maxDegrees))};
     }
     return coordinate;
 }
@@ -49,8 +51,8 @@ std::optional<QString> zoneEntryOfOffset(const QString& text) {
     const int minutes = match.captured(3).toInt();
     const int total = (match.captured(1) == "-" ? -1 : 1) * (hours * 60 + minutes);
     if (minutes >= 60 || total < -12 * 60 || total > 14 * 60) {
-        throw Failure{
-            QString("--zone %1 is out of range (offsets run from -12:00 to +14:00)").arg(text)};
+        throw Failure{TableText::tr("--zone %1 is out of range (offsets run from -12:00 to +14:00)")
+                          .arg(text)};
     }
     for (std::string_view entry : zoneEntries()) {
         if (zoneOffsetMinutes(zoneOffsetOf(entry)) == total) {
@@ -70,16 +72,17 @@ QString zoneEntryOf(const QString& code) {
             return QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
         }
     }
-    throw Failure{QString("unknown zone \"%1\"; the zones are the codes of the location dialog's "
-                          "list, such as EST, WUT or E09, or an offset such as +5:45")
-                      .arg(code)};
+    throw Failure{
+        TableText::tr("unknown zone \"%1\"; the zones are the codes of the location dialog's "
+                      "list, such as EST, WUT or E09, or an offset such as +5:45")
+            .arg(code)};
 }
 
 DstMode dstModeOf(const QString& text) {
     if (text == "auto") return DstMode::Auto;
     if (text == "on") return DstMode::On;
     if (text == "off") return DstMode::Off;
-    throw Failure{QString("--dst takes auto, on or off, not \"%1\"").arg(text)};
+    throw Failure{TableText::tr("--dst takes auto, on or off, not \"%1\"").arg(text)};
 }
 
 TableFormat formatOf(const QString& text) {
@@ -89,26 +92,30 @@ TableFormat formatOf(const QString& text) {
     if (text == "json") return TableFormat::Json;
     if (text == "svg") return TableFormat::Svg;
     if (text == "png") return TableFormat::Png;
-    throw Failure{QString("--format takes text, csv, ics, json, svg or png, not \"%1\"").arg(text)};
+    throw Failure{
+        TableText::tr("--format takes text, csv, ics, json, svg or png, not \"%1\"").arg(text)};
 }
 
 // Reads "YYYY", "YYYY-MM" or "YYYY-MM-DD" (by the number of parts expected).
 CivilDate readDate(const QString& option, const QString& text, int parts) {
     static const QRegularExpression pattern(R"(^(\d{4})(?:-(\d{2}))?(?:-(\d{2}))?\z)");
-    const char* forms[] = {"", "YYYY, as 2025", "YYYY-MM, as 2025-03", "YYYY-MM-DD, as 2025-03-01"};
+    const char* const forms[] = {"", QT_TRANSLATE_NOOP("TableText", "YYYY, as 2025"),
+                                 QT_TRANSLATE_NOOP("TableText", "YYYY-MM, as 2025-03"),
+                                 QT_TRANSLATE_NOOP("TableText", "YYYY-MM-DD, as 2025-03-01")};
     const QRegularExpressionMatch match = pattern.match(text);
     const int given = !match.hasMatch()              ? 0
                       : !match.captured(3).isEmpty() ? 3
                       : !match.captured(2).isEmpty() ? 2
                                                      : 1;
     if (given != parts) {
-        throw Failure{QString("--%1 takes %2, not \"%3\"").arg(option, forms[parts], text)};
+        throw Failure{TableText::tr("--%1 takes %2, not \"%3\"")
+                          .arg(option, TableText::tr(forms[parts]), text)};
     }
     const int year = match.captured(1).toInt();
     const int month = parts >= 2 ? match.captured(2).toInt() : 1;
     const int day = parts == 3 ? match.captured(3).toInt() : 1;
     if (year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) {
-        throw Failure{QString("--%1 %2 is not a day of the calendar").arg(option, text)};
+        throw Failure{TableText::tr("--%1 %2 is not a day of the calendar").arg(option, text)};
     }
     return {year, month, day};
 }
@@ -116,14 +123,14 @@ CivilDate readDate(const QString& option, const QString& text, int parts) {
 TableMethod methodOf(const QString& text) {
     if (text == "almanac") return TableMethod::Almanac;
     if (text == "precise") return TableMethod::Precise;
-    throw Failure{QString("--method takes almanac or precise, not \"%1\"").arg(text)};
+    throw Failure{TableText::tr("--method takes almanac or precise, not \"%1\"").arg(text)};
 }
 
 double numberOf(const QString& option, const QString& text, double low, double high) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     if (!ok || !(value >= low && value <= high)) {
-        throw Failure{QString("--%1 takes a number from %2 to %3, not \"%4\"")
+        throw Failure{TableText::tr("--%1 takes a number from %2 to %3, not \"%4\"")
                           .arg(option, QString::number(low), QString::number(high), text)};
     }
     return value;
@@ -137,7 +144,7 @@ ColumnSet columnsOf(const QString& text) {
         if (!column) {
             QStringList names;
             for (const DayColumn& known : dayColumns()) names << QString::fromUtf8(known.name);
-            throw Failure{QString("--columns: no column \"%1\"; the columns are %2, or all")
+            throw Failure{TableText::tr("--columns: no column \"%1\"; the columns are %2, or all")
                               .arg(name.trimmed(), names.join(", "))};
         }
         columns.push_back(column);
@@ -152,8 +159,8 @@ int readOffset(const QString& option, const QString& text) {
     const int hours = match.captured(2).toInt();
     const int minutes = match.captured(3).toInt();
     if (!match.hasMatch() || minutes >= 60 || hours * 60 + minutes > 24 * 60) {
-        throw Failure{
-            QString("--%1 takes [+-]H:MM up to 24:00, as -0:30, not \"%2\"").arg(option, text)};
+        throw Failure{TableText::tr("--%1 takes [+-]H:MM up to 24:00, as -0:30, not \"%2\"")
+                          .arg(option, text)};
     }
     return (match.captured(1) == "-" ? -1 : 1) * (hours * 60 + minutes);
 }
@@ -170,9 +177,10 @@ ClockReading readMoment(const QString& option, const QString& text) {
                        number(4) < 24 && number(5) < 60 && number(6) < 60 && number(9) <= 14 &&
                        number(10) < 60;
     if (!valid) {
-        throw Failure{QString("--%1 takes a local time YYYY-MM-DDTHH:MM[:SS], optionally with Z "
-                              "or +HH:MM, as 2026-03-29T01:30; \"%2\" is not one")
-                          .arg(option, text)};
+        throw Failure{
+            TableText::tr("--%1 takes a local time YYYY-MM-DDTHH:MM[:SS], optionally with Z "
+                          "or +HH:MM, as 2026-03-29T01:30; \"%2\" is not one")
+                .arg(option, text)};
     }
     ClockReading reading{{number(1), number(2), number(3)},
                          number(4) * 3600 + number(5) * 60 + number(6),
@@ -191,8 +199,8 @@ QString eventOf(const QString& option, const QString& name) {
     for (std::string_view known : eventNames()) {
         names << QString::fromUtf8(known.data(), static_cast<qsizetype>(known.size()));
     }
-    throw Failure{
-        QString("--%1 takes one of %2; \"%3\" is not one").arg(option, names.join(", "), name)};
+    throw Failure{TableText::tr("--%1 takes one of %2; \"%3\" is not one")
+                      .arg(option, names.join(", "), name)};
 }
 
 // --events: the columns a calendar writes an event of each day for, those of
@@ -207,14 +215,15 @@ QString calendarEventOf(const QString& name) {
         if (known == name) return name;
         names << known;
     }
-    throw Failure{
-        QString("--events takes one or more of %1; \"%2\" is not one").arg(names.join(", "), name)};
+    throw Failure{TableText::tr("--events takes one or more of %1; \"%2\" is not one")
+                      .arg(names.join(", "), name)};
 }
 
 SkyState stateOf(const QString& name) {
     if (const std::optional<SkyState> state = skyStateNamed(name.toStdString())) return *state;
     throw Failure{
-        QString("--is takes day, civil, nautical, astronomical or night, not \"%1\"").arg(name)};
+        TableText::tr("--is takes day, civil, nautical, astronomical or night, not \"%1\"")
+            .arg(name)};
 }
 
 // --events and --alarm, for iCalendar only.
@@ -223,14 +232,14 @@ void readCalendarChoices(const QCommandLineParser& parser, TableOptions& options
     if ((events || alarm) &&
         (options.format != TableFormat::Ics || parser.isSet("next") || parser.isSet("wait") ||
          parser.isSet("is") || parser.isSet("state"))) {
-        throw Failure{"--events and --alarm go with a table of --format ics"};
+        throw Failure{TableText::tr("--events and --alarm go with a table of --format ics")};
     }
     if (alarm) options.alarmMinutes = readOffset("alarm", parser.value("alarm"));
     if (!events) return;
     for (const QString& name : parser.value("events").split(u',')) {
         const QString event = calendarEventOf(name.trimmed());
         if (options.icsEvents.contains(event)) {
-            throw Failure{QString("--events names %1 twice").arg(event)};
+            throw Failure{TableText::tr("--events names %1 twice").arg(event)};
         }
         options.icsEvents << event;
     }
@@ -242,25 +251,27 @@ void readYearChoices(const QCommandLineParser& parser, TableOptions& options) {
     options.extremes = parser.isSet("extremes");
     if ((options.seasons || options.extremes) && options.action != TableAction::Table) {
         throw Failure{
-            "--seasons and --extremes make tables; they do not go with --next, "
-            "--wait, --is or --state"};
+            TableText::tr("--seasons and --extremes make tables; they do not go with --next, "
+                          "--wait, --is or --state")};
     }
     if (options.seasons &&
         (options.extremes || parser.isSet("columns") || parser.isSet("angle") ||
          parser.isSet("events") || parser.isSet("alarm") || parser.isSet("elevation") ||
          parser.isSet("moon") || parser.isSet("moon-phases"))) {
-        throw Failure{
+        throw Failure{TableText::tr(
             "--seasons lists the year's four moments; --extremes, --columns, --angle, "
-            "--elevation, --events, --alarm and the moon do not go with it"};
+            "--elevation, --events, --alarm and the moon do not go with it")};
     }
     if (options.extremes && parser.isSet("moon-phases")) {
-        throw Failure{"--extremes notes the days of a table, which --moon-phases does not write"};
+        throw Failure{TableText::tr(
+            "--extremes notes the days of a table, which --moon-phases does not write")};
     }
     if (options.extremes && options.period != TablePeriod::Year) {
-        throw Failure{"--extremes notes the records of a year: give --year"};
+        throw Failure{TableText::tr("--extremes notes the records of a year: give --year")};
     }
     if (options.extremes && options.format == TableFormat::Ics) {
-        throw Failure{"--extremes notes days in text, csv and json tables, not in ics"};
+        throw Failure{
+            TableText::tr("--extremes notes days in text, csv and json tables, not in ics")};
     }
 }
 
@@ -268,7 +279,8 @@ void readYearChoices(const QCommandLineParser& parser, TableOptions& options) {
 void readAction(const QCommandLineParser& parser, TableOptions& options) {
     const bool next = parser.isSet("next"), wait = parser.isSet("wait");
     const bool is = parser.isSet("is"), state = parser.isSet("state");
-    if (next + wait + is + state > 1) throw Failure{"give one of --next, --wait, --is and --state"};
+    if (next + wait + is + state > 1)
+        throw Failure{TableText::tr("give one of --next, --wait, --is and --state")};
     if (next) options.action = TableAction::Next;
     if (wait) options.action = TableAction::Wait;
     if (is) options.action = TableAction::Is;
@@ -277,34 +289,35 @@ void readAction(const QCommandLineParser& parser, TableOptions& options) {
         const QString option = next ? "next" : "wait";
         options.event = eventOf(option, parser.value(option));
         if (options.event.startsWith("angle_") && !options.angle) {
-            throw Failure{QString("--%1 %2 needs the sun's altitude: give --angle DEGREES")
+            throw Failure{TableText::tr("--%1 %2 needs the sun's altitude: give --angle DEGREES")
                               .arg(option, options.event)};
         }
     }
     if (is) options.isState = stateOf(parser.value("is"));
 
     if (parser.isSet("offset")) {
-        if (!next && !wait) throw Failure{"--offset goes with --next or --wait"};
+        if (!next && !wait) throw Failure{TableText::tr("--offset goes with --next or --wait")};
         options.offsetMinutes = readOffset("offset", parser.value("offset"));
     }
     if (parser.isSet("now")) {
         if (options.action == TableAction::Table || wait) {
-            throw Failure{"--now goes with --next, --is or --state"};
+            throw Failure{TableText::tr("--now goes with --next, --is or --state")};
         }
         options.now = readMoment("now", parser.value("now"));
     }
     if (options.action == TableAction::Table) return;
     if (parser.isSet("date") || parser.isSet("month") || parser.isSet("year")) {
         throw Failure{
-            "--date, --month and --year make tables; they do not go with --next, "
-            "--wait, --is or --state"};
+            TableText::tr("--date, --month and --year make tables; they do not go with --next, "
+                          "--wait, --is or --state")};
     }
-    if (parser.isSet("format") && !next) throw Failure{"--format goes with a table or --next"};
+    if (parser.isSet("format") && !next)
+        throw Failure{TableText::tr("--format goes with a table or --next")};
     if (options.format != TableFormat::Text && options.format != TableFormat::Json) {
-        throw Failure{"--next writes text or json"};
+        throw Failure{TableText::tr("--next writes text or json")};
     }
     if (parser.isSet("output") && (is || wait)) {
-        throw Failure{"--output goes with a table, --next or --state"};
+        throw Failure{TableText::tr("--output goes with a table, --next or --state")};
     }
 }
 
@@ -316,8 +329,8 @@ void readMoon(const QCommandLineParser& parser, TableOptions& options) {
         (options.moon || options.columns || options.action != TableAction::Table ||
          !options.icsEvents.isEmpty())) {
         throw Failure{
-            "--moon-phases lists the phases alone: no --moon, --columns, --angle, "
-            "--events or question with it"};
+            TableText::tr("--moon-phases lists the phases alone: no --moon, --columns, --angle, "
+                          "--events or question with it")};
     }
     if (options.moon) options.columns = withMoonColumns(options.columns.value_or(defaultColumns()));
 }
@@ -330,7 +343,8 @@ int readStep(const QString& text) {
     const int minutes = match.captured(2) == "h" ? number * 60 : number;
     if (!match.hasMatch() || minutes < 1 || minutes > 60) {
         throw Failure{
-            QString("--step takes minutes from 1m to 60m (or 1h), as 10m, not \"%1\"").arg(text)};
+            TableText::tr("--step takes minutes from 1m to 60m (or 1h), as 10m, not \"%1\"")
+                .arg(text)};
     }
     return minutes;
 }
@@ -346,14 +360,14 @@ void readChart(const QCommandLineParser& parser, TableOptions& options) {
     } else if (kind == "path") {
         options.chart = ChartKind::Path;
     } else {
-        throw Failure{QString("--chart takes year, day or path, not \"%1\"").arg(kind)};
+        throw Failure{TableText::tr("--chart takes year, day or path, not \"%1\"").arg(kind)};
     }
     if (!parser.isSet("format")) options.format = TableFormat::Svg;
     if (options.format != TableFormat::Svg && options.format != TableFormat::Png) {
-        throw Failure{"--chart draws a picture: --format svg or png"};
+        throw Failure{TableText::tr("--chart draws a picture: --format svg or png")};
     }
     if (options.chart != ChartKind::Year && (parser.isSet("month") || parser.isSet("year"))) {
-        throw Failure{"--chart day and --chart path draw one day: give --date"};
+        throw Failure{TableText::tr("--chart day and --chart path draw one day: give --date")};
     }
 }
 
@@ -366,34 +380,35 @@ void readPositionChoices(const QCommandLineParser& parser, TableOptions& options
     if (!at && !track) {
         for (const char* option : {"body", "step", "object-height"}) {
             if (parser.isSet(option)) {
-                throw Failure{QString("--%1 goes with --at or --track").arg(option)};
+                throw Failure{TableText::tr("--%1 goes with --at or --track").arg(option)};
             }
         }
         return;
     }
-    if (at && track) throw Failure{"give one of --at and --track"};
+    if (at && track) throw Failure{TableText::tr("give one of --at and --track")};
     options.position = at ? PositionAction::At : PositionAction::Track;
     if (options.action != TableAction::Table || parser.isSet("chart") || options.seasons ||
         options.extremes || options.moon || options.moonPhases || options.columns ||
         parser.isSet("events") || parser.isSet("alarm") || parser.isSet("elevation")) {
-        throw Failure{
+        throw Failure{TableText::tr(
             "--at and --track give positions; --next, --wait, --is, --state, --chart, "
             "--seasons, --extremes, the moon's table options, --columns, --angle, --events, "
-            "--alarm and --elevation do not go with them"};
+            "--alarm and --elevation do not go with them")};
     }
     if (options.format != TableFormat::Text && options.format != TableFormat::Csv &&
         options.format != TableFormat::Json) {
-        throw Failure{"--at and --track write text, csv or json"};
+        throw Failure{TableText::tr("--at and --track write text, csv or json")};
     }
     if (at) {
         if (parser.isSet("date") || parser.isSet("month") || parser.isSet("year")) {
-            throw Failure{"--at names its own day; --date, --month and --year do not go with it"};
+            throw Failure{TableText::tr(
+                "--at names its own day; --date, --month and --year do not go with it")};
         }
-        if (parser.isSet("step")) throw Failure{"--step goes with --track"};
+        if (parser.isSet("step")) throw Failure{TableText::tr("--step goes with --track")};
         options.at = readMoment("at", parser.value("at"));
     } else {
         if (parser.isSet("month") || parser.isSet("year")) {
-            throw Failure{"--track follows one day: give --date (default: today)"};
+            throw Failure{TableText::tr("--track follows one day: give --date (default: today)")};
         }
         if (!parser.isSet("date")) options.first = options.last = today;
         if (parser.isSet("step")) options.track.stepMinutes = readStep(parser.value("step"));
@@ -401,13 +416,14 @@ void readPositionChoices(const QCommandLineParser& parser, TableOptions& options
     if (parser.isSet("body")) {
         const QString body = parser.value("body");
         if (body != "sun" && body != "moon") {
-            throw Failure{QString("--body takes sun or moon, not \"%1\"").arg(body)};
+            throw Failure{TableText::tr("--body takes sun or moon, not \"%1\"").arg(body)};
         }
         options.track.body = body == "moon" ? Body::Moon : Body::Sun;
     }
     if (parser.isSet("object-height")) {
         if (options.track.body != Body::Sun) {
-            throw Failure{"--object-height gives the sun's shadow; the moon's is not given"};
+            throw Failure{
+                TableText::tr("--object-height gives the sun's shadow; the moon's is not given")};
         }
         options.track.objectHeight =
             numberOf("object-height", parser.value("object-height"), 0.01, 1000);
@@ -419,23 +435,24 @@ void readPositionChoices(const QCommandLineParser& parser, TableOptions& options
 void readPictureChoices(const QCommandLineParser& parser, TableOptions& options) {
     const bool picture = options.format == TableFormat::Svg || options.format == TableFormat::Png;
     if (!picture && (parser.isSet("width") || parser.isSet("height"))) {
-        throw Failure{"--width and --height go with --format svg or png"};
+        throw Failure{TableText::tr("--width and --height go with --format svg or png")};
     }
     if (picture && (parser.isSet("columns") || parser.isSet("angle"))) {
-        throw Failure{"--columns and --angle go with a table, not with a picture"};
+        throw Failure{TableText::tr("--columns and --angle go with a table, not with a picture")};
     }
     if (picture && (options.seasons || options.extremes || options.moon || options.moonPhases)) {
         throw Failure{
-            "--seasons, --extremes, --moon and --moon-phases go with a table, "
-            "not with a picture"};
+            TableText::tr("--seasons, --extremes, --moon and --moon-phases go with a table, "
+                          "not with a picture")};
     }
     const auto pixels = [&](const QString& option, int low, int high) {
         bool ok = false;
         const int value = parser.value(option).trimmed().toInt(&ok);
         if (!ok || value < low || value > high) {
-            throw Failure{QString("--%1 takes a whole number of pixels from %2 to %3, not \"%4\"")
-                              .arg(option, QString::number(low), QString::number(high),
-                                   parser.value(option))};
+            throw Failure{
+                TableText::tr("--%1 takes a whole number of pixels from %2 to %3, not \"%4\"")
+                    .arg(option, QString::number(low), QString::number(high),
+                         parser.value(option))};
         }
         return value;
     };
@@ -449,12 +466,12 @@ TableOptions listPlacesOptions(const QCommandLineParser& parser) {
     TableOptions options;
     options.listPlaces = parser.value("list-places");
     if (options.listPlaces->trimmed().isEmpty()) {
-        throw Failure{"--list-places needs the name of a town, such as Utrecht"};
+        throw Failure{TableText::tr("--list-places needs the name of a town, such as Utrecht")};
     }
     for (const QString& name : parser.optionNames()) {
         if (name != "list-places" && name != "format" && name != "output") {
-            throw Failure{QString("--%1 does not go with --list-places, which takes --format "
-                                  "text, csv or json and --output")
+            throw Failure{TableText::tr("--%1 does not go with --list-places, which takes --format "
+                                        "text, csv or json and --output")
                               .arg(name)};
         }
     }
@@ -462,11 +479,12 @@ TableOptions listPlacesOptions(const QCommandLineParser& parser) {
         options.format = formatOf(parser.value("format"));
         if (options.format != TableFormat::Text && options.format != TableFormat::Csv &&
             options.format != TableFormat::Json) {
-            throw Failure{"--list-places writes text, csv or json"};
+            throw Failure{TableText::tr("--list-places writes text, csv or json")};
         }
     }
     if (parser.isSet("output")) {
-        if (parser.value("output").isEmpty()) throw Failure{"--output needs a file name"};
+        if (parser.value("output").isEmpty())
+            throw Failure{TableText::tr("--output needs a file name")};
         options.output = parser.value("output");
     }
     return options;
@@ -523,7 +541,7 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
         throw Failure{parser.errorText()};
     }
     if (!parser.positionalArguments().isEmpty()) {
-        throw Failure{QString("unexpected argument \"%1\" (options start with --)")
+        throw Failure{TableText::tr("unexpected argument \"%1\" (options start with --)")
                           .arg(parser.positionalArguments().first())};
     }
 
@@ -537,33 +555,36 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
     if (parser.isSet(place)) {
         options.place = parser.value(place);
         if (options.place->trimmed().isEmpty()) {
-            throw Failure{"--place needs the name of a town, such as Utrecht or \"Paris, France\""};
+            throw Failure{TableText::tr(
+                "--place needs the name of a town, such as Utrecht or \"Paris, France\"")};
         }
     }
     if (options.place &&
         (options.city || parser.isSet(lat) || parser.isSet(lon) || parser.isSet(zone))) {
-        throw Failure{"--place cannot be combined with --city, --lat, --lon or --zone"};
+        throw Failure{
+            TableText::tr("--place cannot be combined with --city, --lat, --lon or --zone")};
     }
     if (parser.isSet(lat)) options.latitude = readCoordinate("lat", parser.value(lat), 90, "NS");
     if (parser.isSet(lon)) options.longitude = readCoordinate("lon", parser.value(lon), 180, "EW");
     if (parser.isSet(zone)) options.zoneEntry = zoneEntryOf(parser.value(zone));
     if (options.city && (options.latitude || options.longitude || options.zoneEntry)) {
-        throw Failure{"--city cannot be combined with --lat, --lon or --zone"};
+        throw Failure{TableText::tr("--city cannot be combined with --lat, --lon or --zone")};
     }
     if (!options.city && (options.latitude || options.longitude || options.zoneEntry) &&
         !(options.latitude && options.longitude && options.zoneEntry)) {
-        throw Failure{"a place by coordinates needs all three of --lat, --lon and --zone"};
+        throw Failure{
+            TableText::tr("a place by coordinates needs all three of --lat, --lon and --zone")};
     }
     if (parser.isSet(dst)) options.dst = dstModeOf(parser.value(dst));
     if (parser.isSet(tz)) {
         if (parser.value(tz).trimmed().isEmpty()) {
-            throw Failure{"--tz needs a time-zone id, such as Europe/Amsterdam"};
+            throw Failure{TableText::tr("--tz needs a time-zone id, such as Europe/Amsterdam")};
         }
         options.zoneId = parser.value(tz).trimmed();
     }
 
     const int periods = parser.isSet(date) + parser.isSet(month) + parser.isSet(year);
-    if (periods > 1) throw Failure{"give one of --date, --month and --year"};
+    if (periods > 1) throw Failure{TableText::tr("give one of --date, --month and --year")};
     if (parser.isSet(date)) {
         options.period = TablePeriod::Day;
         options.first = options.last = readDate("date", parser.value(date), 3);
@@ -582,7 +603,8 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
     if (parser.isSet(format)) options.format = formatOf(parser.value(format));
     options.standardTime = parser.isSet(standard);
     if (parser.isSet(output)) {
-        if (parser.value(output).isEmpty()) throw Failure{"--output needs a file name"};
+        if (parser.value(output).isEmpty())
+            throw Failure{TableText::tr("--output needs a file name")};
         options.output = parser.value(output);
     }
     if (parser.isSet(method)) options.method = methodOf(parser.value(method));
@@ -621,7 +643,9 @@ ParsedOptions parseTableOptions(const QStringList& arguments, CivilDate today) {
 }
 
 QString tableHelpText() {
-    return QStringLiteral(
+    //: The usage of crepusk-table, one screen of at most 80 columns. Options,
+    //: their values (text, csv, almanac...) and event names are not translated.
+    return TableText::tr(
         "Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [--help] [--version]\n"
         "       crepusk-table [PLACE] --next EVENT | --wait EVENT | --is STATE | --state\n"
         "PLACE  --city \"NAME, STATE\"  a city of the city files (default: the window's)\n"

@@ -8,6 +8,7 @@
 #include "civil/longitude_check.h"
 #include "civil/zone_table.h"
 #include "cli/place_listing.h"
+#include "cli/table_text.h"
 #include "platform/city_store.h"
 #include "platform/found_place.h"
 #include "platform/place_lookup.h"
@@ -111,31 +112,33 @@ std::optional<CityEntry> cityEntry(const TableOptions& options, const QString& c
     if (options.city) {
         const FoundCity found = findCity(cityFolder, *options.city);
         if (!found.anyFileOpened) {
-            error = QString("no city file (CITIES.TXT, city.txt) could be opened in %1")
+            error = TableText::tr("no city file (CITIES.TXT, city.txt) could be opened in %1")
                         .arg(cityFolder);
         } else if (!found.candidates.isEmpty()) {
-            error = QString("\"%1\" names %2 cities: %3; give one with its state or country")
-                        .arg(*options.city, QString::number(found.candidates.size()),
-                             found.candidates.join("; "));
+            error = TableText::tr("\"%1\" names %n cities: %2; give one with its state or country",
+                                  nullptr, static_cast<int>(found.candidates.size()))
+                        .arg(*options.city, found.candidates.join("; "));
         } else if (!found.entry) {
-            error = QString("no city \"%1\" in CITIES.TXT or city.txt in %2")
-                        .arg(*options.city, cityFolder);
-            if (!found.tooLarge.isEmpty()) error += ": " + found.tooLarge;
+            error = found.tooLarge.isEmpty()
+                        ? TableText::tr("no city \"%1\" in CITIES.TXT or city.txt in %2")
+                              .arg(*options.city, cityFolder)
+                        : TableText::tr("no city \"%1\" in CITIES.TXT or city.txt in %2: %3")
+                              .arg(*options.city, cityFolder, found.tooLarge);
         }
         return found.entry;
     }
     const StartingCatalogue starting = readStartingCatalogue(cityFolder);
     if (!starting.read.opened) {
-        error = QString("there is no default place: no city file could be opened in %1")
+        error = TableText::tr("there is no default place: no city file could be opened in %1")
                     .arg(cityFolder);
         return std::nullopt;
     }
     if (starting.read.tooLarge) {
-        error = QString("there is no default place: %1").arg(tooLargeText(starting.fileName));
+        error = TableText::tr("there is no default place: %1").arg(tooLargeText(starting.fileName));
         return std::nullopt;
     }
     if (starting.read.catalogue.entries.empty()) {
-        error = QString("there is no default place: %1 in %2 lists no city")
+        error = TableText::tr("there is no default place: %1 in %2 lists no city")
                     .arg(starting.fileName, cityFolder);
         return std::nullopt;
     }
@@ -152,8 +155,8 @@ PlaceSource cityPlace(const TableOptions& options, const QString& cityFolder) {
     const CityFields fields = readFixedColumns(entry->dataPart);
     if (zoneNumberOfCode(fields.zoneCode) == 0) {
         resolved.warnings.append(
-            QString("the zone code \"%1\" of %2 is not in the zone list; %3 is used, as in "
-                    "the window")
+            TableText::tr("the zone code \"%1\" of %2 is not in the zone list; %3 is used, as in "
+                          "the window")
                 .arg(utf8(cp1252ToUtf8(fields.zoneCode)), utf8(resolved.place->name),
                      utf8(resolved.place->zoneEntry)));
     }
@@ -172,14 +175,15 @@ PlaceSource gazetteerPlace(const TableOptions& options) {
     ResolvedPlace& resolved = source.resolved;
     const std::vector<GazetteerRecord> found = systemPlaces().find(*options.place, kNamed);
     if (found.empty()) {
-        resolved.error = QString("no place \"%1\" among the %2 places of the gazetteer")
-                             .arg(*options.place, QString::number(systemPlaces().size()));
+        resolved.error = TableText::tr("no place \"%1\" among the %n places of the gazetteer",
+                                       nullptr, static_cast<int>(systemPlaces().size()))
+                             .arg(*options.place);
         return source;
     }
     const GazetteerRecord& best = found.front();
     const FoundPlace place = foundPlaceOf(best, options.first.year);
     if (!place.zoneKnown) {
-        resolved.error = QString(
+        resolved.error = TableText::tr(
                              "the time zone \"%1\" of %2 is not in this computer's time-zone "
                              "database")
                              .arg(utf8(best.zoneId), placeSummary(best));
@@ -189,11 +193,11 @@ PlaceSource gazetteerPlace(const TableOptions& options) {
     source.zoneId = best.zoneId;
     if (found.size() > 1) {
         resolved.warnings.append(
-            QString("\"%1\" names more than one place; this table is for %2; narrow it as in "
-                    "--place \"NAME, STATE\" or --list-places")
+            TableText::tr("\"%1\" names more than one place; this table is for %2; narrow it as in "
+                          "--place \"NAME, STATE\" or --list-places")
                 .arg(*options.place, placeSummary(best)));
         for (std::size_t i = 1; i < found.size(); ++i) {
-            resolved.warnings.append("also " + placeSummary(found[i]));
+            resolved.warnings.append(TableText::tr("also %1").arg(placeSummary(found[i])));
         }
     }
     return source;
@@ -207,7 +211,8 @@ bool applyZoneRule(const TableOptions& options, const std::string& cityZoneId,
         resolved.rule = ZoneDaylightSavingRule::find(options.zoneId->toStdString());
         if (!resolved.rule) {
             resolved.error =
-                QString("the time zone \"%1\" (--tz) is not in this computer's time-zone database")
+                TableText::tr(
+                    "the time zone \"%1\" (--tz) is not in this computer's time-zone database")
                     .arg(*options.zoneId);
             return false;
         }
@@ -215,8 +220,8 @@ bool applyZoneRule(const TableOptions& options, const std::string& cityZoneId,
         resolved.rule = ZoneDaylightSavingRule::find(cityZoneId);
         if (!resolved.rule) {
             resolved.warnings.append(
-                QString("the time zone \"%1\" of %2 is not in this computer's time-zone "
-                        "database; daylight saving follows the rule of the United States")
+                TableText::tr("the time zone \"%1\" of %2 is not in this computer's time-zone "
+                              "database; daylight saving follows the rule of the United States")
                     .arg(utf8(cityZoneId), utf8(resolved.place->name)));
         }
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/table_queries.h"
 
+#include "cli/table_text.h"
 #include "tables/json_writer.h"
 #include "tables/moment.h"
 #include "tables/next_event.h"
@@ -39,7 +40,7 @@ QueryAnswer answerQuery(const TableOptions& options, const TablePlace& place,
                                                  : std::nullopt;
     if (!next) {
         answer.status = 1;
-        answer.error = QString("no %1 at %2 within %3 days after %4")
+        answer.error = TableText::tr("no %1 at %2 within %3 days after %4")
                            .arg(options.event, QString::fromStdString(place.name),
                                 QString::number(kNextEventSearchDays),
                                 QString::fromStdString(isoUtcText(nowUtcSeconds)));

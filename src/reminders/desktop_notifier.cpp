@@ -6,6 +6,8 @@
 #include <QDBusReply>
 #include <QVariantMap>
 
+#include "reminders/reminder_text.h"
+
 namespace crepusk {
 
 namespace {
@@ -33,8 +35,7 @@ bool DesktopNotifier::connectBus(QString& why) {
     m_busName = QString("crepusk-reminders-%1").arg(++m_connections);
     QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, m_busName);
     if (!bus.isConnected()) {
-        why = QCoreApplication::translate("Reminders", "no session bus: %1")
-                  .arg(bus.lastError().message());
+        why = ReminderText::tr("no session bus: %1").arg(bus.lastError().message());
         dropBus();
         return false;
     }
@@ -57,14 +58,13 @@ std::optional<uint> DesktopNotifier::show(const QString& summary, const QString&
         bus.call(QDBusMessage::createMethodCall(kService, kPath, kInterface, "GetCapabilities"),
                  QDBus::Block, kCallTimeoutMs);
     if (!capabilities.isValid()) {
-        why = QCoreApplication::translate("Reminders", "no notification server: %1")
-                  .arg(capabilities.error().message());
+        why = ReminderText::tr("no notification server: %1").arg(capabilities.error().message());
         if (!bus.isConnected()) dropBus();
         return std::nullopt;
     }
     QStringList actions;
     if (capabilities.value().contains("actions")) {
-        actions << kSnooze << QCoreApplication::translate("Reminders", "Snooze 10 min");
+        actions << kSnooze << ReminderText::tr("Snooze 10 min");
     }
     QDBusMessage notify = QDBusMessage::createMethodCall(kService, kPath, kInterface, "Notify");
     const QVariantMap hints{{"desktop-entry", QString(CREPUSK_APP_ID)},
@@ -73,8 +73,7 @@ std::optional<uint> DesktopNotifier::show(const QString& summary, const QString&
            << hints << -1;
     const QDBusReply<uint> id = bus.call(notify, QDBus::Block, kCallTimeoutMs);
     if (!id.isValid()) {
-        why = QCoreApplication::translate("Reminders", "the notification server refused it: %1")
-                  .arg(id.error().message());
+        why = ReminderText::tr("the notification server refused it: %1").arg(id.error().message());
         if (!bus.isConnected()) dropBus();
         return std::nullopt;
     }

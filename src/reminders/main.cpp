@@ -13,6 +13,7 @@
 #include "reminders/reminder_commands.h"
 #include "reminders/reminder_options.h"
 #include "reminders/reminder_runner.h"
+#include "reminders/reminder_text.h"
 #include "reminders/run_lock.h"
 #include "reminders/say.h"
 
@@ -26,12 +27,10 @@ int run(const ReminderOptions& options, const QString& filePath) {
     const RunLock lock;
     if (!lock.held()) {
         if (!lock.error().isEmpty()) {
-            say(QCoreApplication::translate("Reminders", "cannot take the lock %1: %2")
-                    .arg(lock.path(), lock.error()));
+            say(ReminderText::tr("cannot take the lock %1: %2").arg(lock.path(), lock.error()));
             return 1;
         }
-        std::puts(QCoreApplication::translate(
-                      "Reminders", "crepusk-reminders is running already in this session")
+        std::puts(ReminderText::tr("crepusk-reminders is running already in this session")
                       .toUtf8()
                       .constData());
         return 0;
@@ -40,9 +39,7 @@ int run(const ReminderOptions& options, const QString& filePath) {
         options.nowUtcSeconds ? *options.nowUtcSeconds - QDateTime::currentSecsSinceEpoch() : 0;
     ReminderRunner runner(filePath, shift);
     if (!runner.start()) {
-        std::puts(QCoreApplication::translate("Reminders", "no reminders: nothing to run for")
-                      .toUtf8()
-                      .constData());
+        std::puts(ReminderText::tr("no reminders: nothing to run for").toUtf8().constData());
         return 0;
     }
     return QCoreApplication::exec();
@@ -54,10 +51,12 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     // The window's name, so the same folders hold the city files and the reminders.
     QCoreApplication::setApplicationName("crepusk");
+    // TRANSLATIONS: the user's language is loaded here, once the application
+    // exists and before any text for a person is made.
     const ParsedReminderOptions parsed =
         parseReminderOptions(app.arguments().mid(1), toCivil(QDate::currentDate()));
     if (!parsed.options) {
-        say(parsed.error + " (see crepusk-reminders --help)");
+        say(ReminderText::tr("%1 (see crepusk-reminders --help)").arg(parsed.error));
         return kUsage;
     }
     const ReminderOptions& options = *parsed.options;

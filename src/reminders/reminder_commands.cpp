@@ -15,6 +15,7 @@
 #include "platform/city_folder.h"
 #include "platform/file_io.h"
 #include "platform/folder_lock.h"
+#include "reminders/reminder_text.h"
 #include "reminders/reminder_texts.h"
 #include "reminders/say.h"
 #include "tables/moment.h"
@@ -26,10 +27,6 @@ namespace {
 
 constexpr int kFailure = 1;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Reminders", text);
-}
-
 void print(const QString& text) {
     std::fputs(text.toUtf8().constData(), stdout);
     std::fflush(stdout);
@@ -37,7 +34,7 @@ void print(const QString& text) {
 
 int write(const QString& path, const std::vector<StoredReminder>& reminders) {
     if (const int error = writeReminderFile(path, reminders)) {
-        say(tr("cannot write %1: %2").arg(path, systemReason(error)));
+        say(ReminderText::tr("cannot write %1: %2").arg(path, systemReason(error)));
         return kFailure;
     }
     return 0;
@@ -58,7 +55,8 @@ int addReminder(const ReminderOptions& options, const QString& filePath) {
         say(resolved.error);
         return kFailure;
     }
-    for (const QString& warning : resolved.warnings) say(tr("warning: %1").arg(warning));
+    for (const QString& warning : resolved.warnings)
+        say(ReminderText::tr("warning: %1").arg(warning));
     const TablePlace& place = *resolved.place;
     StoredReminder reminder;
     reminder.event = options.table.event;
@@ -87,17 +85,17 @@ int addReminder(const ReminderOptions& options, const QString& filePath) {
     }
 
     const std::optional<NextEvent> next = nextMoment(reminder, QDateTime::currentSecsSinceEpoch());
-    print(tr("reminder %1: %2 %3 at %4, next %5\n")
+    print(ReminderText::tr("reminder %1: %2 %3 at %4, next %5\n")
               .arg(reminder.id)
               .arg(reminder.event, offsetText(reminder.offsetMinutes), reminder.placeName,
-                   next ? localMomentText(*next) : tr("not within a year")));
+                   next ? localMomentText(*next) : ReminderText::tr("not within a year")));
     return 0;
 }
 
 int listReminders(const ReminderOptions& options, const QString& filePath) {
     const ReminderFileRead read = readReminderFile(filePath);
     if (!read.unreadable.isEmpty()) {
-        say(tr("cannot read %1: %2").arg(filePath, read.unreadable));
+        say(ReminderText::tr("cannot read %1: %2").arg(filePath, read.unreadable));
         return kFailure;
     }
     for (const QString& problem : read.problems) say(QString("%1: %2").arg(filePath, problem));
@@ -123,16 +121,16 @@ int listReminders(const ReminderOptions& options, const QString& filePath) {
     }
     for (const StoredReminder& reminder : read.reminders) {
         const std::optional<NextEvent> next = nextMoment(reminder, now);
-        const QString when = !reminder.enabled ? tr("off")
+        const QString when = !reminder.enabled ? ReminderText::tr("off")
                              : next            ? localMomentText(*next)
-                                               : tr("none within a year");
+                                               : ReminderText::tr("none within a year");
         print(QString("%1  %2  %3  %4  %5\n")
                   .arg(QString::number(reminder.id).rightJustified(3),
                        reminder.event.leftJustified(20),
                        offsetText(reminder.offsetMinutes).rightJustified(6),
                        reminder.placeName.leftJustified(24), when));
     }
-    if (read.reminders.empty()) print(tr("no reminders\n"));
+    if (read.reminders.empty()) print(ReminderText::tr("no reminders\n"));
     return 0;
 }
 
@@ -150,7 +148,8 @@ int changeReminders(const ReminderOptions& options, const QString& filePath) {
                 std::find_if(reminders.begin(), reminders.end(),
                              [&](const StoredReminder& r) { return r.id == options.number; });
             if (found == reminders.end()) {
-                refusal = tr("there is no reminder %1 (see --list)").arg(options.number);
+                refusal =
+                    ReminderText::tr("there is no reminder %1 (see --list)").arg(options.number);
                 return false;
             }
             if (options.action == ReminderAction::Remove) {

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include "reminders/reminder_text.h"
 #include "tables/next_event.h"
 
 namespace crepusk {
@@ -22,8 +23,9 @@ int numberOf(const QString& option, const QString& text) {
     bool ok = false;
     const int number = text.trimmed().toInt(&ok);
     if (!ok || number < 1) {
-        throw Failure{QString("--%1 takes a reminder's number as --list shows it, not \"%2\"")
-                          .arg(option, text)};
+        throw Failure{
+            ReminderText::tr("--%1 takes a reminder's number as --list shows it, not \"%2\"")
+                .arg(option, text)};
     }
     return number;
 }
@@ -49,7 +51,7 @@ ReminderOptions parse(const QStringList& arguments, CivilDate today) {
         throw Failure{parser.errorText()};
     }
     if (!parser.positionalArguments().isEmpty()) {
-        throw Failure{QString("unexpected argument \"%1\" (options start with --)")
+        throw Failure{ReminderText::tr("unexpected argument \"%1\" (options start with --)")
                           .arg(parser.positionalArguments().first())};
     }
     ReminderOptions options;
@@ -72,27 +74,27 @@ ReminderOptions parse(const QStringList& arguments, CivilDate today) {
         options.action = entry.action;
     }
     if (given != 1) {
-        throw Failure{
-            "give one of --add, --list, --remove, --clear, --enable, --disable and --run"};
+        throw Failure{ReminderText::tr(
+            "give one of --add, --list, --remove, --clear, --enable, --disable and --run")};
     }
 
     bool placeGiven = parser.isSet("offset") || parser.isSet("message");
     for (const char* option : kPlaceOptions) placeGiven = placeGiven || parser.isSet(option);
     if (placeGiven && options.action != ReminderAction::Add) {
-        throw Failure{"--offset, --message and the place go with --add"};
+        throw Failure{ReminderText::tr("--offset, --message and the place go with --add")};
     }
     if (parser.isSet("format") && options.action != ReminderAction::List) {
-        throw Failure{"--format goes with --list"};
+        throw Failure{ReminderText::tr("--format goes with --list")};
     }
     if (parser.isSet("now") && options.action != ReminderAction::Run) {
-        throw Failure{"--now goes with --run"};
+        throw Failure{ReminderText::tr("--now goes with --run")};
     }
 
     switch (options.action) {
         case ReminderAction::Add: {
             const QString event = parser.value("add");
             if (!isReminderEvent(event)) {
-                throw Failure{QString("--add takes one of %1; \"%2\" is not one")
+                throw Failure{ReminderText::tr("--add takes one of %1; \"%2\" is not one")
                                   .arg(reminderEvents().join(", "), event)};
             }
             QStringList table{"--next", event};
@@ -111,7 +113,8 @@ ReminderOptions parse(const QStringList& arguments, CivilDate today) {
             if (parser.isSet("format")) {
                 const QString format = parser.value("format");
                 if (format != "text" && format != "json") {
-                    throw Failure{QString("--format takes text or json, not \"%1\"").arg(format)};
+                    throw Failure{
+                        ReminderText::tr("--format takes text or json, not \"%1\"").arg(format)};
                 }
                 options.json = format == "json";
             }
@@ -132,10 +135,11 @@ ReminderOptions parse(const QStringList& arguments, CivilDate today) {
                 const bool zoned =
                     text.endsWith('Z') || text.contains(QRegularExpression(R"([+-]\d\d:\d\d$)"));
                 if (!now.isValid() || !zoned) {
-                    throw Failure{QString("--now takes a moment with its offset, as "
-                                          "2026-12-17T16:20-07:00 or 2026-12-17T23:20Z; \"%1\" is "
-                                          "not one")
-                                      .arg(text)};
+                    throw Failure{
+                        ReminderText::tr("--now takes a moment with its offset, as "
+                                         "2026-12-17T16:20-07:00 or 2026-12-17T23:20Z; \"%1\" is "
+                                         "not one")
+                            .arg(text)};
                 }
                 options.nowUtcSeconds = now.toSecsSinceEpoch();
             }
@@ -172,7 +176,9 @@ ParsedReminderOptions parseReminderOptions(const QStringList& arguments, CivilDa
 }
 
 QString reminderHelpText() {
-    return QStringLiteral(
+    //: The usage of crepusk-reminders, one screen of at most 80 columns. Options,
+    //: their values (text, json, almanac...) and event names are not translated.
+    return ReminderText::tr(
         "Usage: crepusk-reminders --add EVENT [--offset [+-]H:MM] [PLACE] [--message TEXT]\n"
         "       crepusk-reminders --list [--format text|json]\n"
         "       crepusk-reminders --remove N | --clear | --enable N | --disable N\n"

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "reminders/reminder_text.h"
 #include "reminders/reminder_texts.h"
 #include "reminders/say.h"
 #include "tables/moment.h"
@@ -57,7 +58,8 @@ void ReminderRunner::reload() {
     const ReminderFileRead read = readReminderFile(m_path);
     if (!read.unreadable.isEmpty()) {
         // Keep the reminders as they were until the file can be read again.
-        say(tr("cannot read %1: %2; the reminders stay as they were").arg(m_path, read.unreadable));
+        say(ReminderText::tr("cannot read %1: %2; the reminders stay as they were")
+                .arg(m_path, read.unreadable));
         return;
     }
     for (const QString& problem : read.problems) say(QString("%1: %2").arg(m_path, problem));
@@ -80,7 +82,7 @@ void ReminderRunner::show(const Shown& shown) {
     }
     QString body = shown.body;
     body.replace(u'\n', u' ');
-    say(tr("%1: %2 (not shown: %3)").arg(shown.summary, body, why));
+    say(ReminderText::tr("%1: %2 (not shown: %3)").arg(shown.summary, body, why));
 }
 
 void ReminderRunner::handleDue() {
@@ -92,8 +94,9 @@ void ReminderRunner::handleDue() {
         if (passed.show) {
             show(shown);
         } else {
-            say(tr("skipped reminder %1 (%2 %3 at %4): its moment %5 passed %6 minutes ago, "
-                   "while the computer slept or the clock was set")
+            say(ReminderText::tr(
+                    "skipped reminder %1 (%2 %3 at %4): its moment %5 passed %6 minutes ago, "
+                    "while the computer slept or the clock was set")
                     .arg(QString::number(reminder.id), reminder.event,
                          offsetText(reminder.offsetMinutes), reminder.placeName,
                          localMomentText(passed.moment), QString::number(passed.lateSeconds / 60)));
@@ -125,7 +128,7 @@ void ReminderRunner::arm() {
     if (!next) return;  // nothing ahead: only a change to the file wakes us
     m_alarm = std::make_unique<WallClockAlarm>((*next - m_shift) * kNanoseconds);
     if (!m_alarm->armed()) {
-        say(tr("cannot set an alarm on the system clock"));
+        say(ReminderText::tr("cannot set an alarm on the system clock"));
         QCoreApplication::exit(1);
         return;
     }

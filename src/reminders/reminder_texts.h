@@ -15,6 +15,10 @@ namespace crepusk {
 // The event as a person names it: "Sunset", "Civil dusk", "Evening golden hour".
 QString eventTitle(const QString& event);
 
+// The event as it reads inside a sentence: "sunset", "civil dusk", "evening
+// golden hour" (in English lower case; other languages as their grammar has it).
+QString eventPhrase(const QString& event);
+
 // "Sunset in 30 minutes", "Sunrise in 1 hour 15 minutes", "Sunset now",
 // "Solar noon 10 minutes ago".
 QString reminderSummary(const QString& event, int offsetMinutes);

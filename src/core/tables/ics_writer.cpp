@@ -74,11 +74,18 @@ struct EventOfRow {
     bool sun = true;  // its description names the sun's method
 };
 
+// The method named in a sun event's description: empty for the almanac's.
+std::string_view methodName(const TablePlace& place) {
+    if (!place.sky || place.sky->name() == "almanac") return {};
+    return place.sky->name();
+}
+
 void appendEvent(std::string& out, const TablePlace& place, const DayRow& row,
                  const EventOfRow& what, std::string_view key, const std::string& stamp,
-                 std::optional<int> alarmMinutes, std::vector<std::string>* leftOut) {
+                 std::optional<int> alarmMinutes, std::vector<std::string>* leftOut,
+                 const IcsWording& wording) {
     const RowEvent& event = what.event;
-    const std::string kind(what.summary);
+    const std::string kind = wording.eventName(what.summary);
     if (event.kind != EventKind::Time) return;
     // The UTC minute relative to the midnight of the day the event falls on.
     int minute = event.minuteOfDay - row.utcOffsetMinutes;
@@ -104,27 +111,49 @@ void appendEvent(std::string& out, const TablePlace& place, const DayRow& row,
     const std::string start = utcDateTime(utcDay, minute / 60, minute % 60, 0);
     out += "DTSTART:" + start + "\r\n";
     out += "DURATION:PT0S\r\n";
-    out += icsFoldedLine("SUMMARY:" + icsText(std::string(kind) + " at " + place.name));
+    const std::string title = wording.eventAtPlace(kind, place.name);
+    out += icsFoldedLine("SUMMARY:" + icsText(title));
     const std::string coordinates = coordinatesText(place);
     out += icsFoldedLine("LOCATION:" + icsText(place.name == coordinates
                                                    ? coordinates
                                                    : place.name + " (" + coordinates + ")"));
-    out += icsFoldedLine("DESCRIPTION:" +
-                         icsText(std::string(kind) + " " + clockText(event.minuteOfDay) +
-                                 " local time (UTC" + utcOffsetText(row.utcOffsetMinutes) + ")" +
-                                 (what.sun ? methodText(place) : std::string())));
+    out += icsFoldedLine("DESCRIPTION:" + icsText(wording.eventDescription(
+                                              kind, clockText(event.minuteOfDay),
+                                              utcOffsetText(row.utcOffsetMinutes),
+                                              what.sun ? methodName(place) : std::string_view())));
     out += "TRANSP:TRANSPARENT\r\n";
     if (alarmMinutes) {
         out += "BEGIN:VALARM\r\n";
         out += "ACTION:DISPLAY\r\n";
         out += "TRIGGER:" + triggerText(*alarmMinutes) + "\r\n";
-        out += icsFoldedLine("DESCRIPTION:" + icsText(std::string(kind) + " at " + place.name));
+        out += icsFoldedLine("DESCRIPTION:" + icsText(title));
         out += "END:VALARM\r\n";
     }
     out += "END:VEVENT\r\n";
 }
 
 }  // namespace
+
+const IcsWording& englishIcsWording() {
+    static const IcsWording wording{
+        [](std::string_view english) { return std::string(english); },
+        [](std::string_view event, std::string_view place) {
+            return std::string(event) + " at " + std::string(place);
+        },
+        [](std::string_view event, std::string_view clock, std::string_view utcOffset,
+           std::string_view method) {
+            std::string text = std::string(event) + " " + std::string(clock) + " local time (UTC" +
+                               std::string(utcOffset) + ")";
+            if (!method.empty()) text += "; " + std::string(method) + " method";
+            return text;
+        },
+        [](std::string_view event, std::string_view clock, std::string_view place,
+           std::string_view utcOffset) {
+            return std::string(event) + " " + std::string(clock) + " local time at " +
+                   std::string(place) + " (UTC" + std::string(utcOffset) + ")";
+        }};
+    return wording;
+}
 
 std::string icsText(std::string_view text) {
     std::string out;
@@ -177,7 +206,8 @@ std::string calendarStart(std::string_view productVersion) {
 
 std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, const UtcTime& stamp,
                      std::string_view productVersion, std::vector<std::string>* leftOut,
-                     const ColumnSet& columns, std::optional<int> alarmMinutes) {
+                     const ColumnSet& columns, std::optional<int> alarmMinutes,
+                     const IcsWording& wording) {
     const std::string dtstamp = utcDateTime(stamp.date, stamp.hour, stamp.minute, stamp.second);
     const std::string key = placeKey(place);
     std::string out = calendarStart(productVersion);
@@ -185,7 +215,7 @@ std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, cons
         for (const DayColumn* column : columns) {
             if (column->event && !column->icsSummary.empty()) {
                 appendEvent(out, place, row, {row.*column->event, column->name, column->icsSummary},
-                            key, dtstamp, alarmMinutes, leftOut);
+                            key, dtstamp, alarmMinutes, leftOut, wording);
             }
             if (column->icsEvents) {
                 const std::vector<CalendarEvent> events = column->icsEvents(row);
@@ -193,7 +223,7 @@ std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, cons
                     appendEvent(out, place, row,
                                 {events[i].event, column->name, events[i].summary,
                                  static_cast<int>(i), false},
-                                key, dtstamp, alarmMinutes, leftOut);
+                                key, dtstamp, alarmMinutes, leftOut, wording);
                 }
             }
         }

@@ -17,6 +17,7 @@
 // checks as such.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,6 +35,31 @@ struct UtcTime {
     int hour = 0, minute = 0, second = 0;
 };
 
+// The texts of a calendar that people read: each event's SUMMARY and
+// DESCRIPTION, and its alarm's DESCRIPTION. englishIcsWording() words them
+// as the examples below; a program that speaks the user's language passes
+// its own. Every other line of the file is the same in every language. The
+// results are UTF-8 and are escaped and folded by the writer.
+struct IcsWording {
+    // An event's name from its English one: "Sunrise", "Full moon", "March
+    // equinox" (an unknown name is given back as it is, in English).
+    std::function<std::string(std::string_view english)> eventName;
+    // "Sunrise at Denver, CO": a day's event at the place (SUMMARY, alarm).
+    std::function<std::string(std::string_view event, std::string_view place)> eventAtPlace;
+    // "Sunrise 06:28 local time (UTC-07:00)" with utcOffset "-07:00"; with
+    // method "precise" (empty for the almanac's): "...(UTC-07:00); precise method".
+    std::function<std::string(std::string_view event, std::string_view clock,
+                              std::string_view utcOffset, std::string_view method)>
+        eventDescription;
+    // "March equinox 08:46 local time at Denver, CO (UTC-07:00)".
+    std::function<std::string(std::string_view event, std::string_view clock,
+                              std::string_view place, std::string_view utcOffset)>
+        momentDescription;
+};
+
+// The English wording, as the examples of IcsWording.
+const IcsWording& englishIcsWording();
+
 // productVersion goes into PRODID: "-//Crepusk//crepusk-table 2.0.8//EN".
 // Each of the columns that is an event with an iCalendar summary gives its
 // events. With alarmMinutes, each event has a display alarm that many
@@ -46,7 +72,8 @@ struct UtcTime {
 std::string writeIcs(const TablePlace& place, std::span<const DayRow> rows, const UtcTime& stamp,
                      std::string_view productVersion, std::vector<std::string>* leftOut = nullptr,
                      const ColumnSet& columns = defaultIcsColumns(),
-                     std::optional<int> alarmMinutes = std::nullopt);
+                     std::optional<int> alarmMinutes = std::nullopt,
+                     const IcsWording& wording = englishIcsWording());
 
 // A single moment as a calendar event: the equinoxes and solstices, say.
 struct IcsMoment {

@@ -68,14 +68,14 @@ std::string writeSeasonsJson(std::span<const SeasonRow> rows) {
 }
 
 std::string writeSeasonsIcs(const TablePlace& place, int year, std::span<const SeasonRow> rows,
-                            const UtcTime& stamp, std::string_view productVersion) {
+                            const UtcTime& stamp, std::string_view productVersion,
+                            const IcsWording& wording) {
     std::vector<IcsMoment> moments;
     for (const SeasonRow& row : rows) {
         const SeasonCells cells = cellsOf(row);
-        const std::string title(seasonTitle(row.season));
+        const std::string title = wording.eventName(seasonTitle(row.season));
         moments.push_back({std::string(seasonKey(row.season)) + "-" + std::to_string(year), title,
-                           title + " " + cells.time + " local time at " + place.name + " (UTC" +
-                               cells.offset + ")",
+                           wording.momentDescription(title, cells.time, place.name, cells.offset),
                            row.utcSeconds});
     }
     return writeIcsMoments(place, moments, stamp, productVersion);

@@ -24,6 +24,7 @@ std::string writeSeasonsText(const TablePlace& place, int year, std::span<const 
 std::string writeSeasonsCsv(std::span<const SeasonRow> rows);
 std::string writeSeasonsJson(std::span<const SeasonRow> rows);
 std::string writeSeasonsIcs(const TablePlace& place, int year, std::span<const SeasonRow> rows,
-                            const UtcTime& stamp, std::string_view productVersion);
+                            const UtcTime& stamp, std::string_view productVersion,
+                            const IcsWording& wording = englishIcsWording());
 
 }  // namespace crepusk
