@@ -2,6 +2,826 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CalendarText</name>
+    <message>
+        <source>Sunrise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Civil dawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Civil dusk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nautical dawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nautical dusk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Astronomical dawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Astronomical dusk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March equinox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June solstice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September equinox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December solstice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>A calendar event&apos;s title: &quot;Sunrise at Denver, CO&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 local time (UTC%3)</source>
+        <extracomment>&quot;Sunrise 06:28 local time (UTC-07:00)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 local time (UTC%3); precise method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 local time (UTC%3); %4 method</source>
+        <extracomment>%4 is the name of a method of computing, as --method takes it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 local time at %3 (UTC%4)</source>
+        <extracomment>&quot;March equinox 08:46 local time at Denver, CO (UTC-06:00)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReminderText</name>
+    <message>
+        <source>cannot take the lock %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crepusk-reminders is running already in this session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no reminders: nothing to run for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (see crepusk-reminders --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no session bus: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no notification server: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the notification server refused it: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reminder %1: %2 %3 at %4, next %5
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not within a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none within a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no reminders
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no reminder %1 (see --list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 takes a reminder&apos;s number as --list shows it, not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot; (options start with --)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one of --add, --list, --remove, --clear, --enable, --disable and --run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--offset, --message and the place go with --add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format goes with --list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--now goes with --run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--add takes one of %1; &quot;%2&quot; is not one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format takes text or json, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--now takes a moment with its offset, as 2026-12-17T16:20-07:00 or 2026-12-17T23:20Z; &quot;%1&quot; is not one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: crepusk-reminders --add EVENT [--offset [+-]H:MM] [PLACE] [--message TEXT]
+       crepusk-reminders --list [--format text|json]
+       crepusk-reminders --remove N | --clear | --enable N | --disable N
+       crepusk-reminders --run
+A desktop notification every day at an event of the sun, plus an offset.
+EVENT  sunrise, sunset, civil_dawn, civil_dusk, nautical_..., astronomical_...,
+       solar_noon, golden_morning_start, ..., blue_evening_end
+PLACE (default: the place the window opens with, kept as it is now)
+  --city &quot;NAME, STATE&quot;  --place TEXT  --lat 40.45N --lon 74.00W --zone EST
+  --dst auto|on|off  --tz ZONEID  --method almanac|precise
+  --run    stay running and show each reminder when it is due
+  --now TIME   with --run: start the clock at TIME (2026-12-17T16:20-07:00)
+The reminders are kept in ~/.config/crepusk/reminders.json.
+Example:
+  crepusk-reminders --add sunset --offset -0:30 --city &quot;Denver, CO&quot;
+Exit status: 0 done, 1 failed, 2 usage error.
+</source>
+        <extracomment>The usage of crepusk-reminders, one screen of at most 80 columns. Options, their values (text, json, almanac...) and event names are not translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; the reminders stay as they were</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (not shown: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped reminder %1 (%2 %3 at %4): its moment %5 passed %6 minutes ago, while the computer slept or the clock was set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot set an alarm on the system clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <extracomment>Used for one hour only; &quot;%n hours&quot; for every other number.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Hours and minutes: &quot;1 hour 15 minutes&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Civil dawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Civil dusk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nautical dawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nautical dusk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Astronomical dawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Astronomical dusk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solar noon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morning golden hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of the morning golden hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evening golden hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of the evening golden hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morning blue hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of the morning blue hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evening blue hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of the evening blue hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sunrise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sunset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>civil dawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>civil dusk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nautical dawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nautical dusk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>astronomical dawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>astronomical dusk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solar noon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>morning golden hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end of the morning golden hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>evening golden hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end of the evening golden hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>morning blue hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end of the morning blue hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>evening blue hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end of the evening blue hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3 (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>--%1 takes degrees.minutes and %2 or %3, as in %4; &quot;%5&quot; is not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 %2 is out of range (at most %3 degrees, minutes below 60)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--zone %1 is out of range (offsets run from -12:00 to +14:00)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown zone &quot;%1&quot;; the zones are the codes of the location dialog&apos;s list, such as EST, WUT or E09, or an offset such as +5:45</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--dst takes auto, on or off, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format takes text, csv, ics, json, svg or png, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YYYY, as 2025</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YYYY-MM, as 2025-03</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD, as 2025-03-01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 takes %2, not &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 %2 is not a day of the calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--method takes almanac or precise, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 takes a number from %2 to %3, not &quot;%4&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--columns: no column &quot;%1&quot;; the columns are %2, or all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 takes [+-]H:MM up to 24:00, as -0:30, not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 takes a local time YYYY-MM-DDTHH:MM[:SS], optionally with Z or +HH:MM, as 2026-03-29T01:30; &quot;%2&quot; is not one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 takes one of %2; &quot;%3&quot; is not one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--events takes one or more of %1; &quot;%2&quot; is not one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--is takes day, civil, nautical, astronomical or night, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--events and --alarm go with a table of --format ics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--events names %1 twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--seasons and --extremes make tables; they do not go with --next, --wait, --is or --state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--seasons lists the year&apos;s four moments; --extremes, --columns, --angle, --elevation, --events, --alarm and the moon do not go with it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--extremes notes the days of a table, which --moon-phases does not write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--extremes notes the records of a year: give --year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--extremes notes days in text, csv and json tables, not in ics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one of --next, --wait, --is and --state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 %2 needs the sun&apos;s altitude: give --angle DEGREES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--offset goes with --next or --wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--now goes with --next, --is or --state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--date, --month and --year make tables; they do not go with --next, --wait, --is or --state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format goes with a table or --next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--next writes text or json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--output goes with a table, --next or --state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--moon-phases lists the phases alone: no --moon, --columns, --angle, --events or question with it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--step takes minutes from 1m to 60m (or 1h), as 10m, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--chart takes year, day or path, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--chart draws a picture: --format svg or png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--chart day and --chart path draw one day: give --date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 goes with --at or --track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one of --at and --track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--at and --track give positions; --next, --wait, --is, --state, --chart, --seasons, --extremes, the moon&apos;s table options, --columns, --angle, --events, --alarm and --elevation do not go with them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--at and --track write text, csv or json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--at names its own day; --date, --month and --year do not go with it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--step goes with --track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--track follows one day: give --date (default: today)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--body takes sun or moon, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--object-height gives the sun&apos;s shadow; the moon&apos;s is not given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--width and --height go with --format svg or png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--columns and --angle go with a table, not with a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--seasons, --extremes, --moon and --moon-phases go with a table, not with a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number of pixels from %2 to %3, not &quot;%4&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--list-places needs the name of a town, such as Utrecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --list-places, which takes --format text, csv or json and --output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--list-places writes text, csv or json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot; (options start with --)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--place needs the name of a town, such as Utrecht or &quot;Paris, France&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--place cannot be combined with --city, --lat, --lon or --zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--city cannot be combined with --lat, --lon or --zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a place by coordinates needs all three of --lat, --lon and --zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tz needs a time-zone id, such as Europe/Amsterdam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one of --date, --month and --year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [--help] [--version]
+       crepusk-table [PLACE] --next EVENT | --wait EVENT | --is STATE | --state
+PLACE  --city &quot;NAME, STATE&quot;  a city of the city files (default: the window&apos;s)
+  --place TEXT         a town by name (Utrecht); --list-places TEXT lists them
+  --lat 40.45N --lon 74.00W --zone EST   degrees.minutes and a direction
+                       letter as in the location dialog; a zone code, or +5:45
+  --dst auto|on|off    daylight saving by the place&apos;s rule, always, never
+  --tz ZONEID          auto follows this zone&apos;s dates (Europe/Amsterdam)
+PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025 (default: this month)
+  --seasons  the year&apos;s equinoxes and solstices   --extremes  its record days
+SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
+OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all
+  --chart year|day|path --width 1000 --height 600   svg, png: a picture
+  --moon               moonrise, moonset, phase too; --moon-phases: phases only
+  --method almanac|precise  --elevation METRES  --angle DEG  --standard-time
+  --events LIST --alarm -0:30  ics: these events (sunrise,sunset), an alarm
+SCRIPTS (EVENT: a time column: sunrise, civil_dusk, solar_noon, golden_...)
+  --next EVENT         the next time of EVENT plus --offset [+-]H:MM (or json)
+  --wait EVENT         sleep until then (--offset too), on the wall clock
+  --is day|civil|nautical|astronomical|night   exit 0 if so; --state: which
+  --now 2026-03-29T01:30   answer for this local time, not the clock&apos;s
+Example:
+  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
+</source>
+        <extracomment>The usage of crepusk-table, one screen of at most 80 columns. Options, their values (text, csv, almanac...) and event names are not translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no city file (CITIES.TXT, city.txt) could be opened in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; names %n cities: %2; give one with its state or country</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no city &quot;%1&quot; in CITIES.TXT or city.txt in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no city &quot;%1&quot; in CITIES.TXT or city.txt in %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no default place: no city file could be opened in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no default place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no default place: %1 in %2 lists no city</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the zone code &quot;%1&quot; of %2 is not in the zone list; %3 is used, as in the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>no place &quot;%1&quot; among the %n places of the gazetteer</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; of %2 is not in this computer&apos;s time-zone database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names more than one place; this table is for %2; narrow it as in --place &quot;NAME, STATE&quot; or --list-places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>also %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; (--tz) is not in this computer&apos;s time-zone database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; of %2 is not in this computer&apos;s time-zone database; daylight saving follows the rule of the United States</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no %1 at %2 within %3 days after %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot wait on the system clock: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: woke %1 s after %2, which had passed (suspended?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (see crepusk-table --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH is &quot;%1&quot;, not a number of seconds since 1970 up to the end of year 9999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: %1 left out of the iCalendar file: its UTC date lies outside 0001-01-01..9999-12-31</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>warning: %1 and %n more left out of the iCalendar file: their UTC date lies outside 0001-01-01..9999-12-31</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>crepusk::AboutBox</name>
     <message>
         <source>Sunrise and sunset times for a place and day</source>
