@@ -229,10 +229,11 @@ Example:
 Exit status: 0 done, 1 failed, 2 usage error.
 </source>
         <extracomment>The usage of crepusk-reminders, one screen of at most 80 columns. Options, their values (text, json, almanac...) and event names are not translated.</extracomment>
-        <translation>Aufruf: crepusk-reminders --add EVENT [--offset [+-]H:MM] [PLACE] [--message TEXT]
-        crepusk-reminders --list [--format text|json]
-        crepusk-reminders --remove N | --clear | --enable N | --disable N
-        crepusk-reminders --run
+        <translation>Aufruf:
+  crepusk-reminders --add EVENT [--offset [+-]H:MM] [PLACE] [--message TEXT]
+  crepusk-reminders --list [--format text|json]
+  crepusk-reminders --remove N | --clear | --enable N | --disable N
+  crepusk-reminders --run
 Jeden Tag eine Desktop-Benachrichtigung zu einem Ereignis der Sonne, plus
 einem Versatz.
 EVENT  sunrise, sunset, civil_dawn, civil_dusk, nautical_..., astronomical_...,
@@ -455,227 +456,227 @@ Exit-Status: 0 erledigt, 1 fehlgeschlagen, 2 Aufruffehler.
     <name>TableText</name>
     <message>
         <source>--%1 takes degrees.minutes and %2 or %3, as in %4; &quot;%5&quot; is not</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 erwartet Grad.Minuten und %2 oder %3, wie in %4; &quot;%5&quot; passt nicht</translation>
     </message>
     <message>
         <source>--%1 %2 is out of range (at most %3 degrees, minutes below 60)</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 %2 liegt außerhalb des Bereichs (höchstens %3 Grad, Minuten unter 60)</translation>
     </message>
     <message>
         <source>--zone %1 is out of range (offsets run from -12:00 to +14:00)</source>
-        <translation type="unfinished"></translation>
+        <translation>--zone %1 liegt außerhalb des Bereichs (Versätze reichen von -12:00 bis +14:00)</translation>
     </message>
     <message>
         <source>unknown zone &quot;%1&quot;; the zones are the codes of the location dialog&apos;s list, such as EST, WUT or E09, or an offset such as +5:45</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Zone &quot;%1&quot;; Zonen sind die Kürzel aus der Liste des Ortsdialogs, etwa EST, WUT oder E09, oder ein Versatz wie +5:45</translation>
     </message>
     <message>
         <source>--dst takes auto, on or off, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--dst erwartet auto, on oder off, nicht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--format takes text, csv, ics, json, svg or png, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--format erwartet text, csv, ics, json, svg oder png, nicht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>YYYY, as 2025</source>
-        <translation type="unfinished"></translation>
+        <translation>YYYY, etwa 2025</translation>
     </message>
     <message>
         <source>YYYY-MM, as 2025-03</source>
-        <translation type="unfinished"></translation>
+        <translation>YYYY-MM, etwa 2025-03</translation>
     </message>
     <message>
         <source>YYYY-MM-DD, as 2025-03-01</source>
-        <translation type="unfinished"></translation>
+        <translation>YYYY-MM-DD, etwa 2025-03-01</translation>
     </message>
     <message>
         <source>--%1 takes %2, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 erwartet %2, nicht &quot;%3&quot;</translation>
     </message>
     <message>
         <source>--%1 %2 is not a day of the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 %2 ist kein Tag des Kalenders</translation>
     </message>
     <message>
         <source>--method takes almanac or precise, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--method erwartet almanac oder precise, nicht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--%1 takes a number from %2 to %3, not &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 erwartet eine Zahl von %2 bis %3, nicht &quot;%4&quot;</translation>
     </message>
     <message>
         <source>--columns: no column &quot;%1&quot;; the columns are %2, or all</source>
-        <translation type="unfinished"></translation>
+        <translation>--columns: keine Spalte &quot;%1&quot;; die Spalten sind %2 oder all</translation>
     </message>
     <message>
         <source>--%1 takes [+-]H:MM up to 24:00, as -0:30, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 erwartet [+-]H:MM bis 24:00, etwa -0:30, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>--%1 takes a local time YYYY-MM-DDTHH:MM[:SS], optionally with Z or +HH:MM, as 2026-03-29T01:30; &quot;%2&quot; is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 erwartet eine Ortszeit YYYY-MM-DDTHH:MM[:SS], wahlweise mit Z oder +HH:MM, etwa 2026-03-29T01:30; &quot;%2&quot; ist keine</translation>
     </message>
     <message>
         <source>--%1 takes one of %2; &quot;%3&quot; is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 erwartet eines von %2; &quot;%3&quot; gehört nicht dazu</translation>
     </message>
     <message>
         <source>--events takes one or more of %1; &quot;%2&quot; is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>--events erwartet eines oder mehrere von %1; &quot;%2&quot; gehört nicht dazu</translation>
     </message>
     <message>
         <source>--is takes day, civil, nautical, astronomical or night, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--is erwartet day, civil, nautical, astronomical oder night, nicht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--events and --alarm go with a table of --format ics</source>
-        <translation type="unfinished"></translation>
+        <translation>--events und --alarm gehören zu einer Tabelle mit --format ics</translation>
     </message>
     <message>
         <source>--events names %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--events nennt %1 zweimal</translation>
     </message>
     <message>
         <source>--seasons and --extremes make tables; they do not go with --next, --wait, --is or --state</source>
-        <translation type="unfinished"></translation>
+        <translation>--seasons und --extremes erzeugen Tabellen; sie passen nicht zu --next, --wait, --is oder --state</translation>
     </message>
     <message>
         <source>--seasons lists the year&apos;s four moments; --extremes, --columns, --angle, --elevation, --events, --alarm and the moon do not go with it</source>
-        <translation type="unfinished"></translation>
+        <translation>--seasons listet die vier Zeitpunkte des Jahres; --extremes, --columns, --angle, --elevation, --events, --alarm und der Mond passen nicht dazu</translation>
     </message>
     <message>
         <source>--extremes notes the days of a table, which --moon-phases does not write</source>
-        <translation type="unfinished"></translation>
+        <translation>--extremes vermerkt die Tage einer Tabelle, die --moon-phases nicht schreibt</translation>
     </message>
     <message>
         <source>--extremes notes the records of a year: give --year</source>
-        <translation type="unfinished"></translation>
+        <translation>--extremes vermerkt die Rekorde eines Jahres: geben Sie --year an</translation>
     </message>
     <message>
         <source>--extremes notes days in text, csv and json tables, not in ics</source>
-        <translation type="unfinished"></translation>
+        <translation>--extremes vermerkt Tage in Tabellen als text, csv und json, nicht in ics</translation>
     </message>
     <message>
         <source>give one of --next, --wait, --is and --state</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie eine der Optionen --next, --wait, --is oder --state an</translation>
     </message>
     <message>
         <source>--%1 %2 needs the sun&apos;s altitude: give --angle DEGREES</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 %2 braucht die Höhe der Sonne: geben Sie --angle DEGREES an</translation>
     </message>
     <message>
         <source>--offset goes with --next or --wait</source>
-        <translation type="unfinished"></translation>
+        <translation>--offset gehört zu --next oder --wait</translation>
     </message>
     <message>
         <source>--now goes with --next, --is or --state</source>
-        <translation type="unfinished"></translation>
+        <translation>--now gehört zu --next, --is oder --state</translation>
     </message>
     <message>
         <source>--date, --month and --year make tables; they do not go with --next, --wait, --is or --state</source>
-        <translation type="unfinished"></translation>
+        <translation>--date, --month und --year erzeugen Tabellen; sie passen nicht zu --next, --wait, --is oder --state</translation>
     </message>
     <message>
         <source>--format goes with a table or --next</source>
-        <translation type="unfinished"></translation>
+        <translation>--format gehört zu einer Tabelle oder zu --next</translation>
     </message>
     <message>
         <source>--next writes text or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--next schreibt text oder json</translation>
     </message>
     <message>
         <source>--output goes with a table, --next or --state</source>
-        <translation type="unfinished"></translation>
+        <translation>--output gehört zu einer Tabelle, zu --next oder zu --state</translation>
     </message>
     <message>
         <source>--moon-phases lists the phases alone: no --moon, --columns, --angle, --events or question with it</source>
-        <translation type="unfinished"></translation>
+        <translation>--moon-phases listet nur die Phasen: kein --moon, --columns, --angle, --events und keine Frage dazu</translation>
     </message>
     <message>
         <source>--step takes minutes from 1m to 60m (or 1h), as 10m, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--step erwartet Minuten von 1m bis 60m (oder 1h), etwa 10m, nicht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--chart takes year, day or path, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--chart erwartet year, day oder path, nicht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--chart draws a picture: --format svg or png</source>
-        <translation type="unfinished"></translation>
+        <translation>--chart zeichnet ein Bild: --format svg oder png</translation>
     </message>
     <message>
         <source>--chart day and --chart path draw one day: give --date</source>
-        <translation type="unfinished"></translation>
+        <translation>--chart day und --chart path zeichnen einen Tag: geben Sie --date an</translation>
     </message>
     <message>
         <source>--%1 goes with --at or --track</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 gehört zu --at oder --track</translation>
     </message>
     <message>
         <source>give one of --at and --track</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie --at oder --track an, nicht beides</translation>
     </message>
     <message>
         <source>--at and --track give positions; --next, --wait, --is, --state, --chart, --seasons, --extremes, the moon&apos;s table options, --columns, --angle, --events, --alarm and --elevation do not go with them</source>
-        <translation type="unfinished"></translation>
+        <translation>--at und --track geben Positionen aus; --next, --wait, --is, --state, --chart, --seasons, --extremes, die Mond-Optionen der Tabelle, --columns, --angle, --events, --alarm und --elevation passen nicht dazu</translation>
     </message>
     <message>
         <source>--at and --track write text, csv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--at und --track schreiben text, csv oder json</translation>
     </message>
     <message>
         <source>--at names its own day; --date, --month and --year do not go with it</source>
-        <translation type="unfinished"></translation>
+        <translation>--at nennt seinen eigenen Tag; --date, --month und --year passen nicht dazu</translation>
     </message>
     <message>
         <source>--step goes with --track</source>
-        <translation type="unfinished"></translation>
+        <translation>--step gehört zu --track</translation>
     </message>
     <message>
         <source>--track follows one day: give --date (default: today)</source>
-        <translation type="unfinished"></translation>
+        <translation>--track folgt einem Tag: geben Sie --date an (Vorgabe: heute)</translation>
     </message>
     <message>
         <source>--body takes sun or moon, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--body erwartet sun oder moon, nicht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--object-height gives the sun&apos;s shadow; the moon&apos;s is not given</source>
-        <translation type="unfinished"></translation>
+        <translation>--object-height gibt den Schatten der Sonne an; der des Mondes wird nicht angegeben</translation>
     </message>
     <message>
         <source>--width and --height go with --format svg or png</source>
-        <translation type="unfinished"></translation>
+        <translation>--width und --height gehören zu --format svg oder png</translation>
     </message>
     <message>
         <source>--columns and --angle go with a table, not with a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>--columns und --angle gehören zu einer Tabelle, nicht zu einem Bild</translation>
     </message>
     <message>
         <source>--seasons, --extremes, --moon and --moon-phases go with a table, not with a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>--seasons, --extremes, --moon und --moon-phases gehören zu einer Tabelle, nicht zu einem Bild</translation>
     </message>
     <message>
         <source>--%1 takes a whole number of pixels from %2 to %3, not &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 erwartet eine ganze Zahl von Pixeln von %2 bis %3, nicht &quot;%4&quot;</translation>
     </message>
     <message>
         <source>--list-places needs the name of a town, such as Utrecht</source>
-        <translation type="unfinished"></translation>
+        <translation>--list-places braucht den Namen eines Ortes, etwa Utrecht</translation>
     </message>
     <message>
         <source>--%1 does not go with --list-places, which takes --format text, csv or json and --output</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 passt nicht zu --list-places, das --format text, csv oder json und --output annimmt</translation>
     </message>
     <message>
         <source>--list-places writes text, csv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--list-places schreibt text, csv oder json</translation>
     </message>
     <message>
         <source>--output needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--output braucht einen Dateinamen</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot; (options start with --)</source>
@@ -683,27 +684,27 @@ Exit-Status: 0 erledigt, 1 fehlgeschlagen, 2 Aufruffehler.
     </message>
     <message>
         <source>--place needs the name of a town, such as Utrecht or &quot;Paris, France&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--place braucht den Namen eines Ortes, etwa Utrecht oder &quot;Paris, France&quot;</translation>
     </message>
     <message>
         <source>--place cannot be combined with --city, --lat, --lon or --zone</source>
-        <translation type="unfinished"></translation>
+        <translation>--place kann nicht mit --city, --lat, --lon oder --zone kombiniert werden</translation>
     </message>
     <message>
         <source>--city cannot be combined with --lat, --lon or --zone</source>
-        <translation type="unfinished"></translation>
+        <translation>--city kann nicht mit --lat, --lon oder --zone kombiniert werden</translation>
     </message>
     <message>
         <source>a place by coordinates needs all three of --lat, --lon and --zone</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ort nach Koordinaten braucht alle drei: --lat, --lon und --zone</translation>
     </message>
     <message>
         <source>--tz needs a time-zone id, such as Europe/Amsterdam</source>
-        <translation type="unfinished"></translation>
+        <translation>--tz braucht eine Zeitzonen-ID, etwa Europe/Amsterdam</translation>
     </message>
     <message>
         <source>give one of --date, --month and --year</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie eine der Optionen --date, --month oder --year an</translation>
     </message>
     <message>
         <source>Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [--help] [--version]
@@ -732,77 +733,103 @@ Example:
 Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
 </source>
         <extracomment>The usage of crepusk-table, one screen of at most 80 columns. Options, their values (text, csv, almanac...) and event names are not translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf:
+  crepusk-table [PLACE] [PERIOD] [OUTPUT] [--help] [--version]
+  crepusk-table [PLACE] --next EVENT | --wait EVENT | --is STATE | --state
+PLACE  --city &quot;NAME, STATE&quot;  Stadt der Städtedateien (Vorgabe: wie im Fenster)
+  --place TEXT         Ort nach Namen (Utrecht); Liste: --list-places TEXT
+  --lat 40.45N --lon 74.00W --zone EST   Grad.Minuten und ein Richtungs-
+                       buchstabe wie im Ortsdialog; ein Zonenkürzel oder +5:45
+  --dst auto|on|off    Sommerzeit nach der Regel des Ortes, immer, nie
+  --tz ZONEID          auto folgt den Daten dieser Zone (Europe/Amsterdam)
+PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025 (sonst dieser Monat)
+  --seasons  Tagundnachtgleichen und Sonnenwenden   --extremes  Rekordtage
+SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
+OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all
+  --chart year|day|path --width 1000 --height 600   svg, png: ein Bild
+  --moon               auch Mondauf- und -untergang und Phase
+  --moon-phases        nur die Mondphasen
+  --method almanac|precise  --elevation METRES  --angle DEG  --standard-time
+  --events LIST --alarm -0:30  ics: diese Ereignisse (sunrise,sunset), ein Alarm
+SCRIPTS (EVENT: eine Zeitspalte: sunrise, civil_dusk, solar_noon, golden_...)
+  --next EVENT         nächstes EVENT plus --offset [+-]H:MM (oder json)
+  --wait EVENT         bis dahin schlafen (auch --offset), nach der Uhrzeit
+  --is day|civil|nautical|astronomical|night   0, wenn ja; --state: welcher
+  --now 2026-03-29T01:30   Antwort für diese Ortszeit, nicht die der Uhr
+Beispiel:
+  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Exit-Status: 0 erledigt (oder ja), 1 fehlgeschlagen (oder nein), 2 Aufruffehler.
+</translation>
     </message>
     <message>
         <source>no city file (CITIES.TXT, city.txt) could be opened in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1 konnte keine Städtedatei (CITIES.TXT, city.txt) geöffnet werden</translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; names %n cities: %2; give one with its state or country</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&quot;%1&quot; bezeichnet %n Stadt: %2; geben Sie eine mit Bundesstaat oder Land an</numerusform>
+            <numerusform>&quot;%1&quot; bezeichnet %n Städte: %2; geben Sie eine mit Bundesstaat oder Land an</numerusform>
         </translation>
     </message>
     <message>
         <source>no city &quot;%1&quot; in CITIES.TXT or city.txt in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Stadt &quot;%1&quot; in CITIES.TXT oder city.txt in %2</translation>
     </message>
     <message>
         <source>no city &quot;%1&quot; in CITIES.TXT or city.txt in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Stadt &quot;%1&quot; in CITIES.TXT oder city.txt in %2: %3</translation>
     </message>
     <message>
         <source>there is no default place: no city file could be opened in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Standardort: in %1 konnte keine Städtedatei geöffnet werden</translation>
     </message>
     <message>
         <source>there is no default place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Standardort: %1</translation>
     </message>
     <message>
         <source>there is no default place: %1 in %2 lists no city</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Standardort: %1 in %2 enthält keine Stadt</translation>
     </message>
     <message>
         <source>the zone code &quot;%1&quot; of %2 is not in the zone list; %3 is used, as in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zonenkürzel &quot;%1&quot; von %2 steht nicht in der Zonenliste; %3 wird verwendet, wie im Fenster</translation>
     </message>
     <message numerus="yes">
         <source>no place &quot;%1&quot; among the %n places of the gazetteer</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>kein Ort &quot;%1&quot; unter dem %n Ort des Ortsverzeichnisses</numerusform>
+            <numerusform>kein Ort &quot;%1&quot; unter den %n Orten des Ortsverzeichnisses</numerusform>
         </translation>
     </message>
     <message>
         <source>the time zone &quot;%1&quot; of %2 is not in this computer&apos;s time-zone database</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeitzone &quot;%1&quot; von %2 ist nicht in der Zeitzonendatenbank dieses Rechners</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names more than one place; this table is for %2; narrow it as in --place &quot;NAME, STATE&quot; or --list-places</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bezeichnet mehr als einen Ort; diese Tabelle gilt für %2; grenzen Sie ihn ein wie in --place &quot;NAME, STATE&quot; oder mit --list-places</translation>
     </message>
     <message>
         <source>also %1</source>
-        <translation type="unfinished"></translation>
+        <translation>außerdem %1</translation>
     </message>
     <message>
         <source>the time zone &quot;%1&quot; (--tz) is not in this computer&apos;s time-zone database</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeitzone &quot;%1&quot; (--tz) ist nicht in der Zeitzonendatenbank dieses Rechners</translation>
     </message>
     <message>
         <source>the time zone &quot;%1&quot; of %2 is not in this computer&apos;s time-zone database; daylight saving follows the rule of the United States</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeitzone &quot;%1&quot; von %2 ist nicht in der Zeitzonendatenbank dieses Rechners; die Sommerzeit folgt der Regel der Vereinigten Staaten</translation>
     </message>
     <message>
         <source>no %1 at %2 within %3 days after %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kommt in %2 innerhalb von %3 Tagen nach %4 nicht vor</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>in die Standardausgabe kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -810,19 +837,19 @@ Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
     </message>
     <message>
         <source>cannot wait on the system clock: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>auf die Systemuhr kann nicht gewartet werden: %1</translation>
     </message>
     <message>
         <source>warning: woke %1 s after %2, which had passed (suspended?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1 s nach %2 aufgewacht, das schon vorbei war (Ruhezustand?)</translation>
     </message>
     <message>
         <source>%1 (see crepusk-table --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (siehe crepusk-table --help)</translation>
     </message>
     <message>
         <source>SOURCE_DATE_EPOCH is &quot;%1&quot;, not a number of seconds since 1970 up to the end of year 9999</source>
-        <translation type="unfinished"></translation>
+        <translation>SOURCE_DATE_EPOCH ist &quot;%1&quot;, keine Zahl von Sekunden seit 1970 bis zum Ende des Jahres 9999</translation>
     </message>
     <message>
         <source>warning: %1</source>
@@ -830,13 +857,13 @@ Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
     </message>
     <message>
         <source>warning: %1 left out of the iCalendar file: its UTC date lies outside 0001-01-01..9999-12-31</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1 fehlt in der iCalendar-Datei: das UTC-Datum liegt außerhalb von 0001-01-01..9999-12-31</translation>
     </message>
     <message numerus="yes">
         <source>warning: %1 and %n more left out of the iCalendar file: their UTC date lies outside 0001-01-01..9999-12-31</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Warnung: %1 und %n weiteres fehlen in der iCalendar-Datei: deren UTC-Datum liegt außerhalb von 0001-01-01..9999-12-31</numerusform>
+            <numerusform>Warnung: %1 und %n weitere fehlen in der iCalendar-Datei: deren UTC-Datum liegt außerhalb von 0001-01-01..9999-12-31</numerusform>
         </translation>
     </message>
 </context>
