@@ -1548,7 +1548,7 @@ Der Ort wurde nicht übernommen.</translation>
     </message>
     <message>
         <source>Goto About</source>
-        <translation>Zu „Über Crepusk“</translation>
+        <translation>Öffnet „Über Crepusk“</translation>
     </message>
 </context>
 <context>
@@ -1694,7 +1694,7 @@ Der Ort wurde nicht übernommen.</translation>
     </message>
     <message>
         <source>Next time</source>
-        <translation>Nächstes Mal</translation>
+        <translation>Nächster Zeitpunkt</translation>
     </message>
     <message>
         <source> min</source>
