@@ -83,21 +83,21 @@
     <message>
         <source>%1 %2 local time (UTC%3)</source>
         <extracomment>&quot;Sunrise 06:28 local time (UTC-07:00)&quot;</extracomment>
-        <translation>%1 %2 heure locale (UTC%3)</translation>
+        <translation>%1 à %2, heure locale (UTC%3)</translation>
     </message>
     <message>
         <source>%1 %2 local time (UTC%3); precise method</source>
-        <translation>%1 %2 heure locale (UTC%3) ; méthode précise</translation>
+        <translation>%1 à %2, heure locale (UTC%3) ; méthode précise</translation>
     </message>
     <message>
         <source>%1 %2 local time (UTC%3); %4 method</source>
         <extracomment>%4 is the name of a method of computing, as --method takes it.</extracomment>
-        <translation>%1 %2 heure locale (UTC%3) ; méthode %4</translation>
+        <translation>%1 à %2, heure locale (UTC%3) ; méthode %4</translation>
     </message>
     <message>
         <source>%1 %2 local time at %3 (UTC%4)</source>
         <extracomment>&quot;March equinox 08:46 local time at Denver, CO (UTC-06:00)&quot;</extracomment>
-        <translation>%1 %2 heure locale à %3 (UTC%4)</translation>
+        <translation>%1 à %2, heure locale de %3 (UTC%4)</translation>
     </message>
 </context>
 <context>
@@ -145,7 +145,7 @@
     <message>
         <source>reminder %1: %2 %3 at %4, next %5
 </source>
-        <translation>rappel %1 : %2 %3 à %4, prochain %5
+        <translation>rappel %1 : %2 %3 à %4, prochaine fois : %5
 </translation>
     </message>
     <message>
