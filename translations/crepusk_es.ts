@@ -981,7 +981,7 @@ El horario de verano de este lugar sigue la regla de los Estados Unidos.</transl
 Correct the %1 and try again; nothing was written.</source>
         <translation>
 
-Corrija %1 e inténtelo de nuevo; no se ha escrito nada.</translation>
+Corrija el campo %1 e inténtelo de nuevo; no se ha escrito nada.</translation>
     </message>
     <message>
         <source>%1
@@ -1133,7 +1133,7 @@ La ciudad predeterminada no se ha cambiado.</translation>
     </message>
     <message>
         <source>Point at the day, or use Left and Right to move by ten minutes (with Shift by an hour).</source>
-        <translation>Señale un momento del día, o use Izquierda y Derecha para moverse de diez en diez minutos (con Mayús, de hora en hora).</translation>
+        <translation>Señale un momento del día, o use las flechas izquierda y derecha para avanzar de diez en diez minutos (con Mayús, de hora en hora).</translation>
     </message>
     <message>
         <source>%1 m</source>
@@ -1146,7 +1146,7 @@ La ciudad predeterminada no se ha cambiado.</translation>
     <message>
         <source>%1: sun altitude %2°, azimuth %3° %4, shadow of 1 m %5; moon altitude %6°, azimuth %7° %8</source>
         <extracomment>%1 the time; the sun&apos;s altitude %2 (with refraction), azimuth %3, compass point %4, the shadow of a 1 m object %5; the moon&apos;s altitude %6, azimuth %7, compass point %8.</extracomment>
-        <translation>%1: altura del sol %2°, acimut %3° %4, sombra de 1 m %5; altura de la luna %6°, acimut %7° %8</translation>
+        <translation>%1: altura del sol %2°, acimut %3° %4, sombra de 1 m: %5; altura de la luna %6°, acimut %7° %8</translation>
     </message>
     <message>
         <source>Position</source>
@@ -1617,8 +1617,8 @@ No se ha tomado el lugar.</translation>
     <message numerus="yes">
         <source>%n found; Enter takes the selected one.</source>
         <translation>
-            <numerusform>%n encontrado; Intro toma el seleccionado.</numerusform>
-            <numerusform>%n encontrados; Intro toma el seleccionado.</numerusform>
+            <numerusform>%n encontrado; Intro elige el seleccionado.</numerusform>
+            <numerusform>%n encontrados; Intro elige el seleccionado.</numerusform>
         </translation>
     </message>
 </context>
