@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Moonset</source>
-        <translation>Maansondergang</translation>
+        <translation>Maanondergang</translation>
     </message>
     <message>
         <source>New moon</source>
@@ -262,7 +262,7 @@ Afsluitstatus: 0 gelukt, 1 mislukt, 2 gebruiksfout.
     </message>
     <message>
         <source>cannot set an alarm on the system clock</source>
-        <translation>kan geen wekker op de systeemklok zetten</translation>
+        <translation>kan geen alarm op de systeemklok zetten</translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
@@ -352,7 +352,7 @@ Afsluitstatus: 0 gelukt, 1 mislukt, 2 gebruiksfout.
     </message>
     <message>
         <source>Morning blue hour</source>
-        <translation>Blauwe uur &apos;s ochtends</translation>
+        <translation>Blauw uur &apos;s ochtends</translation>
     </message>
     <message>
         <source>End of the morning blue hour</source>
@@ -360,7 +360,7 @@ Afsluitstatus: 0 gelukt, 1 mislukt, 2 gebruiksfout.
     </message>
     <message>
         <source>Evening blue hour</source>
-        <translation>Blauwe uur &apos;s avonds</translation>
+        <translation>Blauw uur &apos;s avonds</translation>
     </message>
     <message>
         <source>End of the evening blue hour</source>
@@ -420,7 +420,7 @@ Afsluitstatus: 0 gelukt, 1 mislukt, 2 gebruiksfout.
     </message>
     <message>
         <source>morning blue hour</source>
-        <translation>blauwe uur &apos;s ochtends</translation>
+        <translation>blauw uur &apos;s ochtends</translation>
     </message>
     <message>
         <source>end of the morning blue hour</source>
@@ -428,7 +428,7 @@ Afsluitstatus: 0 gelukt, 1 mislukt, 2 gebruiksfout.
     </message>
     <message>
         <source>evening blue hour</source>
-        <translation>blauwe uur &apos;s avonds</translation>
+        <translation>blauw uur &apos;s avonds</translation>
     </message>
     <message>
         <source>end of the evening blue hour</source>
@@ -547,7 +547,7 @@ Afsluitstatus: 0 gelukt, 1 mislukt, 2 gebruiksfout.
     </message>
     <message>
         <source>--extremes notes the days of a table, which --moon-phases does not write</source>
-        <translation>--extremes markeert de dagen van een tabel, en die schrijft --moon-phases niet</translation>
+        <translation>--extremes markeert de dagen van een tabel, die --moon-phases niet schrijft</translation>
     </message>
     <message>
         <source>--extremes notes the records of a year: give --year</source>
@@ -748,7 +748,7 @@ PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025
 SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
 OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all
   --chart year|day|path --width 1000 --height 600   svg, png: een afbeelding
-  --moon               ook maanopkomst, maansondergang en fase;
+  --moon               ook maanopkomst, maanondergang en fase;
                        --moon-phases: alleen de fasen
   --method almanac|precise  --elevation METRES  --angle DEG  --standard-time
   --events LIST --alarm -0:30  ics: deze gebeurtenissen (sunrise,sunset), alarm
@@ -1025,7 +1025,7 @@ De standaardstad is niet gewijzigd.</translation>
     <name>crepusk::Crepusk</name>
     <message>
         <source>No viewer could open the manual. In a terminal, &quot;man crepusk&quot; shows it; it is also at %1.</source>
-        <translation>Geen enkel programma kon de handleiding openen. In een terminal toont &quot;man crepusk&quot; haar; ze staat ook op %1.</translation>
+        <translation>Geen enkel programma kon de handleiding openen. In een terminal toont &quot;man crepusk&quot; de handleiding; die staat ook op %1.</translation>
     </message>
 </context>
 <context>
@@ -1143,7 +1143,7 @@ De standaardstad is niet gewijzigd.</translation>
     <message>
         <source>%1: sun altitude %2°, azimuth %3° %4, shadow of 1 m %5; moon altitude %6°, azimuth %7° %8</source>
         <extracomment>%1 the time; the sun&apos;s altitude %2 (with refraction), azimuth %3, compass point %4, the shadow of a 1 m object %5; the moon&apos;s altitude %6, azimuth %7, compass point %8.</extracomment>
-        <translation>%1: zon hoogte %2°, azimut %3° %4, schaduw van 1 m %5; maan hoogte %6°, azimut %7° %8</translation>
+        <translation>%1: zon: hoogte %2°, azimut %3° %4, schaduw van 1 m %5; maan: hoogte %6°, azimut %7° %8</translation>
     </message>
     <message>
         <source>Position</source>
@@ -1212,7 +1212,7 @@ The place was not taken; crepusk-table --place computes it at its own offset.</s
         <extracomment>%1 is the place&apos;s name, %2 its time zone, %3 an offset (&quot;+5:45&quot;).</extracomment>
         <translation>De standaardtijd van %1 (%2) is UTC%3, waarvoor de zonelijst geen regel heeft.
 
-De plaats is niet overgenomen; crepusk-table --place berekent haar met haar eigen verschuiving.</translation>
+De plaats is niet overgenomen; crepusk-table --place rekent met de eigen verschuiving van de plaats.</translation>
     </message>
     <message>
         <source>%1 cannot be held in a city file: %2
@@ -1549,7 +1549,7 @@ De plaats is niet overgenomen.</translation>
     </message>
     <message>
         <source>Goto About</source>
-        <translation>Naar Over</translation>
+        <translation>Venster Over openen</translation>
     </message>
 </context>
 <context>
@@ -1609,13 +1609,13 @@ De plaats is niet overgenomen.</translation>
     </message>
     <message>
         <source>No place has that name.</source>
-        <translation>Geen plaats heeft die naam.</translation>
+        <translation>Er is geen plaats met die naam.</translation>
     </message>
     <message numerus="yes">
         <source>%n found; Enter takes the selected one.</source>
         <translation>
-            <numerusform>%n gevonden; Enter neemt de geselecteerde.</numerusform>
-            <numerusform>%n gevonden; Enter neemt de geselecteerde.</numerusform>
+            <numerusform>%n gevonden; Enter kiest de geselecteerde.</numerusform>
+            <numerusform>%n gevonden; Enter kiest de geselecteerde.</numerusform>
         </translation>
     </message>
 </context>
@@ -1667,11 +1667,11 @@ De plaats is niet overgenomen.</translation>
     </message>
     <message>
         <source>Morning blue hour</source>
-        <translation>Blauwe uur &apos;s ochtends</translation>
+        <translation>Blauw uur &apos;s ochtends</translation>
     </message>
     <message>
         <source>Evening blue hour</source>
-        <translation>Blauwe uur &apos;s avonds</translation>
+        <translation>Blauw uur &apos;s avonds</translation>
     </message>
     <message>
         <source>Reminders</source>
@@ -1973,15 +1973,15 @@ De plaats is niet overgenomen.</translation>
     <message numerus="yes">
         <source>The sun is up all day on %n days.</source>
         <translation>
-            <numerusform>De zon is op %n dag de hele dag op.</numerusform>
-            <numerusform>De zon is op %n dagen de hele dag op.</numerusform>
+            <numerusform>Op %n dag is de zon de hele dag op.</numerusform>
+            <numerusform>Op %n dagen is de zon de hele dag op.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The sun is down all day on %n days.</source>
         <translation>
-            <numerusform>De zon is op %n dag de hele dag onder.</numerusform>
-            <numerusform>De zon is op %n dagen de hele dag onder.</numerusform>
+            <numerusform>Op %n dag is de zon de hele dag onder.</numerusform>
+            <numerusform>Op %n dagen is de zon de hele dag onder.</numerusform>
         </translation>
     </message>
 </context>
