@@ -975,7 +975,7 @@ O horário de verão deste local segue a regra dos Estados Unidos.</translation>
 Correct the %1 and try again; nothing was written.</source>
         <translation>
 
-Corrija %1 e tente novamente; nada foi gravado.</translation>
+Corrija o campo %1 e tente novamente; nada foi gravado.</translation>
     </message>
     <message>
         <source>%1
@@ -1106,17 +1106,17 @@ A cidade padrão não foi alterada.</translation>
     <message>
         <source>%1 (precise)</source>
         <extracomment>The first line of a day&apos;s tooltip (a place or a date) when the times are the precise method&apos;s.</extracomment>
-        <translation>%1 (preciso)</translation>
+        <translation>%1 (método preciso)</translation>
     </message>
     <message>
         <source>Solar noon %1, %2° high</source>
         <extracomment>%1 is the time of solar noon, %2 the sun&apos;s altitude in degrees.</extracomment>
-        <translation>Meio-dia solar %1, %2° de altura</translation>
+        <translation>Meio-dia solar às %1, %2° de altura</translation>
     </message>
     <message>
         <source>Golden hours %1 to %2, %3 to %4</source>
         <extracomment>The morning&apos;s golden hour from %1 to %2, the evening&apos;s from %3 to %4.</extracomment>
-        <translation>Horas douradas %1 a %2, %3 a %4</translation>
+        <translation>Horas douradas das %1 às %2 e das %3 às %4</translation>
     </message>
 </context>
 <context>
@@ -1127,7 +1127,7 @@ A cidade padrão não foi alterada.</translation>
     </message>
     <message>
         <source>Point at the day, or use Left and Right to move by ten minutes (with Shift by an hour).</source>
-        <translation>Aponte para o dia ou use Esquerda e Direita para avançar dez minutos (com Shift, uma hora).</translation>
+        <translation>Aponte para o dia ou use Esquerda e Direita para mover dez minutos (com Shift, uma hora).</translation>
     </message>
     <message>
         <source>%1 m</source>
@@ -1200,7 +1200,7 @@ The place was not taken.</source>
         <extracomment>%1 is a time zone (&quot;Europe/Paris&quot;), %2 the place&apos;s name.</extracomment>
         <translation>O fuso horário &quot;%1&quot; de %2 não está no banco de dados de fusos horários deste computador.
 
-O local não foi adotado.</translation>
+O local não foi aceito.</translation>
     </message>
     <message>
         <source>The standard time of %1 (%2) is UTC%3, which has no entry in the zone list.
@@ -1209,7 +1209,7 @@ The place was not taken; crepusk-table --place computes it at its own offset.</s
         <extracomment>%1 is the place&apos;s name, %2 its time zone, %3 an offset (&quot;+5:45&quot;).</extracomment>
         <translation>A hora padrão de %1 (%2) é UTC%3, que não tem entrada na lista de fusos.
 
-O local não foi adotado; crepusk-table --place o calcula com o seu próprio deslocamento.</translation>
+O local não foi aceito; crepusk-table --place o calcula com o seu próprio deslocamento.</translation>
     </message>
     <message>
         <source>%1 cannot be held in a city file: %2
@@ -1218,7 +1218,7 @@ The place was not taken.</source>
         <extracomment>%1 is the place&apos;s name, %2 the reason.</extracomment>
         <translation>%1 não pode ser guardado em um arquivo de cidades: %2
 
-O local não foi adotado.</translation>
+O local não foi aceito.</translation>
     </message>
 </context>
 <context>
@@ -1288,7 +1288,7 @@ O local não foi adotado.</translation>
     </message>
     <message>
         <source>Daylight Savings Auto Calulate</source>
-        <translation>Calcular Horário de Verão Automaticamente</translation>
+        <translation>Horário de Verão Automático</translation>
     </message>
     <message>
         <source>Daylight Savings Time</source>
@@ -1315,7 +1315,7 @@ O local não foi adotado.</translation>
     <message>
         <source>Return</source>
         <extracomment>The button that takes the place and closes the dialog.</extracomment>
-        <translation>Voltar</translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Follows the daylight-saving rule of %1</source>
@@ -1611,8 +1611,8 @@ O local não foi adotado.</translation>
     <message numerus="yes">
         <source>%n found; Enter takes the selected one.</source>
         <translation>
-            <numerusform>%n encontrado; Enter adota o selecionado.</numerusform>
-            <numerusform>%n encontrados; Enter adota o selecionado.</numerusform>
+            <numerusform>%n encontrado; Enter escolhe o selecionado.</numerusform>
+            <numerusform>%n encontrados; Enter escolhe o selecionado.</numerusform>
         </translation>
     </message>
 </context>
@@ -1774,11 +1774,11 @@ O local não foi adotado.</translation>
     <name>crepusk::ViewChoices</name>
     <message>
         <source>the settings file %1 could not be read; the View menu&apos;s choices are the defaults.</source>
-        <translation>não foi possível ler o arquivo de configurações %1; as opções do menu Exibir são as padrão.</translation>
+        <translation>não foi possível ler o arquivo de configurações %1; as opções do menu Exibir ficam com os valores padrão.</translation>
     </message>
     <message>
         <source>the settings file %1 is not readable; the View menu&apos;s choices are the defaults.</source>
-        <translation>o arquivo de configurações %1 não pode ser lido; as opções do menu Exibir são as padrão.</translation>
+        <translation>o arquivo de configurações %1 não pode ser lido; as opções do menu Exibir ficam com os valores padrão.</translation>
     </message>
     <message>
         <source>the settings file %1 holds &quot;%2&quot; for %3, neither true nor false; the default is used.</source>
