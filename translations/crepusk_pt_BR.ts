@@ -83,21 +83,21 @@
     <message>
         <source>%1 %2 local time (UTC%3)</source>
         <extracomment>&quot;Sunrise 06:28 local time (UTC-07:00)&quot;</extracomment>
-        <translation>%1 %2 hora local (UTC%3)</translation>
+        <translation>%1 às %2, hora local (UTC%3)</translation>
     </message>
     <message>
         <source>%1 %2 local time (UTC%3); precise method</source>
-        <translation>%1 %2 hora local (UTC%3); método preciso</translation>
+        <translation>%1 às %2, hora local (UTC%3); método preciso</translation>
     </message>
     <message>
         <source>%1 %2 local time (UTC%3); %4 method</source>
         <extracomment>%4 is the name of a method of computing, as --method takes it.</extracomment>
-        <translation>%1 %2 hora local (UTC%3); método %4</translation>
+        <translation>%1 às %2, hora local (UTC%3); método %4</translation>
     </message>
     <message>
         <source>%1 %2 local time at %3 (UTC%4)</source>
         <extracomment>&quot;March equinox 08:46 local time at Denver, CO (UTC-06:00)&quot;</extracomment>
-        <translation>%1 %2 hora local em %3 (UTC%4)</translation>
+        <translation>%1 às %2, hora local em %3 (UTC%4)</translation>
     </message>
 </context>
 <context>
