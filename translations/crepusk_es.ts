@@ -2,80 +2,952 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>CalendarText</name>
+    <message>
+        <source>Sunrise</source>
+        <translation>Salida del sol</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Puesta del sol</translation>
+    </message>
+    <message>
+        <source>Civil dawn</source>
+        <translation>Alba civil</translation>
+    </message>
+    <message>
+        <source>Civil dusk</source>
+        <translation>Anochecer civil</translation>
+    </message>
+    <message>
+        <source>Nautical dawn</source>
+        <translation>Alba náutica</translation>
+    </message>
+    <message>
+        <source>Nautical dusk</source>
+        <translation>Anochecer náutico</translation>
+    </message>
+    <message>
+        <source>Astronomical dawn</source>
+        <translation>Alba astronómica</translation>
+    </message>
+    <message>
+        <source>Astronomical dusk</source>
+        <translation>Anochecer astronómico</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Salida de la luna</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Puesta de la luna</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Luna nueva</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Cuarto creciente</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Luna llena</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Cuarto menguante</translation>
+    </message>
+    <message>
+        <source>March equinox</source>
+        <translation>Equinoccio de marzo</translation>
+    </message>
+    <message>
+        <source>June solstice</source>
+        <translation>Solsticio de junio</translation>
+    </message>
+    <message>
+        <source>September equinox</source>
+        <translation>Equinoccio de septiembre</translation>
+    </message>
+    <message>
+        <source>December solstice</source>
+        <translation>Solsticio de diciembre</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>A calendar event&apos;s title: &quot;Sunrise at Denver, CO&quot;.</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 local time (UTC%3)</source>
+        <extracomment>&quot;Sunrise 06:28 local time (UTC-07:00)&quot;</extracomment>
+        <translation>%1 %2 hora local (UTC%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2 local time (UTC%3); precise method</source>
+        <translation>%1 %2 hora local (UTC%3); método preciso</translation>
+    </message>
+    <message>
+        <source>%1 %2 local time (UTC%3); %4 method</source>
+        <extracomment>%4 is the name of a method of computing, as --method takes it.</extracomment>
+        <translation>%1 %2 hora local (UTC%3); método %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 local time at %3 (UTC%4)</source>
+        <extracomment>&quot;March equinox 08:46 local time at Denver, CO (UTC-06:00)&quot;</extracomment>
+        <translation>%1 %2 hora local en %3 (UTC%4)</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderText</name>
+    <message>
+        <source>cannot take the lock %1: %2</source>
+        <translation>no se puede obtener el bloqueo %1: %2</translation>
+    </message>
+    <message>
+        <source>crepusk-reminders is running already in this session</source>
+        <translation>crepusk-reminders ya se está ejecutando en esta sesión</translation>
+    </message>
+    <message>
+        <source>no reminders: nothing to run for</source>
+        <translation>no hay recordatorios: no hay nada que ejecutar</translation>
+    </message>
+    <message>
+        <source>%1 (see crepusk-reminders --help)</source>
+        <translation>%1 (consulte crepusk-reminders --help)</translation>
+    </message>
+    <message>
+        <source>no session bus: %1</source>
+        <translation>no hay bus de sesión: %1</translation>
+    </message>
+    <message>
+        <source>no notification server: %1</source>
+        <translation>no hay servidor de notificaciones: %1</translation>
+    </message>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation>Posponer 10 min</translation>
+    </message>
+    <message>
+        <source>the notification server refused it: %1</source>
+        <translation>el servidor de notificaciones la rechazó: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <source>reminder %1: %2 %3 at %4, next %5
+</source>
+        <translation>recordatorio %1: %2 %3 en %4, el próximo: %5
+</translation>
+    </message>
+    <message>
+        <source>not within a year</source>
+        <translation>ninguno en un año</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>none within a year</source>
+        <translation>ninguno en un año</translation>
+    </message>
+    <message>
+        <source>no reminders
+</source>
+        <translation>no hay recordatorios
+</translation>
+    </message>
+    <message>
+        <source>there is no reminder %1 (see --list)</source>
+        <translation>no existe el recordatorio %1 (consulte --list)</translation>
+    </message>
+    <message>
+        <source>--%1 takes a reminder&apos;s number as --list shows it, not &quot;%2&quot;</source>
+        <translation>--%1 admite el número de un recordatorio tal como lo muestra --list, no «%2»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot; (options start with --)</source>
+        <translation>argumento inesperado «%1» (las opciones empiezan por --)</translation>
+    </message>
+    <message>
+        <source>give one of --add, --list, --remove, --clear, --enable, --disable and --run</source>
+        <translation>indique una de --add, --list, --remove, --clear, --enable, --disable y --run</translation>
+    </message>
+    <message>
+        <source>--offset, --message and the place go with --add</source>
+        <translation>--offset, --message y el lugar van con --add</translation>
+    </message>
+    <message>
+        <source>--format goes with --list</source>
+        <translation>--format va con --list</translation>
+    </message>
+    <message>
+        <source>--now goes with --run</source>
+        <translation>--now va con --run</translation>
+    </message>
+    <message>
+        <source>--add takes one of %1; &quot;%2&quot; is not one</source>
+        <translation>--add admite uno de %1; «%2» no lo es</translation>
+    </message>
+    <message>
+        <source>--format takes text or json, not &quot;%1&quot;</source>
+        <translation>--format admite text o json, no «%1»</translation>
+    </message>
+    <message>
+        <source>--now takes a moment with its offset, as 2026-12-17T16:20-07:00 or 2026-12-17T23:20Z; &quot;%1&quot; is not one</source>
+        <translation>--now admite un instante con su desfase, como 2026-12-17T16:20-07:00 o 2026-12-17T23:20Z; «%1» no lo es</translation>
+    </message>
+    <message>
+        <source>Usage: crepusk-reminders --add EVENT [--offset [+-]H:MM] [PLACE] [--message TEXT]
+       crepusk-reminders --list [--format text|json]
+       crepusk-reminders --remove N | --clear | --enable N | --disable N
+       crepusk-reminders --run
+A desktop notification every day at an event of the sun, plus an offset.
+EVENT  sunrise, sunset, civil_dawn, civil_dusk, nautical_..., astronomical_...,
+       solar_noon, golden_morning_start, ..., blue_evening_end
+PLACE (default: the place the window opens with, kept as it is now)
+  --city &quot;NAME, STATE&quot;  --place TEXT  --lat 40.45N --lon 74.00W --zone EST
+  --dst auto|on|off  --tz ZONEID  --method almanac|precise
+  --run    stay running and show each reminder when it is due
+  --now TIME   with --run: start the clock at TIME (2026-12-17T16:20-07:00)
+The reminders are kept in ~/.config/crepusk/reminders.json.
+Example:
+  crepusk-reminders --add sunset --offset -0:30 --city &quot;Denver, CO&quot;
+Exit status: 0 done, 1 failed, 2 usage error.
+</source>
+        <extracomment>The usage of crepusk-reminders, one screen of at most 80 columns. Options, their values (text, json, almanac...) and event names are not translated.</extracomment>
+        <translation>Uso: crepusk-reminders --add EVENTO [--offset [+-]H:MM] [LUGAR]
+                         [--message TEXTO]
+     crepusk-reminders --list [--format text|json]
+     crepusk-reminders --remove N | --clear | --enable N | --disable N
+     crepusk-reminders --run
+Una notificación de escritorio cada día en un evento del sol, más un desfase.
+EVENTO  sunrise, sunset, civil_dawn, civil_dusk, nautical_..., astronomical_...,
+        solar_noon, golden_morning_start, ..., blue_evening_end
+LUGAR (predeterminado: el lugar con el que se abre la ventana, tal como está)
+  --city &quot;NOMBRE, ESTADO&quot;  --place TEXTO  --lat 40.45N --lon 74.00W --zone EST
+  --dst auto|on|off  --tz IDZONA  --method almanac|precise
+  --run    seguir en ejecución y mostrar cada recordatorio a su hora
+  --now HORA   con --run: poner el reloj en HORA (2026-12-17T16:20-07:00)
+Los recordatorios se guardan en ~/.config/crepusk/reminders.json.
+Ejemplo:
+  crepusk-reminders --add sunset --offset -0:30 --city &quot;Denver, CO&quot;
+Estado de salida: 0 hecho, 1 fallo, 2 error de uso.
+</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; the reminders stay as they were</source>
+        <translation>no se puede leer %1: %2; los recordatorios quedan como estaban</translation>
+    </message>
+    <message>
+        <source>%1: %2 (not shown: %3)</source>
+        <translation>%1: %2 (no se mostró: %3)</translation>
+    </message>
+    <message>
+        <source>skipped reminder %1 (%2 %3 at %4): its moment %5 passed %6 minutes ago, while the computer slept or the clock was set</source>
+        <translation>se omitió el recordatorio %1 (%2 %3 en %4): su momento, %5, pasó hace %6 minutos, mientras el equipo estaba suspendido o se ajustaba el reloj</translation>
+    </message>
+    <message>
+        <source>cannot set an alarm on the system clock</source>
+        <translation>no se puede programar una alarma en el reloj del sistema</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <extracomment>Used for one hour only; &quot;%n hours&quot; for every other number.</extracomment>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Hours and minutes: &quot;1 hour 15 minutes&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Salida del sol</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Puesta del sol</translation>
+    </message>
+    <message>
+        <source>Civil dawn</source>
+        <translation>Alba civil</translation>
+    </message>
+    <message>
+        <source>Civil dusk</source>
+        <translation>Anochecer civil</translation>
+    </message>
+    <message>
+        <source>Nautical dawn</source>
+        <translation>Alba náutica</translation>
+    </message>
+    <message>
+        <source>Nautical dusk</source>
+        <translation>Anochecer náutico</translation>
+    </message>
+    <message>
+        <source>Astronomical dawn</source>
+        <translation>Alba astronómica</translation>
+    </message>
+    <message>
+        <source>Astronomical dusk</source>
+        <translation>Anochecer astronómico</translation>
+    </message>
+    <message>
+        <source>Solar noon</source>
+        <translation>Mediodía solar</translation>
+    </message>
+    <message>
+        <source>Morning golden hour</source>
+        <translation>Hora dorada matutina</translation>
+    </message>
+    <message>
+        <source>End of the morning golden hour</source>
+        <translation>Fin de la hora dorada matutina</translation>
+    </message>
+    <message>
+        <source>Evening golden hour</source>
+        <translation>Hora dorada vespertina</translation>
+    </message>
+    <message>
+        <source>End of the evening golden hour</source>
+        <translation>Fin de la hora dorada vespertina</translation>
+    </message>
+    <message>
+        <source>Morning blue hour</source>
+        <translation>Hora azul matutina</translation>
+    </message>
+    <message>
+        <source>End of the morning blue hour</source>
+        <translation>Fin de la hora azul matutina</translation>
+    </message>
+    <message>
+        <source>Evening blue hour</source>
+        <translation>Hora azul vespertina</translation>
+    </message>
+    <message>
+        <source>End of the evening blue hour</source>
+        <translation>Fin de la hora azul vespertina</translation>
+    </message>
+    <message>
+        <source>sunrise</source>
+        <translation>salida del sol</translation>
+    </message>
+    <message>
+        <source>sunset</source>
+        <translation>puesta del sol</translation>
+    </message>
+    <message>
+        <source>civil dawn</source>
+        <translation>alba civil</translation>
+    </message>
+    <message>
+        <source>civil dusk</source>
+        <translation>anochecer civil</translation>
+    </message>
+    <message>
+        <source>nautical dawn</source>
+        <translation>alba náutica</translation>
+    </message>
+    <message>
+        <source>nautical dusk</source>
+        <translation>anochecer náutico</translation>
+    </message>
+    <message>
+        <source>astronomical dawn</source>
+        <translation>alba astronómica</translation>
+    </message>
+    <message>
+        <source>astronomical dusk</source>
+        <translation>anochecer astronómico</translation>
+    </message>
+    <message>
+        <source>solar noon</source>
+        <translation>mediodía solar</translation>
+    </message>
+    <message>
+        <source>morning golden hour</source>
+        <translation>hora dorada matutina</translation>
+    </message>
+    <message>
+        <source>end of the morning golden hour</source>
+        <translation>fin de la hora dorada matutina</translation>
+    </message>
+    <message>
+        <source>evening golden hour</source>
+        <translation>hora dorada vespertina</translation>
+    </message>
+    <message>
+        <source>end of the evening golden hour</source>
+        <translation>fin de la hora dorada vespertina</translation>
+    </message>
+    <message>
+        <source>morning blue hour</source>
+        <translation>hora azul matutina</translation>
+    </message>
+    <message>
+        <source>end of the morning blue hour</source>
+        <translation>fin de la hora azul matutina</translation>
+    </message>
+    <message>
+        <source>evening blue hour</source>
+        <translation>hora azul vespertina</translation>
+    </message>
+    <message>
+        <source>end of the evening blue hour</source>
+        <translation>fin de la hora azul vespertina</translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1: ahora</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 ago</source>
+        <translation>%1 hace %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3 (%4)</source>
+        <translation>%1: %2 a las %3 (%4)</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>--%1 takes degrees.minutes and %2 or %3, as in %4; &quot;%5&quot; is not</source>
+        <translation>--%1 admite grados.minutos y %2 o %3, como en %4; «%5» no lo es</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is out of range (at most %3 degrees, minutes below 60)</source>
+        <translation>--%1 %2 está fuera de rango (como máximo %3 grados, minutos por debajo de 60)</translation>
+    </message>
+    <message>
+        <source>--zone %1 is out of range (offsets run from -12:00 to +14:00)</source>
+        <translation>--zone %1 está fuera de rango (los desfases van de -12:00 a +14:00)</translation>
+    </message>
+    <message>
+        <source>unknown zone &quot;%1&quot;; the zones are the codes of the location dialog&apos;s list, such as EST, WUT or E09, or an offset such as +5:45</source>
+        <translation>zona desconocida «%1»; las zonas son los códigos de la lista del diálogo de ubicación, como EST, WUT o E09, o un desfase como +5:45</translation>
+    </message>
+    <message>
+        <source>--dst takes auto, on or off, not &quot;%1&quot;</source>
+        <translation>--dst admite auto, on u off, no «%1»</translation>
+    </message>
+    <message>
+        <source>--format takes text, csv, ics, json, svg or png, not &quot;%1&quot;</source>
+        <translation>--format admite text, csv, ics, json, svg o png, no «%1»</translation>
+    </message>
+    <message>
+        <source>YYYY, as 2025</source>
+        <translation>AAAA, como 2025</translation>
+    </message>
+    <message>
+        <source>YYYY-MM, as 2025-03</source>
+        <translation>AAAA-MM, como 2025-03</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD, as 2025-03-01</source>
+        <translation>AAAA-MM-DD, como 2025-03-01</translation>
+    </message>
+    <message>
+        <source>--%1 takes %2, not &quot;%3&quot;</source>
+        <translation>--%1 admite %2, no «%3»</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is not a day of the calendar</source>
+        <translation>--%1 %2 no es un día del calendario</translation>
+    </message>
+    <message>
+        <source>--method takes almanac or precise, not &quot;%1&quot;</source>
+        <translation>--method admite almanac o precise, no «%1»</translation>
+    </message>
+    <message>
+        <source>--%1 takes a number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>--%1 admite un número de %2 a %3, no «%4»</translation>
+    </message>
+    <message>
+        <source>--columns: no column &quot;%1&quot;; the columns are %2, or all</source>
+        <translation>--columns: no existe la columna «%1»; las columnas son %2, o all</translation>
+    </message>
+    <message>
+        <source>--%1 takes [+-]H:MM up to 24:00, as -0:30, not &quot;%2&quot;</source>
+        <translation>--%1 admite [+-]H:MM hasta 24:00, como -0:30, no «%2»</translation>
+    </message>
+    <message>
+        <source>--%1 takes a local time YYYY-MM-DDTHH:MM[:SS], optionally with Z or +HH:MM, as 2026-03-29T01:30; &quot;%2&quot; is not one</source>
+        <translation>--%1 admite una hora local AAAA-MM-DDTHH:MM[:SS], opcionalmente con Z o +HH:MM, como 2026-03-29T01:30; «%2» no lo es</translation>
+    </message>
+    <message>
+        <source>--%1 takes one of %2; &quot;%3&quot; is not one</source>
+        <translation>--%1 admite uno de %2; «%3» no lo es</translation>
+    </message>
+    <message>
+        <source>--events takes one or more of %1; &quot;%2&quot; is not one</source>
+        <translation>--events admite uno o más de %1; «%2» no lo es</translation>
+    </message>
+    <message>
+        <source>--is takes day, civil, nautical, astronomical or night, not &quot;%1&quot;</source>
+        <translation>--is admite day, civil, nautical, astronomical o night, no «%1»</translation>
+    </message>
+    <message>
+        <source>--events and --alarm go with a table of --format ics</source>
+        <translation>--events y --alarm van con una tabla de --format ics</translation>
+    </message>
+    <message>
+        <source>--events names %1 twice</source>
+        <translation>--events nombra %1 dos veces</translation>
+    </message>
+    <message>
+        <source>--seasons and --extremes make tables; they do not go with --next, --wait, --is or --state</source>
+        <translation>--seasons y --extremes generan tablas; no van con --next, --wait, --is ni --state</translation>
+    </message>
+    <message>
+        <source>--seasons lists the year&apos;s four moments; --extremes, --columns, --angle, --elevation, --events, --alarm and the moon do not go with it</source>
+        <translation>--seasons enumera los cuatro momentos del año; --extremes, --columns, --angle, --elevation, --events, --alarm y la luna no van con ella</translation>
+    </message>
+    <message>
+        <source>--extremes notes the days of a table, which --moon-phases does not write</source>
+        <translation>--extremes señala los días de una tabla, que --moon-phases no escribe</translation>
+    </message>
+    <message>
+        <source>--extremes notes the records of a year: give --year</source>
+        <translation>--extremes señala los récords de un año: indique --year</translation>
+    </message>
+    <message>
+        <source>--extremes notes days in text, csv and json tables, not in ics</source>
+        <translation>--extremes señala días en tablas text, csv y json, no en ics</translation>
+    </message>
+    <message>
+        <source>give one of --next, --wait, --is and --state</source>
+        <translation>indique una de --next, --wait, --is y --state</translation>
+    </message>
+    <message>
+        <source>--%1 %2 needs the sun&apos;s altitude: give --angle DEGREES</source>
+        <translation>--%1 %2 necesita la altura del sol: indique --angle GRADOS</translation>
+    </message>
+    <message>
+        <source>--offset goes with --next or --wait</source>
+        <translation>--offset va con --next o --wait</translation>
+    </message>
+    <message>
+        <source>--now goes with --next, --is or --state</source>
+        <translation>--now va con --next, --is o --state</translation>
+    </message>
+    <message>
+        <source>--date, --month and --year make tables; they do not go with --next, --wait, --is or --state</source>
+        <translation>--date, --month y --year generan tablas; no van con --next, --wait, --is ni --state</translation>
+    </message>
+    <message>
+        <source>--format goes with a table or --next</source>
+        <translation>--format va con una tabla o con --next</translation>
+    </message>
+    <message>
+        <source>--next writes text or json</source>
+        <translation>--next escribe text o json</translation>
+    </message>
+    <message>
+        <source>--output goes with a table, --next or --state</source>
+        <translation>--output va con una tabla, --next o --state</translation>
+    </message>
+    <message>
+        <source>--moon-phases lists the phases alone: no --moon, --columns, --angle, --events or question with it</source>
+        <translation>--moon-phases enumera solo las fases: sin --moon, --columns, --angle, --events ni preguntas con ella</translation>
+    </message>
+    <message>
+        <source>--step takes minutes from 1m to 60m (or 1h), as 10m, not &quot;%1&quot;</source>
+        <translation>--step admite minutos de 1m a 60m (o 1h), como 10m, no «%1»</translation>
+    </message>
+    <message>
+        <source>--chart takes year, day or path, not &quot;%1&quot;</source>
+        <translation>--chart admite year, day o path, no «%1»</translation>
+    </message>
+    <message>
+        <source>--chart draws a picture: --format svg or png</source>
+        <translation>--chart dibuja una imagen: --format svg o png</translation>
+    </message>
+    <message>
+        <source>--chart day and --chart path draw one day: give --date</source>
+        <translation>--chart day y --chart path dibujan un día: indique --date</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --at or --track</source>
+        <translation>--%1 va con --at o --track</translation>
+    </message>
+    <message>
+        <source>give one of --at and --track</source>
+        <translation>indique una de --at y --track</translation>
+    </message>
+    <message>
+        <source>--at and --track give positions; --next, --wait, --is, --state, --chart, --seasons, --extremes, the moon&apos;s table options, --columns, --angle, --events, --alarm and --elevation do not go with them</source>
+        <translation>--at y --track dan posiciones; --next, --wait, --is, --state, --chart, --seasons, --extremes, las opciones de la tabla de la luna, --columns, --angle, --events, --alarm y --elevation no van con ellas</translation>
+    </message>
+    <message>
+        <source>--at and --track write text, csv or json</source>
+        <translation>--at y --track escriben text, csv o json</translation>
+    </message>
+    <message>
+        <source>--at names its own day; --date, --month and --year do not go with it</source>
+        <translation>--at indica su propio día; --date, --month y --year no van con ella</translation>
+    </message>
+    <message>
+        <source>--step goes with --track</source>
+        <translation>--step va con --track</translation>
+    </message>
+    <message>
+        <source>--track follows one day: give --date (default: today)</source>
+        <translation>--track sigue un día: indique --date (predeterminado: hoy)</translation>
+    </message>
+    <message>
+        <source>--body takes sun or moon, not &quot;%1&quot;</source>
+        <translation>--body admite sun o moon, no «%1»</translation>
+    </message>
+    <message>
+        <source>--object-height gives the sun&apos;s shadow; the moon&apos;s is not given</source>
+        <translation>--object-height da la sombra del sol; la de la luna no se da</translation>
+    </message>
+    <message>
+        <source>--width and --height go with --format svg or png</source>
+        <translation>--width y --height van con --format svg o png</translation>
+    </message>
+    <message>
+        <source>--columns and --angle go with a table, not with a picture</source>
+        <translation>--columns y --angle van con una tabla, no con una imagen</translation>
+    </message>
+    <message>
+        <source>--seasons, --extremes, --moon and --moon-phases go with a table, not with a picture</source>
+        <translation>--seasons, --extremes, --moon y --moon-phases van con una tabla, no con una imagen</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number of pixels from %2 to %3, not &quot;%4&quot;</source>
+        <translation>--%1 admite un número entero de píxeles de %2 a %3, no «%4»</translation>
+    </message>
+    <message>
+        <source>--list-places needs the name of a town, such as Utrecht</source>
+        <translation>--list-places necesita el nombre de una localidad, como Utrecht</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --list-places, which takes --format text, csv or json and --output</source>
+        <translation>--%1 no va con --list-places, que admite --format text, csv o json y --output</translation>
+    </message>
+    <message>
+        <source>--list-places writes text, csv or json</source>
+        <translation>--list-places escribe text, csv o json</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot; (options start with --)</source>
+        <translation>argumento inesperado «%1» (las opciones empiezan por --)</translation>
+    </message>
+    <message>
+        <source>--place needs the name of a town, such as Utrecht or &quot;Paris, France&quot;</source>
+        <translation>--place necesita el nombre de una localidad, como Utrecht o &quot;Paris, France&quot;</translation>
+    </message>
+    <message>
+        <source>--place cannot be combined with --city, --lat, --lon or --zone</source>
+        <translation>--place no se puede combinar con --city, --lat, --lon ni --zone</translation>
+    </message>
+    <message>
+        <source>--city cannot be combined with --lat, --lon or --zone</source>
+        <translation>--city no se puede combinar con --lat, --lon ni --zone</translation>
+    </message>
+    <message>
+        <source>a place by coordinates needs all three of --lat, --lon and --zone</source>
+        <translation>un lugar dado por coordenadas necesita las tres opciones --lat, --lon y --zone</translation>
+    </message>
+    <message>
+        <source>--tz needs a time-zone id, such as Europe/Amsterdam</source>
+        <translation>--tz necesita un identificador de zona horaria, como Europe/Amsterdam</translation>
+    </message>
+    <message>
+        <source>give one of --date, --month and --year</source>
+        <translation>indique una de --date, --month y --year</translation>
+    </message>
+    <message>
+        <source>Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [--help] [--version]
+       crepusk-table [PLACE] --next EVENT | --wait EVENT | --is STATE | --state
+PLACE  --city &quot;NAME, STATE&quot;  a city of the city files (default: the window&apos;s)
+  --place TEXT         a town by name (Utrecht); --list-places TEXT lists them
+  --lat 40.45N --lon 74.00W --zone EST   degrees.minutes and a direction
+                       letter as in the location dialog; a zone code, or +5:45
+  --dst auto|on|off    daylight saving by the place&apos;s rule, always, never
+  --tz ZONEID          auto follows this zone&apos;s dates (Europe/Amsterdam)
+PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025 (default: this month)
+  --seasons  the year&apos;s equinoxes and solstices   --extremes  its record days
+SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
+OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all
+  --chart year|day|path --width 1000 --height 600   svg, png: a picture
+  --moon               moonrise, moonset, phase too; --moon-phases: phases only
+  --method almanac|precise  --elevation METRES  --angle DEG  --standard-time
+  --events LIST --alarm -0:30  ics: these events (sunrise,sunset), an alarm
+SCRIPTS (EVENT: a time column: sunrise, civil_dusk, solar_noon, golden_...)
+  --next EVENT         the next time of EVENT plus --offset [+-]H:MM (or json)
+  --wait EVENT         sleep until then (--offset too), on the wall clock
+  --is day|civil|nautical|astronomical|night   exit 0 if so; --state: which
+  --now 2026-03-29T01:30   answer for this local time, not the clock&apos;s
+Example:
+  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
+</source>
+        <extracomment>The usage of crepusk-table, one screen of at most 80 columns. Options, their values (text, csv, almanac...) and event names are not translated.</extracomment>
+        <translation>Uso: crepusk-table [LUGAR] [PERIODO] [SALIDA] [--help] [--version]
+     crepusk-table [LUGAR] --next EVENTO | --wait EVENTO | --is ESTADO | --state
+LUGAR  --city &quot;NOMBRE, ESTADO&quot;  una ciudad de los archivos de ciudades
+                       (predeterminada: la de la ventana)
+  --place TEXTO        una localidad por su nombre (Utrecht); --list-places
+                       TEXTO las enumera
+  --lat 40.45N --lon 74.00W --zone EST   grados.minutos y una letra de
+                       dirección como en el diálogo de ubicación; un código de
+                       zona, o +5:45
+  --dst auto|on|off    horario de verano: por la regla del lugar, siempre, nunca
+  --tz IDZONA          auto sigue las fechas de esta zona (Europe/Amsterdam)
+PERIODO  --date 2025-03-01 | --month 2025-03 | --year 2025 (predet.: este mes)
+  --seasons  equinoccios y solsticios del año   --extremes  sus días récord
+CIELO  --at 2026-06-21T15:00 | --track --step 10m  --body moon
+  --object-height 2
+SALIDA  --format text|csv|ics|json|svg|png  --output ARCHIVO
+  --columns LISTA|all
+  --chart year|day|path --width 1000 --height 600   svg, png: una imagen
+  --moon               también salida y puesta de la luna y fase;
+                       --moon-phases: solo las fases
+  --method almanac|precise  --elevation METROS  --angle GRADOS  --standard-time
+  --events LISTA --alarm -0:30  ics: estos eventos (sunrise,sunset), una alarma
+SCRIPTS (EVENTO: columna de hora: sunrise, civil_dusk, solar_noon, golden_...)
+  --next EVENTO        la próxima hora de EVENTO más --offset [+-]H:MM (o json)
+  --wait EVENTO        esperar hasta entonces (también --offset), según el reloj
+  --is day|civil|nautical|astronomical|night   sale con 0 si es así;
+                       --state: cuál
+  --now 2026-03-29T01:30   responder para esta hora local, no la del reloj
+Ejemplo:
+  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Estado de salida: 0 hecho (o sí), 1 fallo (o no), 2 error de uso.
+</translation>
+    </message>
+    <message>
+        <source>no city file (CITIES.TXT, city.txt) could be opened in %1</source>
+        <translation>no se pudo abrir ningún archivo de ciudades (CITIES.TXT, city.txt) en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; names %n cities: %2; give one with its state or country</source>
+        <translation>
+            <numerusform>«%1» nombra %n ciudad: %2; indique una con su estado o país</numerusform>
+            <numerusform>«%1» nombra %n ciudades: %2; indique una con su estado o país</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no city &quot;%1&quot; in CITIES.TXT or city.txt in %2</source>
+        <translation>no hay ninguna ciudad «%1» en CITIES.TXT ni en city.txt en %2</translation>
+    </message>
+    <message>
+        <source>no city &quot;%1&quot; in CITIES.TXT or city.txt in %2: %3</source>
+        <translation>no hay ninguna ciudad «%1» en CITIES.TXT ni en city.txt en %2: %3</translation>
+    </message>
+    <message>
+        <source>there is no default place: no city file could be opened in %1</source>
+        <translation>no hay lugar predeterminado: no se pudo abrir ningún archivo de ciudades en %1</translation>
+    </message>
+    <message>
+        <source>there is no default place: %1</source>
+        <translation>no hay lugar predeterminado: %1</translation>
+    </message>
+    <message>
+        <source>there is no default place: %1 in %2 lists no city</source>
+        <translation>no hay lugar predeterminado: %1 en %2 no contiene ninguna ciudad</translation>
+    </message>
+    <message>
+        <source>the zone code &quot;%1&quot; of %2 is not in the zone list; %3 is used, as in the window</source>
+        <translation>el código de zona «%1» de %2 no está en la lista de zonas; se usa %3, como en la ventana</translation>
+    </message>
+    <message numerus="yes">
+        <source>no place &quot;%1&quot; among the %n places of the gazetteer</source>
+        <translation>
+            <numerusform>no hay ningún lugar «%1» entre el %n lugar del nomenclátor</numerusform>
+            <numerusform>no hay ningún lugar «%1» entre los %n lugares del nomenclátor</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; of %2 is not in this computer&apos;s time-zone database</source>
+        <translation>la zona horaria «%1» de %2 no está en la base de datos de zonas horarias de este equipo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names more than one place; this table is for %2; narrow it as in --place &quot;NAME, STATE&quot; or --list-places</source>
+        <translation>«%1» nombra más de un lugar; esta tabla es para %2; acótelo como en --place &quot;NOMBRE, ESTADO&quot; o con --list-places</translation>
+    </message>
+    <message>
+        <source>also %1</source>
+        <translation>también %1</translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; (--tz) is not in this computer&apos;s time-zone database</source>
+        <translation>la zona horaria «%1» (--tz) no está en la base de datos de zonas horarias de este equipo</translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; of %2 is not in this computer&apos;s time-zone database; daylight saving follows the rule of the United States</source>
+        <translation>la zona horaria «%1» de %2 no está en la base de datos de zonas horarias de este equipo; el horario de verano sigue la regla de los Estados Unidos</translation>
+    </message>
+    <message>
+        <source>no %1 at %2 within %3 days after %4</source>
+        <translation>no hay %1 en %2 en los %3 días siguientes a %4</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>no se puede escribir en la salida estándar</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot wait on the system clock: %1</source>
+        <translation>no se puede esperar con el reloj del sistema: %1</translation>
+    </message>
+    <message>
+        <source>warning: woke %1 s after %2, which had passed (suspended?)</source>
+        <translation>aviso: se despertó %1 s después de %2, que ya había pasado (¿suspendido?)</translation>
+    </message>
+    <message>
+        <source>%1 (see crepusk-table --help)</source>
+        <translation>%1 (consulte crepusk-table --help)</translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH is &quot;%1&quot;, not a number of seconds since 1970 up to the end of year 9999</source>
+        <translation>SOURCE_DATE_EPOCH es «%1», no un número de segundos desde 1970 hasta el final del año 9999</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1 left out of the iCalendar file: its UTC date lies outside 0001-01-01..9999-12-31</source>
+        <translation>aviso: %1 queda fuera del archivo iCalendar: su fecha UTC está fuera de 0001-01-01..9999-12-31</translation>
+    </message>
+    <message numerus="yes">
+        <source>warning: %1 and %n more left out of the iCalendar file: their UTC date lies outside 0001-01-01..9999-12-31</source>
+        <translation>
+            <numerusform>aviso: %1 y %n más quedan fuera del archivo iCalendar: su fecha UTC está fuera de 0001-01-01..9999-12-31</numerusform>
+            <numerusform>aviso: %1 y %n más quedan fuera del archivo iCalendar: su fecha UTC está fuera de 0001-01-01..9999-12-31</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>crepusk::AboutBox</name>
     <message>
         <source>Sunrise and sunset times for a place and day</source>
         <extracomment>The program&apos;s one-line description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Horas de salida y puesta del sol para un lugar y un día</translation>
     </message>
     <message>
         <source>About MyApp</source>
         <extracomment>A placeholder; the box shows &quot;About Crepusk&quot; before it opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de MyApp</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Información del sistema...</translation>
     </message>
     <message>
         <source>%1 icon</source>
         <extracomment>The accessible name of the program&apos;s icon; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Icono de %1</translation>
     </message>
     <message>
         <source>Application Title</source>
         <extracomment>Placeholders, replaced before the box shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Título de la aplicación</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>App Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción de la aplicación</translation>
     </message>
     <message>
         <source>Warning: ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia: ...</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>The title of the About box; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1.%2.%3</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 Please visit our Website.<byte value="xd"/>
 Email: %2</source>
         <extracomment>%1 is the maker&apos;s web address, %2 the maker&apos;s e-mail address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+Visite nuestro sitio web.<byte value="xd"/>
+Correo electrónico: %2</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>La información del sistema no está disponible en este momento</translation>
     </message>
 </context>
 <context>
     <name>crepusk::CalendarMenu</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; is written without %n event(s) whose UTC date lies outside 0001-01-01..9999-12-31, which an iCalendar file cannot hold: %2.</source>
         <extracomment>%1 is the file written, %n the number of events left out, %2 the first of them (with &quot;, ...&quot; when there are more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha escrito «%1» sin %n evento cuya fecha UTC está fuera de 0001-01-01..9999-12-31, que un archivo iCalendar no puede contener: %2.</numerusform>
+            <numerusform>Se ha escrito «%1» sin %n eventos cuya fecha UTC está fuera de 0001-01-01..9999-12-31, que un archivo iCalendar no puede contener: %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -86,45 +958,51 @@ Email: %2</source>
 
 Daylight saving for this place follows the rule of the United States.</source>
         <extracomment>%1 is a time zone (&quot;Europe/Paris&quot;), %2 the place&apos;s name or &quot;this place&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La zona horaria «%1» de %2 no está en la base de datos de zonas horarias de este equipo.
+
+El horario de verano de este lugar sigue la regla de los Estados Unidos.</translation>
     </message>
     <message>
         <source>this place</source>
-        <translation type="unfinished"></translation>
+        <translation>este lugar</translation>
     </message>
     <message>
         <source>CITIES.TXT could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir CITIES.TXT.</translation>
     </message>
     <message>
         <source>Reading %1 failed part-way (%2). The cities read before the failure are listed.</source>
         <extracomment>%1 is the city file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La lectura de %1 falló a medias (%2). Se muestran las ciudades leídas antes del fallo.</translation>
     </message>
     <message>
         <source>
 
 Correct the %1 and try again; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Corrija el campo %1 e inténtelo de nuevo; no se ha escrito nada.</translation>
     </message>
     <message>
         <source>%1
 The cities already in the file are kept.</source>
         <extracomment>%1 is why the city file could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Se conservan las ciudades que ya estaban en el archivo.</translation>
     </message>
     <message>
         <source>%1
 The default city was not changed.</source>
         <extracomment>%1 is why the city file could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+La ciudad predeterminada no se ha cambiado.</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds more than %2 cities. The first %2 are listed; %n more lines were left out.</source>
         <extracomment>%1 is the city file, %2 the most cities a list holds; %n lines left out.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 contiene más de %2 ciudades. Se muestran las %2 primeras; se ha omitido %n línea más.</numerusform>
+            <numerusform>%1 contiene más de %2 ciudades. Se muestran las %2 primeras; se han omitido %n líneas más.</numerusform>
         </translation>
     </message>
 </context>
@@ -133,24 +1011,24 @@ The default city was not changed.</source>
     <message>
         <source>Could not write the city file &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the city file, %2 the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de ciudades «%1»: %2.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than a city file may hold; it was not read.</source>
         <extracomment>%1 is the city file, %2 the largest size it may have, in megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocupa más de %2 MB, más de lo que puede contener un archivo de ciudades; no se ha leído.</translation>
     </message>
     <message>
         <source>%1 The part of the line written could not be removed.</source>
         <extracomment>%1 is a sentence saying the city file could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 No se pudo eliminar la parte de la línea ya escrita.</translation>
     </message>
 </context>
 <context>
     <name>crepusk::Crepusk</name>
     <message>
         <source>No viewer could open the manual. In a terminal, &quot;man crepusk&quot; shows it; it is also at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún visor pudo abrir el manual. En un terminal, «man crepusk» lo muestra; también está en %1.</translation>
     </message>
 </context>
 <context>
@@ -158,75 +1036,75 @@ The default city was not changed.</source>
     <message>
         <source>The sun stands highest at %1, %2° above the horizon.</source>
         <extracomment>%1 a clock time, %2 an altitude in degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El sol alcanza su mayor altura a las %1, %2° sobre el horizonte.</translation>
     </message>
     <message>
         <source>It rises at %1 at azimuth %2° (%3).</source>
         <extracomment>%1 a clock time, %2 an azimuth in degrees, %3 a compass point such as ESE.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sale a las %1 con acimut %2° (%3).</translation>
     </message>
     <message>
         <source>It sets at %1 at azimuth %2° (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pone a las %1 con acimut %2° (%3).</translation>
     </message>
     <message>
         <source>The day is %1 h %2 min long.</source>
         <extracomment>%1 hours and %2 minutes of daylight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El día dura %1 h %2 min.</translation>
     </message>
     <message>
         <source>The sun is up all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sol está sobre el horizonte todo el día.</translation>
     </message>
     <message>
         <source>The sun is down all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sol está bajo el horizonte todo el día.</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna</translation>
     </message>
     <message>
         <source>%1: altitude</source>
         <extracomment>The title of the altitude picture; %1 the place and the day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: altura</translation>
     </message>
     <message>
         <source>%1: path in the sky</source>
         <extracomment>The title of the sky-path picture; %1 the place and the day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: trayectoria en el cielo</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>The compass points around the sky-path picture: north, east, south, west.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
 </context>
 <context>
     <name>crepusk::DayChartView</name>
     <message>
         <source>Altitude through the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura a lo largo del día</translation>
     </message>
     <message>
         <source>Path in the sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Trayectoria en el cielo</translation>
     </message>
 </context>
 <context>
@@ -234,62 +1112,62 @@ The default city was not changed.</source>
     <message>
         <source>%1 (precise)</source>
         <extracomment>The first line of a day&apos;s tooltip (a place or a date) when the times are the precise method&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (preciso)</translation>
     </message>
     <message>
         <source>Solar noon %1, %2° high</source>
         <extracomment>%1 is the time of solar noon, %2 the sun&apos;s altitude in degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mediodía solar %1, %2° de altura</translation>
     </message>
     <message>
         <source>Golden hours %1 to %2, %3 to %4</source>
         <extracomment>The morning&apos;s golden hour from %1 to %2, the evening&apos;s from %3 to %4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Horas doradas de %1 a %2 y de %3 a %4</translation>
     </message>
 </context>
 <context>
     <name>crepusk::DayWindow</name>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>Point at the day, or use Left and Right to move by ten minutes (with Shift by an hour).</source>
-        <translation type="unfinished"></translation>
+        <translation>Señale un momento del día, o use las flechas izquierda y derecha para avanzar de diez en diez minutos (con Mayús, de hora en hora).</translation>
     </message>
     <message>
         <source>%1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>%1: sun altitude %2°, azimuth %3° %4, shadow of 1 m %5; moon altitude %6°, azimuth %7° %8</source>
         <extracomment>%1 the time; the sun&apos;s altitude %2 (with refraction), azimuth %3, compass point %4, the shadow of a 1 m object %5; the moon&apos;s altitude %6, azimuth %7, compass point %8.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: altura del sol %2°, acimut %3° %4, sombra de 1 m: %5; altura de la luna %6°, acimut %7° %8</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen...</translation>
     </message>
     <message>
         <source>Day: %1</source>
         <extracomment>The Day window&apos;s title; %1 the place and the day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Día: %1</translation>
     </message>
     <message>
         <source>altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>altura</translation>
     </message>
     <message>
         <source>path</source>
-        <translation type="unfinished"></translation>
+        <translation>trayectoria</translation>
     </message>
 </context>
 <context>
@@ -297,26 +1175,26 @@ The default city was not changed.</source>
     <message>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir «%1»: %2.</translation>
     </message>
 </context>
 <context>
     <name>crepusk::FileFilters</name>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG pictures (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes SVG (*.svg)</translation>
     </message>
 </context>
 <context>
@@ -326,21 +1204,27 @@ The default city was not changed.</source>
 
 The place was not taken.</source>
         <extracomment>%1 is a time zone (&quot;Europe/Paris&quot;), %2 the place&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La zona horaria «%1» de %2 no está en la base de datos de zonas horarias de este equipo.
+
+No se ha tomado el lugar.</translation>
     </message>
     <message>
         <source>The standard time of %1 (%2) is UTC%3, which has no entry in the zone list.
 
 The place was not taken; crepusk-table --place computes it at its own offset.</source>
         <extracomment>%1 is the place&apos;s name, %2 its time zone, %3 an offset (&quot;+5:45&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La hora estándar de %1 (%2) es UTC%3, que no tiene entrada en la lista de zonas.
+
+No se ha tomado el lugar; crepusk-table --place lo calcula con su propio desfase.</translation>
     </message>
     <message>
         <source>%1 cannot be held in a city file: %2
 
 The place was not taken.</source>
         <extracomment>%1 is the place&apos;s name, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede guardarse en un archivo de ciudades: %2
+
+No se ha tomado el lugar.</translation>
     </message>
 </context>
 <context>
@@ -348,351 +1232,351 @@ The place was not taken.</source>
     <message>
         <source>Dove Div Uvuz &amp; Izi &amp; Viviv</source>
         <extracomment>The title of the place dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dove Div Uvuz &amp; Izi &amp; Viviv</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudad</translation>
     </message>
     <message>
         <source>City list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de ciudades</translation>
     </message>
     <message>
         <source> Add  to  List</source>
         <extracomment>A tall, narrow button: its text is laid out one letter under another, blanks included.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Añadir  a  lista</translation>
     </message>
     <message>
         <source>Load    L i s t</source>
         <extracomment>A tall, narrow button: its text is laid out one letter under another, blanks included.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cargar    l i s t a</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Longitude degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados de longitud</translation>
     </message>
     <message>
         <source>Longitude minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos de longitud</translation>
     </message>
     <message>
         <source>Longitude direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de la longitud</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitud</translation>
     </message>
     <message>
         <source>Latitude degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados de latitud</translation>
     </message>
     <message>
         <source>Latitude minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos de latitud</translation>
     </message>
     <message>
         <source>Latitude direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de la latitud</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona horaria</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona horaria</translation>
     </message>
     <message>
         <source>Daylight Savings Auto Calulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular horario de verano automáticamente</translation>
     </message>
     <message>
         <source>Daylight Savings Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario de verano</translation>
     </message>
     <message>
         <source>Date</source>
         <extracomment>The label of the date box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Sunrise: 4:14am Sunset: 6:55p</source>
         <extracomment>A placeholder, replaced by the day&apos;s times before the dialog shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salida del sol: 4:14am Puesta del sol: 6:55p</translation>
     </message>
     <message>
         <source>Save for Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como predeterminado</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Return</source>
         <extracomment>The button that takes the place and closes the dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>Follows the daylight-saving rule of %1</source>
         <extracomment>%1 is a time zone (&quot;Europe/Amsterdam&quot;) or &quot;the United States&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sigue la regla de horario de verano de %1</translation>
     </message>
     <message>
         <source>Sunrise: %1  Sunset: %2</source>
         <extracomment>The day&apos;s times in the place dialog: %1 the sunrise, %2 the sunset.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salida del sol: %1  Puesta del sol: %2</translation>
     </message>
     <message>
         <source>the United States</source>
         <extracomment>Completes &quot;Follows the daylight-saving rule of %1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>los Estados Unidos</translation>
     </message>
     <message>
         <source>%1 is %2° from the meridian of %3 (%4): is the direction %5?</source>
         <extracomment>%1 the longitude typed (&quot;74°00′ E&quot;), %2 its distance in degrees from the meridian of the zone %3 (&quot;Eastern Time&quot;), which lies at %4 (&quot;75° W&quot;); %5 the direction letter that would fit, E or W, as typed in the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 está a %2° del meridiano de %3 (%4): ¿la dirección es %5?</translation>
     </message>
 </context>
 <context>
     <name>crepusk::MainMenu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Export &amp;Month...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;mes...</translation>
     </message>
     <message>
         <source>Saves the shown month&apos;s times as CSV or iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda las horas del mes mostrado como CSV o iCalendar</translation>
     </message>
     <message>
         <source>Export &amp;Year...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;año...</translation>
     </message>
     <message>
         <source>Saves the shown year&apos;s times as CSV or iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda las horas del año mostrado como CSV o iCalendar</translation>
     </message>
     <message>
         <source>Save Year &amp;Chart Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen del &amp;gráfico anual...</translation>
     </message>
     <message>
         <source>Saves the shown year&apos;s daylight chart as PNG or SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el gráfico de luz diurna del año mostrado como PNG o SVG</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el programa</translation>
     </message>
     <message>
         <source>&amp;Place</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lugar</translation>
     </message>
     <message>
         <source>&amp;Change Location...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambiar ubicación...</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Shows the place: city list, coordinates, zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el lugar: lista de ciudades, coordenadas, zona</translation>
     </message>
     <message>
         <source>&amp;Find a Place...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar un lugar...</translation>
     </message>
     <message>
         <source>Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F</translation>
     </message>
     <message>
         <source>Searches the places of the world by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca los lugares del mundo por su nombre</translation>
     </message>
     <message>
         <source>&amp;Save for Default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar como predeterminado</translation>
     </message>
     <message>
         <source>Makes the current place the one the program starts with</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace que el programa empiece con el lugar actual</translation>
     </message>
     <message>
         <source>&amp;Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recordatorios...</translation>
     </message>
     <message>
         <source>A desktop notification before an event of the sun, every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Una notificación de escritorio antes de un evento del sol, cada día</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Today</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoy</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Picks today</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el día de hoy</translation>
     </message>
     <message>
         <source>&amp;Previous Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes &amp;anterior</translation>
     </message>
     <message>
         <source>Picks the same day a month earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el mismo día un mes antes</translation>
     </message>
     <message>
         <source>&amp;Next Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes &amp;siguiente</translation>
     </message>
     <message>
         <source>Picks the same day a month later</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el mismo día un mes después</translation>
     </message>
     <message>
         <source>&amp;Year Chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico anual...</translation>
     </message>
     <message>
         <source>Shows the shown year&apos;s daylight chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el gráfico de luz diurna del año mostrado</translation>
     </message>
     <message>
         <source>&amp;Day...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Día...</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Shows the picked day&apos;s altitudes and the sun&apos;s path in the sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las alturas del día seleccionado y la trayectoria del sol en el cielo</translation>
     </message>
     <message>
         <source>P&amp;recise Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas &amp;precisas</translation>
     </message>
     <message>
         <source>Times by the precise method instead of the almanac</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas según el método preciso en lugar del almanaque</translation>
     </message>
     <message>
         <source>&amp;Moon Phases in the Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fases lunares en el calendario</translation>
     </message>
     <message>
         <source>Marks the days of new moon, first quarter, full moon and last quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca los días de luna nueva, cuarto creciente, luna llena y cuarto menguante</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manual</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Opens the manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el manual</translation>
     </message>
     <message>
         <source>&amp;About Crepusk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Crepusk</translation>
     </message>
     <message>
         <source>Version, maker and this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión, autor y este equipo</translation>
     </message>
     <message>
         <source>Needs a place: choose one with Place &gt; Change Location first</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita un lugar: elija uno antes con Lugar &gt; Cambiar ubicación</translation>
     </message>
 </context>
 <context>
     <name>crepusk::MainWindow</name>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario</translation>
     </message>
     <message>
         <source>Sunset time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de la puesta del sol</translation>
     </message>
     <message>
         <source>Change Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar ubicación</translation>
     </message>
     <message>
         <source>Current city</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudad actual</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>The button that opens the About box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Goto About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a Acerca de</translation>
     </message>
 </context>
 <context>
     <name>crepusk::PhaseCalendar</name>
     <message>
         <source>new moon</source>
-        <translation type="unfinished"></translation>
+        <translation>luna nueva</translation>
     </message>
     <message>
         <source>first quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>cuarto creciente</translation>
     </message>
     <message>
         <source>full moon</source>
-        <translation type="unfinished"></translation>
+        <translation>luna llena</translation>
     </message>
     <message>
         <source>last quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>cuarto menguante</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A day of the calendar as a screen reader reads it: %1 the day&apos;s number, %2 the moon&apos;s phase (&quot;3, full moon&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -700,41 +1584,41 @@ The place was not taken.</source>
     <message>
         <source>%1  (%2)</source>
         <extracomment>A place found: %1 is its name, state and country, %2 its time zone (&quot;Europe/Paris&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  (%2)</translation>
     </message>
     <message>
         <source>Find a Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un lugar</translation>
     </message>
     <message>
         <source>&amp;Name of a town (&quot;Paris, France&quot; narrows by country):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre de una localidad (&quot;Paris, France&quot; acota por país):</translation>
     </message>
     <message>
         <source>Name of a town</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de una localidad</translation>
     </message>
     <message>
         <source>Places found</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugares encontrados</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de la búsqueda</translation>
     </message>
     <message>
         <source>Type the name of a town.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre de una localidad.</translation>
     </message>
     <message>
         <source>No place has that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún lugar tiene ese nombre.</translation>
     </message>
     <message numerus="yes">
         <source>%n found; Enter takes the selected one.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n encontrado; Intro elige el seleccionado.</numerusform>
+            <numerusform>%n encontrados; Intro elige el seleccionado.</numerusform>
         </translation>
     </message>
 </context>
@@ -742,365 +1626,365 @@ The place was not taken.</source>
     <name>crepusk::RemindersDialog</name>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida del sol</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesta del sol</translation>
     </message>
     <message>
         <source>Civil dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alba civil</translation>
     </message>
     <message>
         <source>Civil dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>Anochecer civil</translation>
     </message>
     <message>
         <source>Nautical dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alba náutica</translation>
     </message>
     <message>
         <source>Nautical dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>Anochecer náutico</translation>
     </message>
     <message>
         <source>Astronomical dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alba astronómica</translation>
     </message>
     <message>
         <source>Astronomical dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>Anochecer astronómico</translation>
     </message>
     <message>
         <source>Solar noon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediodía solar</translation>
     </message>
     <message>
         <source>Morning golden hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora dorada matutina</translation>
     </message>
     <message>
         <source>Evening golden hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora dorada vespertina</translation>
     </message>
     <message>
         <source>Morning blue hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora azul matutina</translation>
     </message>
     <message>
         <source>Evening blue hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora azul vespertina</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugar</translation>
     </message>
     <message>
         <source>Next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima vez</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Minutes after the event (negative: before)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos después del evento (negativo: antes)</translation>
     </message>
     <message>
         <source>Minutes after the event; negative: before it</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos después del evento; negativo: antes de él</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>&amp;Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Evento:</translation>
     </message>
     <message>
         <source>&amp;Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfase:</translation>
     </message>
     <message>
         <source>%1 cannot be read whole: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede leer completo: %2</translation>
     </message>
     <message>
         <source>Reminder %1 on</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio %1 activo</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivado</translation>
     </message>
     <message>
         <source>none within a year</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno en un año</translation>
     </message>
 </context>
 <context>
     <name>crepusk::SingleInstance</name>
     <message>
         <source>the session bus refused the name %1 (%2); this window runs on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>el bus de sesión rechazó el nombre %1 (%2); esta ventana se ejecuta por su cuenta.</translation>
     </message>
     <message>
         <source>the running window did not answer (%1); this one runs on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>la ventana en ejecución no respondió (%1); esta se ejecuta por su cuenta.</translation>
     </message>
 </context>
 <context>
     <name>crepusk::SunState</name>
     <message>
         <source>The sun is up all day</source>
-        <translation type="unfinished"></translation>
+        <translation>El sol está sobre el horizonte todo el día</translation>
     </message>
     <message>
         <source>The sun is down all day</source>
-        <translation type="unfinished"></translation>
+        <translation>El sol está bajo el horizonte todo el día</translation>
     </message>
     <message>
         <source>Sunset by the precise method</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesta del sol según el método preciso</translation>
     </message>
     <message>
         <source>Sunset by the precise method. %1</source>
         <extracomment>%1 is a sentence such as &quot;The sun is up all day&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puesta del sol según el método preciso. %1</translation>
     </message>
 </context>
 <context>
     <name>crepusk::ViewChoices</name>
     <message>
         <source>the settings file %1 could not be read; the View menu&apos;s choices are the defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer el archivo de configuración %1; las opciones del menú Ver son las predeterminadas.</translation>
     </message>
     <message>
         <source>the settings file %1 is not readable; the View menu&apos;s choices are the defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de configuración %1 no es legible; las opciones del menú Ver son las predeterminadas.</translation>
     </message>
     <message>
         <source>the settings file %1 holds &quot;%2&quot; for %3, neither true nor false; the default is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de configuración %1 contiene «%2» para %3, que no es true ni false; se usa el valor predeterminado.</translation>
     </message>
     <message>
         <source>the settings file %1 could not be read, so it is left as it is; the choice holds until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer el archivo de configuración %1, así que se deja como está; la opción se mantiene hasta que termine el programa.</translation>
     </message>
     <message>
         <source>the settings file %1 could not be written; the choice holds until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir el archivo de configuración %1; la opción se mantiene hasta que termine el programa.</translation>
     </message>
 </context>
 <context>
     <name>crepusk::YearChart</name>
     <message>
         <source>Sunrise and sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida y puesta del sol</translation>
     </message>
     <message>
         <source>Solar noon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediodía solar</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>Two dates of daylight-saving switches; a third is joined the same way.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y el %2</translation>
     </message>
     <message>
         <source>January</source>
         <extracomment>A month&apos;s name in a date of the year chart (&quot;21 June 2026&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>enero</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>febrero</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>marzo</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mayo</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>junio</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>julio</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>septiembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>octubre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>noviembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>diciembre</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>A date of the year chart: %1 the day, %2 the month&apos;s name, %3 the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 de %3</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The first sentence of a year chart&apos;s description: %1 the place and year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Longest day %1, %2 of daylight; shortest day %3, %4.</source>
         <extracomment>%1 and %3 are dates, %2 and %4 lengths of daylight (hours:minutes).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Día más largo: %1, %2 de luz diurna; día más corto: %3, %4.</translation>
     </message>
     <message>
         <source>Daylight saving starts on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El horario de verano empieza el %1.</translation>
     </message>
     <message>
         <source>Daylight saving ends on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El horario de verano termina el %1.</translation>
     </message>
     <message>
         <source>Daylight saving starts on %1 and ends on %2.</source>
         <extracomment>%1 and %2 are dates (or two dates joined by &quot;and&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El horario de verano empieza el %1 y termina el %2.</translation>
     </message>
     <message>
         <source>No daylight-saving switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cambio de horario de verano.</translation>
     </message>
     <message>
         <source>%1; %2; precise method</source>
         <extracomment>The year chart&apos;s second line: %1 the coordinates, %2 the clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2; método preciso</translation>
     </message>
     <message>
         <source>%1; %2; almanac method</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2; método del almanaque</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Noche</translation>
     </message>
     <message>
         <source>Astronomical twilight</source>
-        <translation type="unfinished"></translation>
+        <translation>Crepúsculo astronómico</translation>
     </message>
     <message>
         <source>Nautical twilight</source>
-        <translation type="unfinished"></translation>
+        <translation>Crepúsculo náutico</translation>
     </message>
     <message>
         <source>Civil twilight</source>
-        <translation type="unfinished"></translation>
+        <translation>Crepúsculo civil</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz diurna</translation>
     </message>
     <message>
         <source>Jan</source>
         <extracomment>The month&apos;s name under its column of the year chart, abbreviated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ene</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>feb</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>mar</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>abr</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>jun</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>jul</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>ago</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>sep</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>oct</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>nov</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>dic</translation>
     </message>
     <message numerus="yes">
         <source>The sun is up all day on %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El sol está sobre el horizonte todo el día durante %n día.</numerusform>
+            <numerusform>El sol está sobre el horizonte todo el día durante %n días.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The sun is down all day on %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El sol está bajo el horizonte todo el día durante %n día.</numerusform>
+            <numerusform>El sol está bajo el horizonte todo el día durante %n días.</numerusform>
         </translation>
     </message>
 </context>
@@ -1108,46 +1992,46 @@ The place was not taken.</source>
     <name>crepusk::YearChartView</name>
     <message>
         <source>Year chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico anual</translation>
     </message>
 </context>
 <context>
     <name>crepusk::YearChartWindow</name>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>Point at a day, or use the arrow keys; a click or Enter picks it in the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Señale un día, o use las teclas de flecha; un clic o Intro lo selecciona en el calendario.</translation>
     </message>
     <message>
         <source>%1 %2: sunrise %3, sunset %4, day length %5</source>
         <extracomment>%1 the weekday, %2 the date, %3 and %4 the times, %5 the day&apos;s length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: salida del sol %3, puesta del sol %4, duración del día %5</translation>
     </message>
     <message>
         <source>%1 %2: sunrise %3, sunset %4. %5</source>
         <extracomment>%1 the weekday, %2 the date, %3 and %4 the times (or &quot;none&quot;), %5 a sentence such as &quot;The sun is up all day&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: salida del sol %3, puesta del sol %4. %5</translation>
     </message>
     <message>
         <source>%1 %2: sunrise %3, sunset %4</source>
         <extracomment>%1 the weekday, %2 the date, %3 and %4 the times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: salida del sol %3, puesta del sol %4</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen...</translation>
     </message>
     <message>
         <source>Year Chart: %1</source>
         <extracomment>%1 is the place and the year (&quot;Amsterdam, Netherlands, 2026&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico anual: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,80 +2,949 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>CalendarText</name>
+    <message>
+        <source>Sunrise</source>
+        <translation>Zonsopkomst</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Zonsondergang</translation>
+    </message>
+    <message>
+        <source>Civil dawn</source>
+        <translation>Begin burgerlijke schemering</translation>
+    </message>
+    <message>
+        <source>Civil dusk</source>
+        <translation>Einde burgerlijke schemering</translation>
+    </message>
+    <message>
+        <source>Nautical dawn</source>
+        <translation>Begin nautische schemering</translation>
+    </message>
+    <message>
+        <source>Nautical dusk</source>
+        <translation>Einde nautische schemering</translation>
+    </message>
+    <message>
+        <source>Astronomical dawn</source>
+        <translation>Begin astronomische schemering</translation>
+    </message>
+    <message>
+        <source>Astronomical dusk</source>
+        <translation>Einde astronomische schemering</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Maanopkomst</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Maanondergang</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Nieuwe maan</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Eerste kwartier</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Volle maan</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Laatste kwartier</translation>
+    </message>
+    <message>
+        <source>March equinox</source>
+        <translation>Maartequinox</translation>
+    </message>
+    <message>
+        <source>June solstice</source>
+        <translation>Junizonnewende</translation>
+    </message>
+    <message>
+        <source>September equinox</source>
+        <translation>Septemberequinox</translation>
+    </message>
+    <message>
+        <source>December solstice</source>
+        <translation>Decemberzonnewende</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>A calendar event&apos;s title: &quot;Sunrise at Denver, CO&quot;.</extracomment>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 local time (UTC%3)</source>
+        <extracomment>&quot;Sunrise 06:28 local time (UTC-07:00)&quot;</extracomment>
+        <translation>%1 %2 lokale tijd (UTC%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2 local time (UTC%3); precise method</source>
+        <translation>%1 %2 lokale tijd (UTC%3); nauwkeurige methode</translation>
+    </message>
+    <message>
+        <source>%1 %2 local time (UTC%3); %4 method</source>
+        <extracomment>%4 is the name of a method of computing, as --method takes it.</extracomment>
+        <translation>%1 %2 lokale tijd (UTC%3); methode %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 local time at %3 (UTC%4)</source>
+        <extracomment>&quot;March equinox 08:46 local time at Denver, CO (UTC-06:00)&quot;</extracomment>
+        <translation>%1 %2 lokale tijd in %3 (UTC%4)</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderText</name>
+    <message>
+        <source>cannot take the lock %1: %2</source>
+        <translation>kan de vergrendeling %1 niet verkrijgen: %2</translation>
+    </message>
+    <message>
+        <source>crepusk-reminders is running already in this session</source>
+        <translation>crepusk-reminders draait al in deze sessie</translation>
+    </message>
+    <message>
+        <source>no reminders: nothing to run for</source>
+        <translation>geen herinneringen: er is niets te doen</translation>
+    </message>
+    <message>
+        <source>%1 (see crepusk-reminders --help)</source>
+        <translation>%1 (zie crepusk-reminders --help)</translation>
+    </message>
+    <message>
+        <source>no session bus: %1</source>
+        <translation>geen sessiebus: %1</translation>
+    </message>
+    <message>
+        <source>no notification server: %1</source>
+        <translation>geen meldingenserver: %1</translation>
+    </message>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation>10 min sluimeren</translation>
+    </message>
+    <message>
+        <source>the notification server refused it: %1</source>
+        <translation>de meldingenserver weigerde de melding: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>waarschuwing: %1</translation>
+    </message>
+    <message>
+        <source>reminder %1: %2 %3 at %4, next %5
+</source>
+        <translation>herinnering %1: %2 %3 in %4, volgende %5
+</translation>
+    </message>
+    <message>
+        <source>not within a year</source>
+        <translation>niet binnen een jaar</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <source>none within a year</source>
+        <translation>geen binnen een jaar</translation>
+    </message>
+    <message>
+        <source>no reminders
+</source>
+        <translation>geen herinneringen
+</translation>
+    </message>
+    <message>
+        <source>there is no reminder %1 (see --list)</source>
+        <translation>er is geen herinnering %1 (zie --list)</translation>
+    </message>
+    <message>
+        <source>--%1 takes a reminder&apos;s number as --list shows it, not &quot;%2&quot;</source>
+        <translation>--%1 verwacht het nummer van een herinnering zoals --list het toont, niet &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot; (options start with --)</source>
+        <translation>onverwacht argument &quot;%1&quot; (opties beginnen met --)</translation>
+    </message>
+    <message>
+        <source>give one of --add, --list, --remove, --clear, --enable, --disable and --run</source>
+        <translation>geef één van --add, --list, --remove, --clear, --enable, --disable en --run</translation>
+    </message>
+    <message>
+        <source>--offset, --message and the place go with --add</source>
+        <translation>--offset, --message en de plaats horen bij --add</translation>
+    </message>
+    <message>
+        <source>--format goes with --list</source>
+        <translation>--format hoort bij --list</translation>
+    </message>
+    <message>
+        <source>--now goes with --run</source>
+        <translation>--now hoort bij --run</translation>
+    </message>
+    <message>
+        <source>--add takes one of %1; &quot;%2&quot; is not one</source>
+        <translation>--add verwacht één van %1; &quot;%2&quot; hoort daar niet bij</translation>
+    </message>
+    <message>
+        <source>--format takes text or json, not &quot;%1&quot;</source>
+        <translation>--format verwacht text of json, niet &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--now takes a moment with its offset, as 2026-12-17T16:20-07:00 or 2026-12-17T23:20Z; &quot;%1&quot; is not one</source>
+        <translation>--now verwacht een tijdstip met verschuiving, zoals 2026-12-17T16:20-07:00 of 2026-12-17T23:20Z; &quot;%1&quot; is dat niet</translation>
+    </message>
+    <message>
+        <source>Usage: crepusk-reminders --add EVENT [--offset [+-]H:MM] [PLACE] [--message TEXT]
+       crepusk-reminders --list [--format text|json]
+       crepusk-reminders --remove N | --clear | --enable N | --disable N
+       crepusk-reminders --run
+A desktop notification every day at an event of the sun, plus an offset.
+EVENT  sunrise, sunset, civil_dawn, civil_dusk, nautical_..., astronomical_...,
+       solar_noon, golden_morning_start, ..., blue_evening_end
+PLACE (default: the place the window opens with, kept as it is now)
+  --city &quot;NAME, STATE&quot;  --place TEXT  --lat 40.45N --lon 74.00W --zone EST
+  --dst auto|on|off  --tz ZONEID  --method almanac|precise
+  --run    stay running and show each reminder when it is due
+  --now TIME   with --run: start the clock at TIME (2026-12-17T16:20-07:00)
+The reminders are kept in ~/.config/crepusk/reminders.json.
+Example:
+  crepusk-reminders --add sunset --offset -0:30 --city &quot;Denver, CO&quot;
+Exit status: 0 done, 1 failed, 2 usage error.
+</source>
+        <extracomment>The usage of crepusk-reminders, one screen of at most 80 columns. Options, their values (text, json, almanac...) and event names are not translated.</extracomment>
+        <translation>Gebruik:
+  crepusk-reminders --add EVENT [--offset [+-]H:MM] [PLACE] [--message TEXT]
+  crepusk-reminders --list [--format text|json]
+  crepusk-reminders --remove N | --clear | --enable N | --disable N
+  crepusk-reminders --run
+Dagelijks een bureaubladmelding bij een zonsgebeurtenis, plus een verschuiving.
+EVENT  sunrise, sunset, civil_dawn, civil_dusk, nautical_..., astronomical_...,
+       solar_noon, golden_morning_start, ..., blue_evening_end
+PLACE (standaard: de plaats waarmee het venster opent, zoals die nu is)
+  --city &quot;NAME, STATE&quot;  --place TEXT  --lat 40.45N --lon 74.00W --zone EST
+  --dst auto|on|off  --tz ZONEID  --method almanac|precise
+  --run    blijf draaien en toon elke herinnering wanneer die aan de beurt is
+  --now TIME   met --run: start de klok op TIME (2026-12-17T16:20-07:00)
+De herinneringen staan in ~/.config/crepusk/reminders.json.
+Voorbeeld:
+  crepusk-reminders --add sunset --offset -0:30 --city &quot;Denver, CO&quot;
+Afsluitstatus: 0 gelukt, 1 mislukt, 2 gebruiksfout.
+</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; the reminders stay as they were</source>
+        <translation>kan %1 niet lezen: %2; de herinneringen blijven zoals ze waren</translation>
+    </message>
+    <message>
+        <source>%1: %2 (not shown: %3)</source>
+        <translation>%1: %2 (niet getoond: %3)</translation>
+    </message>
+    <message>
+        <source>skipped reminder %1 (%2 %3 at %4): its moment %5 passed %6 minutes ago, while the computer slept or the clock was set</source>
+        <translation>herinnering %1 (%2 %3 in %4) overgeslagen: het tijdstip %5 is %6 minuten geleden verstreken, terwijl de computer sliep of de klok werd verzet</translation>
+    </message>
+    <message>
+        <source>cannot set an alarm on the system clock</source>
+        <translation>kan geen alarm op de systeemklok zetten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <extracomment>Used for one hour only; &quot;%n hours&quot; for every other number.</extracomment>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Hours and minutes: &quot;1 hour 15 minutes&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Zonsopkomst</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Zonsondergang</translation>
+    </message>
+    <message>
+        <source>Civil dawn</source>
+        <translation>Begin burgerlijke schemering</translation>
+    </message>
+    <message>
+        <source>Civil dusk</source>
+        <translation>Einde burgerlijke schemering</translation>
+    </message>
+    <message>
+        <source>Nautical dawn</source>
+        <translation>Begin nautische schemering</translation>
+    </message>
+    <message>
+        <source>Nautical dusk</source>
+        <translation>Einde nautische schemering</translation>
+    </message>
+    <message>
+        <source>Astronomical dawn</source>
+        <translation>Begin astronomische schemering</translation>
+    </message>
+    <message>
+        <source>Astronomical dusk</source>
+        <translation>Einde astronomische schemering</translation>
+    </message>
+    <message>
+        <source>Solar noon</source>
+        <translation>Ware middag</translation>
+    </message>
+    <message>
+        <source>Morning golden hour</source>
+        <translation>Gouden uur &apos;s ochtends</translation>
+    </message>
+    <message>
+        <source>End of the morning golden hour</source>
+        <translation>Einde van het gouden uur &apos;s ochtends</translation>
+    </message>
+    <message>
+        <source>Evening golden hour</source>
+        <translation>Gouden uur &apos;s avonds</translation>
+    </message>
+    <message>
+        <source>End of the evening golden hour</source>
+        <translation>Einde van het gouden uur &apos;s avonds</translation>
+    </message>
+    <message>
+        <source>Morning blue hour</source>
+        <translation>Blauw uur &apos;s ochtends</translation>
+    </message>
+    <message>
+        <source>End of the morning blue hour</source>
+        <translation>Einde van het blauwe uur &apos;s ochtends</translation>
+    </message>
+    <message>
+        <source>Evening blue hour</source>
+        <translation>Blauw uur &apos;s avonds</translation>
+    </message>
+    <message>
+        <source>End of the evening blue hour</source>
+        <translation>Einde van het blauwe uur &apos;s avonds</translation>
+    </message>
+    <message>
+        <source>sunrise</source>
+        <translation>zonsopkomst</translation>
+    </message>
+    <message>
+        <source>sunset</source>
+        <translation>zonsondergang</translation>
+    </message>
+    <message>
+        <source>civil dawn</source>
+        <translation>begin burgerlijke schemering</translation>
+    </message>
+    <message>
+        <source>civil dusk</source>
+        <translation>einde burgerlijke schemering</translation>
+    </message>
+    <message>
+        <source>nautical dawn</source>
+        <translation>begin nautische schemering</translation>
+    </message>
+    <message>
+        <source>nautical dusk</source>
+        <translation>einde nautische schemering</translation>
+    </message>
+    <message>
+        <source>astronomical dawn</source>
+        <translation>begin astronomische schemering</translation>
+    </message>
+    <message>
+        <source>astronomical dusk</source>
+        <translation>einde astronomische schemering</translation>
+    </message>
+    <message>
+        <source>solar noon</source>
+        <translation>ware middag</translation>
+    </message>
+    <message>
+        <source>morning golden hour</source>
+        <translation>gouden uur &apos;s ochtends</translation>
+    </message>
+    <message>
+        <source>end of the morning golden hour</source>
+        <translation>einde van het gouden uur &apos;s ochtends</translation>
+    </message>
+    <message>
+        <source>evening golden hour</source>
+        <translation>gouden uur &apos;s avonds</translation>
+    </message>
+    <message>
+        <source>end of the evening golden hour</source>
+        <translation>einde van het gouden uur &apos;s avonds</translation>
+    </message>
+    <message>
+        <source>morning blue hour</source>
+        <translation>blauw uur &apos;s ochtends</translation>
+    </message>
+    <message>
+        <source>end of the morning blue hour</source>
+        <translation>einde van het blauwe uur &apos;s ochtends</translation>
+    </message>
+    <message>
+        <source>evening blue hour</source>
+        <translation>blauw uur &apos;s avonds</translation>
+    </message>
+    <message>
+        <source>end of the evening blue hour</source>
+        <translation>einde van het blauwe uur &apos;s avonds</translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 nu</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 over %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 ago</source>
+        <translation>%1 %2 geleden</translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3 (%4)</source>
+        <translation>%1: %2 om %3 (%4)</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>--%1 takes degrees.minutes and %2 or %3, as in %4; &quot;%5&quot; is not</source>
+        <translation>--%1 verwacht graden.minuten en %2 of %3, zoals in %4; &quot;%5&quot; is dat niet</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is out of range (at most %3 degrees, minutes below 60)</source>
+        <translation>--%1 %2 valt buiten het bereik (hoogstens %3 graden, minuten onder 60)</translation>
+    </message>
+    <message>
+        <source>--zone %1 is out of range (offsets run from -12:00 to +14:00)</source>
+        <translation>--zone %1 valt buiten het bereik (verschuivingen lopen van -12:00 tot +14:00)</translation>
+    </message>
+    <message>
+        <source>unknown zone &quot;%1&quot;; the zones are the codes of the location dialog&apos;s list, such as EST, WUT or E09, or an offset such as +5:45</source>
+        <translation>onbekende zone &quot;%1&quot;; de zones zijn de codes uit de lijst van het locatievenster, zoals EST, WUT of E09, of een verschuiving zoals +5:45</translation>
+    </message>
+    <message>
+        <source>--dst takes auto, on or off, not &quot;%1&quot;</source>
+        <translation>--dst verwacht auto, on of off, niet &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--format takes text, csv, ics, json, svg or png, not &quot;%1&quot;</source>
+        <translation>--format verwacht text, csv, ics, json, svg of png, niet &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>YYYY, as 2025</source>
+        <translation>YYYY, zoals 2025</translation>
+    </message>
+    <message>
+        <source>YYYY-MM, as 2025-03</source>
+        <translation>YYYY-MM, zoals 2025-03</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD, as 2025-03-01</source>
+        <translation>YYYY-MM-DD, zoals 2025-03-01</translation>
+    </message>
+    <message>
+        <source>--%1 takes %2, not &quot;%3&quot;</source>
+        <translation>--%1 verwacht %2, niet &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is not a day of the calendar</source>
+        <translation>--%1 %2 is geen dag van de kalender</translation>
+    </message>
+    <message>
+        <source>--method takes almanac or precise, not &quot;%1&quot;</source>
+        <translation>--method verwacht almanac of precise, niet &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--%1 takes a number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>--%1 verwacht een getal van %2 tot %3, niet &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>--columns: no column &quot;%1&quot;; the columns are %2, or all</source>
+        <translation>--columns: geen kolom &quot;%1&quot;; de kolommen zijn %2, of all</translation>
+    </message>
+    <message>
+        <source>--%1 takes [+-]H:MM up to 24:00, as -0:30, not &quot;%2&quot;</source>
+        <translation>--%1 verwacht [+-]H:MM tot 24:00, zoals -0:30, niet &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--%1 takes a local time YYYY-MM-DDTHH:MM[:SS], optionally with Z or +HH:MM, as 2026-03-29T01:30; &quot;%2&quot; is not one</source>
+        <translation>--%1 verwacht een lokale tijd YYYY-MM-DDTHH:MM[:SS], eventueel met Z of +HH:MM, zoals 2026-03-29T01:30; &quot;%2&quot; is dat niet</translation>
+    </message>
+    <message>
+        <source>--%1 takes one of %2; &quot;%3&quot; is not one</source>
+        <translation>--%1 verwacht één van %2; &quot;%3&quot; hoort daar niet bij</translation>
+    </message>
+    <message>
+        <source>--events takes one or more of %1; &quot;%2&quot; is not one</source>
+        <translation>--events verwacht een of meer van %1; &quot;%2&quot; hoort daar niet bij</translation>
+    </message>
+    <message>
+        <source>--is takes day, civil, nautical, astronomical or night, not &quot;%1&quot;</source>
+        <translation>--is verwacht day, civil, nautical, astronomical of night, niet &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--events and --alarm go with a table of --format ics</source>
+        <translation>--events en --alarm horen bij een tabel met --format ics</translation>
+    </message>
+    <message>
+        <source>--events names %1 twice</source>
+        <translation>--events noemt %1 twee keer</translation>
+    </message>
+    <message>
+        <source>--seasons and --extremes make tables; they do not go with --next, --wait, --is or --state</source>
+        <translation>--seasons en --extremes maken tabellen; ze gaan niet samen met --next, --wait, --is of --state</translation>
+    </message>
+    <message>
+        <source>--seasons lists the year&apos;s four moments; --extremes, --columns, --angle, --elevation, --events, --alarm and the moon do not go with it</source>
+        <translation>--seasons toont de vier momenten van het jaar; --extremes, --columns, --angle, --elevation, --events, --alarm en de maan gaan er niet mee samen</translation>
+    </message>
+    <message>
+        <source>--extremes notes the days of a table, which --moon-phases does not write</source>
+        <translation>--extremes markeert de dagen van een tabel, die --moon-phases niet schrijft</translation>
+    </message>
+    <message>
+        <source>--extremes notes the records of a year: give --year</source>
+        <translation>--extremes markeert de records van een jaar: geef --year</translation>
+    </message>
+    <message>
+        <source>--extremes notes days in text, csv and json tables, not in ics</source>
+        <translation>--extremes markeert dagen in tabellen in text, csv en json, niet in ics</translation>
+    </message>
+    <message>
+        <source>give one of --next, --wait, --is and --state</source>
+        <translation>geef één van --next, --wait, --is en --state</translation>
+    </message>
+    <message>
+        <source>--%1 %2 needs the sun&apos;s altitude: give --angle DEGREES</source>
+        <translation>--%1 %2 heeft de hoogte van de zon nodig: geef --angle GRADEN</translation>
+    </message>
+    <message>
+        <source>--offset goes with --next or --wait</source>
+        <translation>--offset hoort bij --next of --wait</translation>
+    </message>
+    <message>
+        <source>--now goes with --next, --is or --state</source>
+        <translation>--now hoort bij --next, --is of --state</translation>
+    </message>
+    <message>
+        <source>--date, --month and --year make tables; they do not go with --next, --wait, --is or --state</source>
+        <translation>--date, --month en --year maken tabellen; ze gaan niet samen met --next, --wait, --is of --state</translation>
+    </message>
+    <message>
+        <source>--format goes with a table or --next</source>
+        <translation>--format hoort bij een tabel of --next</translation>
+    </message>
+    <message>
+        <source>--next writes text or json</source>
+        <translation>--next schrijft text of json</translation>
+    </message>
+    <message>
+        <source>--output goes with a table, --next or --state</source>
+        <translation>--output hoort bij een tabel, --next of --state</translation>
+    </message>
+    <message>
+        <source>--moon-phases lists the phases alone: no --moon, --columns, --angle, --events or question with it</source>
+        <translation>--moon-phases toont alleen de fasen: geen --moon, --columns, --angle, --events of vraag erbij</translation>
+    </message>
+    <message>
+        <source>--step takes minutes from 1m to 60m (or 1h), as 10m, not &quot;%1&quot;</source>
+        <translation>--step verwacht minuten van 1m tot 60m (of 1h), zoals 10m, niet &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--chart takes year, day or path, not &quot;%1&quot;</source>
+        <translation>--chart verwacht year, day of path, niet &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--chart draws a picture: --format svg or png</source>
+        <translation>--chart tekent een afbeelding: --format svg of png</translation>
+    </message>
+    <message>
+        <source>--chart day and --chart path draw one day: give --date</source>
+        <translation>--chart day en --chart path tekenen één dag: geef --date</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --at or --track</source>
+        <translation>--%1 hoort bij --at of --track</translation>
+    </message>
+    <message>
+        <source>give one of --at and --track</source>
+        <translation>geef één van --at en --track</translation>
+    </message>
+    <message>
+        <source>--at and --track give positions; --next, --wait, --is, --state, --chart, --seasons, --extremes, the moon&apos;s table options, --columns, --angle, --events, --alarm and --elevation do not go with them</source>
+        <translation>--at en --track geven posities; --next, --wait, --is, --state, --chart, --seasons, --extremes, de tabelopties van de maan, --columns, --angle, --events, --alarm en --elevation gaan er niet mee samen</translation>
+    </message>
+    <message>
+        <source>--at and --track write text, csv or json</source>
+        <translation>--at en --track schrijven text, csv of json</translation>
+    </message>
+    <message>
+        <source>--at names its own day; --date, --month and --year do not go with it</source>
+        <translation>--at noemt zijn eigen dag; --date, --month en --year gaan er niet mee samen</translation>
+    </message>
+    <message>
+        <source>--step goes with --track</source>
+        <translation>--step hoort bij --track</translation>
+    </message>
+    <message>
+        <source>--track follows one day: give --date (default: today)</source>
+        <translation>--track volgt één dag: geef --date (standaard: vandaag)</translation>
+    </message>
+    <message>
+        <source>--body takes sun or moon, not &quot;%1&quot;</source>
+        <translation>--body verwacht sun of moon, niet &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--object-height gives the sun&apos;s shadow; the moon&apos;s is not given</source>
+        <translation>--object-height geeft de schaduw van de zon; die van de maan wordt niet gegeven</translation>
+    </message>
+    <message>
+        <source>--width and --height go with --format svg or png</source>
+        <translation>--width en --height horen bij --format svg of png</translation>
+    </message>
+    <message>
+        <source>--columns and --angle go with a table, not with a picture</source>
+        <translation>--columns en --angle horen bij een tabel, niet bij een afbeelding</translation>
+    </message>
+    <message>
+        <source>--seasons, --extremes, --moon and --moon-phases go with a table, not with a picture</source>
+        <translation>--seasons, --extremes, --moon en --moon-phases horen bij een tabel, niet bij een afbeelding</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number of pixels from %2 to %3, not &quot;%4&quot;</source>
+        <translation>--%1 verwacht een geheel aantal pixels van %2 tot %3, niet &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>--list-places needs the name of a town, such as Utrecht</source>
+        <translation>--list-places heeft de naam van een plaats nodig, zoals Utrecht</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --list-places, which takes --format text, csv or json and --output</source>
+        <translation>--%1 gaat niet samen met --list-places, dat --format text, csv of json en --output aanneemt</translation>
+    </message>
+    <message>
+        <source>--list-places writes text, csv or json</source>
+        <translation>--list-places schrijft text, csv of json</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output heeft een bestandsnaam nodig</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot; (options start with --)</source>
+        <translation>onverwacht argument &quot;%1&quot; (opties beginnen met --)</translation>
+    </message>
+    <message>
+        <source>--place needs the name of a town, such as Utrecht or &quot;Paris, France&quot;</source>
+        <translation>--place heeft de naam van een plaats nodig, zoals Utrecht of &quot;Paris, France&quot;</translation>
+    </message>
+    <message>
+        <source>--place cannot be combined with --city, --lat, --lon or --zone</source>
+        <translation>--place kan niet gecombineerd worden met --city, --lat, --lon of --zone</translation>
+    </message>
+    <message>
+        <source>--city cannot be combined with --lat, --lon or --zone</source>
+        <translation>--city kan niet gecombineerd worden met --lat, --lon of --zone</translation>
+    </message>
+    <message>
+        <source>a place by coordinates needs all three of --lat, --lon and --zone</source>
+        <translation>een plaats op coördinaten heeft alle drie nodig: --lat, --lon en --zone</translation>
+    </message>
+    <message>
+        <source>--tz needs a time-zone id, such as Europe/Amsterdam</source>
+        <translation>--tz heeft een tijdzone-id nodig, zoals Europe/Amsterdam</translation>
+    </message>
+    <message>
+        <source>give one of --date, --month and --year</source>
+        <translation>geef één van --date, --month en --year</translation>
+    </message>
+    <message>
+        <source>Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [--help] [--version]
+       crepusk-table [PLACE] --next EVENT | --wait EVENT | --is STATE | --state
+PLACE  --city &quot;NAME, STATE&quot;  a city of the city files (default: the window&apos;s)
+  --place TEXT         a town by name (Utrecht); --list-places TEXT lists them
+  --lat 40.45N --lon 74.00W --zone EST   degrees.minutes and a direction
+                       letter as in the location dialog; a zone code, or +5:45
+  --dst auto|on|off    daylight saving by the place&apos;s rule, always, never
+  --tz ZONEID          auto follows this zone&apos;s dates (Europe/Amsterdam)
+PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025 (default: this month)
+  --seasons  the year&apos;s equinoxes and solstices   --extremes  its record days
+SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
+OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all
+  --chart year|day|path --width 1000 --height 600   svg, png: a picture
+  --moon               moonrise, moonset, phase too; --moon-phases: phases only
+  --method almanac|precise  --elevation METRES  --angle DEG  --standard-time
+  --events LIST --alarm -0:30  ics: these events (sunrise,sunset), an alarm
+SCRIPTS (EVENT: a time column: sunrise, civil_dusk, solar_noon, golden_...)
+  --next EVENT         the next time of EVENT plus --offset [+-]H:MM (or json)
+  --wait EVENT         sleep until then (--offset too), on the wall clock
+  --is day|civil|nautical|astronomical|night   exit 0 if so; --state: which
+  --now 2026-03-29T01:30   answer for this local time, not the clock&apos;s
+Example:
+  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
+</source>
+        <extracomment>The usage of crepusk-table, one screen of at most 80 columns. Options, their values (text, csv, almanac...) and event names are not translated.</extracomment>
+        <translation>Gebruik:
+  crepusk-table [PLACE] [PERIOD] [OUTPUT] [--help] [--version]
+  crepusk-table [PLACE] --next EVENT | --wait EVENT | --is STATE | --state
+PLACE  --city &quot;NAME, STATE&quot;  een stad uit de stedenbestanden (standaard: die
+                       van het venster)
+  --place TEXT         een plaats op naam (Utrecht); --list-places TEXT toont ze
+  --lat 40.45N --lon 74.00W --zone EST   graden.minuten en een windrichting-
+                       letter zoals in het locatievenster; een zonecode of +5:45
+  --dst auto|on|off    zomertijd volgens de regel van de plaats, altijd, nooit
+  --tz ZONEID          auto volgt de data van deze zone (Europe/Amsterdam)
+PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025
+        (standaard: deze maand)
+  --seasons  equinoxen en zonnewenden van het jaar   --extremes  de recorddagen
+SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
+OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all
+  --chart year|day|path --width 1000 --height 600   svg, png: een afbeelding
+  --moon               ook maanopkomst, maanondergang en fase;
+                       --moon-phases: alleen de fasen
+  --method almanac|precise  --elevation METRES  --angle DEG  --standard-time
+  --events LIST --alarm -0:30  ics: deze gebeurtenissen (sunrise,sunset), alarm
+SCRIPTS (EVENT: een tijdkolom: sunrise, civil_dusk, solar_noon, golden_...)
+  --next EVENT         volgende tijd van EVENT plus --offset [+-]H:MM (of json)
+  --wait EVENT         slaap tot dan (ook --offset), volgens de wandklok
+  --is day|civil|nautical|astronomical|night   status 0 zo ja; --state: welke
+  --now 2026-03-29T01:30   antwoord voor deze lokale tijd, niet die van de klok
+Voorbeeld:
+  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Afsluitstatus: 0 gelukt (of ja), 1 mislukt (of nee), 2 gebruiksfout.
+</translation>
+    </message>
+    <message>
+        <source>no city file (CITIES.TXT, city.txt) could be opened in %1</source>
+        <translation>geen stedenbestand (CITIES.TXT, city.txt) kon worden geopend in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; names %n cities: %2; give one with its state or country</source>
+        <translation>
+            <numerusform>&quot;%1&quot; noemt %n stad: %2; geef er één met staat of land</numerusform>
+            <numerusform>&quot;%1&quot; noemt %n steden: %2; geef er één met staat of land</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no city &quot;%1&quot; in CITIES.TXT or city.txt in %2</source>
+        <translation>geen stad &quot;%1&quot; in CITIES.TXT of city.txt in %2</translation>
+    </message>
+    <message>
+        <source>no city &quot;%1&quot; in CITIES.TXT or city.txt in %2: %3</source>
+        <translation>geen stad &quot;%1&quot; in CITIES.TXT of city.txt in %2: %3</translation>
+    </message>
+    <message>
+        <source>there is no default place: no city file could be opened in %1</source>
+        <translation>er is geen standaardplaats: geen stedenbestand kon worden geopend in %1</translation>
+    </message>
+    <message>
+        <source>there is no default place: %1</source>
+        <translation>er is geen standaardplaats: %1</translation>
+    </message>
+    <message>
+        <source>there is no default place: %1 in %2 lists no city</source>
+        <translation>er is geen standaardplaats: %1 in %2 bevat geen stad</translation>
+    </message>
+    <message>
+        <source>the zone code &quot;%1&quot; of %2 is not in the zone list; %3 is used, as in the window</source>
+        <translation>de zonecode &quot;%1&quot; van %2 staat niet in de zonelijst; %3 wordt gebruikt, zoals in het venster</translation>
+    </message>
+    <message numerus="yes">
+        <source>no place &quot;%1&quot; among the %n places of the gazetteer</source>
+        <translation>
+            <numerusform>geen plaats &quot;%1&quot; onder de %n plaats van het plaatsnamenregister</numerusform>
+            <numerusform>geen plaats &quot;%1&quot; onder de %n plaatsen van het plaatsnamenregister</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; of %2 is not in this computer&apos;s time-zone database</source>
+        <translation>de tijdzone &quot;%1&quot; van %2 staat niet in de tijdzonedatabase van deze computer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names more than one place; this table is for %2; narrow it as in --place &quot;NAME, STATE&quot; or --list-places</source>
+        <translation>&quot;%1&quot; noemt meer dan één plaats; deze tabel is voor %2; beperk het zoals met --place &quot;NAME, STATE&quot; of --list-places</translation>
+    </message>
+    <message>
+        <source>also %1</source>
+        <translation>ook %1</translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; (--tz) is not in this computer&apos;s time-zone database</source>
+        <translation>de tijdzone &quot;%1&quot; (--tz) staat niet in de tijdzonedatabase van deze computer</translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; of %2 is not in this computer&apos;s time-zone database; daylight saving follows the rule of the United States</source>
+        <translation>de tijdzone &quot;%1&quot; van %2 staat niet in de tijdzonedatabase van deze computer; de zomertijd volgt de regel van de Verenigde Staten</translation>
+    </message>
+    <message>
+        <source>no %1 at %2 within %3 days after %4</source>
+        <translation>geen %1 in %2 binnen %3 dagen na %4</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>kan niet naar de standaarduitvoer schrijven</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>cannot wait on the system clock: %1</source>
+        <translation>kan niet op de systeemklok wachten: %1</translation>
+    </message>
+    <message>
+        <source>warning: woke %1 s after %2, which had passed (suspended?)</source>
+        <translation>waarschuwing: %1 s na %2 ontwaakt, dat al voorbij was (slaapstand?)</translation>
+    </message>
+    <message>
+        <source>%1 (see crepusk-table --help)</source>
+        <translation>%1 (zie crepusk-table --help)</translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH is &quot;%1&quot;, not a number of seconds since 1970 up to the end of year 9999</source>
+        <translation>SOURCE_DATE_EPOCH is &quot;%1&quot;, geen aantal seconden sinds 1970 tot het einde van het jaar 9999</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>waarschuwing: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1 left out of the iCalendar file: its UTC date lies outside 0001-01-01..9999-12-31</source>
+        <translation>waarschuwing: %1 weggelaten uit het iCalendar-bestand: de UTC-datum ligt buiten 0001-01-01..9999-12-31</translation>
+    </message>
+    <message numerus="yes">
+        <source>warning: %1 and %n more left out of the iCalendar file: their UTC date lies outside 0001-01-01..9999-12-31</source>
+        <translation>
+            <numerusform>waarschuwing: %1 en nog %n weggelaten uit het iCalendar-bestand: hun UTC-datum ligt buiten 0001-01-01..9999-12-31</numerusform>
+            <numerusform>waarschuwing: %1 en nog %n weggelaten uit het iCalendar-bestand: hun UTC-datum ligt buiten 0001-01-01..9999-12-31</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>crepusk::AboutBox</name>
     <message>
         <source>Sunrise and sunset times for a place and day</source>
         <extracomment>The program&apos;s one-line description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tijden van zonsopkomst en zonsondergang voor een plaats en dag</translation>
     </message>
     <message>
         <source>About MyApp</source>
         <extracomment>A placeholder; the box shows &quot;About Crepusk&quot; before it opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Over MyApp</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systeeminformatie...</translation>
     </message>
     <message>
         <source>%1 icon</source>
         <extracomment>The accessible name of the program&apos;s icon; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pictogram van %1</translation>
     </message>
     <message>
         <source>Application Title</source>
         <extracomment>Placeholders, replaced before the box shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Programmatitel</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>App Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmabeschrijving</translation>
     </message>
     <message>
         <source>Warning: ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing: ...</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>The title of the About box; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Over %1</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1.%2.%3</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 Please visit our Website.<byte value="xd"/>
 Email: %2</source>
         <extracomment>%1 is the maker&apos;s web address, %2 the maker&apos;s e-mail address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+Bezoek onze website.<byte value="xd"/>
+E-mail: %2</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeeminformatie is op dit moment niet beschikbaar</translation>
     </message>
 </context>
 <context>
     <name>crepusk::CalendarMenu</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren</translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; is written without %n event(s) whose UTC date lies outside 0001-01-01..9999-12-31, which an iCalendar file cannot hold: %2.</source>
         <extracomment>%1 is the file written, %n the number of events left out, %2 the first of them (with &quot;, ...&quot; when there are more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&quot;%1&quot; is geschreven zonder %n gebeurtenis waarvan de UTC-datum buiten 0001-01-01..9999-12-31 ligt, wat een iCalendar-bestand niet kan bevatten: %2.</numerusform>
+            <numerusform>&quot;%1&quot; is geschreven zonder %n gebeurtenissen waarvan de UTC-datum buiten 0001-01-01..9999-12-31 ligt, wat een iCalendar-bestand niet kan bevatten: %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -86,45 +955,51 @@ Email: %2</source>
 
 Daylight saving for this place follows the rule of the United States.</source>
         <extracomment>%1 is a time zone (&quot;Europe/Paris&quot;), %2 the place&apos;s name or &quot;this place&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De tijdzone &quot;%1&quot; van %2 staat niet in de tijdzonedatabase van deze computer.
+
+De zomertijd voor deze plaats volgt de regel van de Verenigde Staten.</translation>
     </message>
     <message>
         <source>this place</source>
-        <translation type="unfinished"></translation>
+        <translation>deze plaats</translation>
     </message>
     <message>
         <source>CITIES.TXT could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>CITIES.TXT kon niet worden geopend.</translation>
     </message>
     <message>
         <source>Reading %1 failed part-way (%2). The cities read before the failure are listed.</source>
         <extracomment>%1 is the city file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het lezen van %1 is halverwege mislukt (%2). De steden die daarvoor zijn gelezen, worden getoond.</translation>
     </message>
     <message>
         <source>
 
 Correct the %1 and try again; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Verbeter het veld %1 en probeer het opnieuw; er is niets geschreven.</translation>
     </message>
     <message>
         <source>%1
 The cities already in the file are kept.</source>
         <extracomment>%1 is why the city file could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+De steden die al in het bestand staan, blijven bewaard.</translation>
     </message>
     <message>
         <source>%1
 The default city was not changed.</source>
         <extracomment>%1 is why the city file could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+De standaardstad is niet gewijzigd.</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds more than %2 cities. The first %2 are listed; %n more lines were left out.</source>
         <extracomment>%1 is the city file, %2 the most cities a list holds; %n lines left out.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 bevat meer dan %2 steden. De eerste %2 worden getoond; nog %n regel is weggelaten.</numerusform>
+            <numerusform>%1 bevat meer dan %2 steden. De eerste %2 worden getoond; nog %n regels zijn weggelaten.</numerusform>
         </translation>
     </message>
 </context>
@@ -133,24 +1008,24 @@ The default city was not changed.</source>
     <message>
         <source>Could not write the city file &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the city file, %2 the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kon het stedenbestand &quot;%1&quot; niet schrijven: %2.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than a city file may hold; it was not read.</source>
         <extracomment>%1 is the city file, %2 the largest size it may have, in megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is groter dan %2 MB, meer dan een stedenbestand mag bevatten; het is niet gelezen.</translation>
     </message>
     <message>
         <source>%1 The part of the line written could not be removed.</source>
         <extracomment>%1 is a sentence saying the city file could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Het geschreven deel van de regel kon niet worden verwijderd.</translation>
     </message>
 </context>
 <context>
     <name>crepusk::Crepusk</name>
     <message>
         <source>No viewer could open the manual. In a terminal, &quot;man crepusk&quot; shows it; it is also at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkel programma kon de handleiding openen. In een terminal toont &quot;man crepusk&quot; de handleiding; die staat ook op %1.</translation>
     </message>
 </context>
 <context>
@@ -158,75 +1033,75 @@ The default city was not changed.</source>
     <message>
         <source>The sun stands highest at %1, %2° above the horizon.</source>
         <extracomment>%1 a clock time, %2 an altitude in degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De zon staat om %1 het hoogst, %2° boven de horizon.</translation>
     </message>
     <message>
         <source>It rises at %1 at azimuth %2° (%3).</source>
         <extracomment>%1 a clock time, %2 an azimuth in degrees, %3 a compass point such as ESE.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ze komt op om %1 bij azimut %2° (%3).</translation>
     </message>
     <message>
         <source>It sets at %1 at azimuth %2° (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze gaat onder om %1 bij azimut %2° (%3).</translation>
     </message>
     <message>
         <source>The day is %1 h %2 min long.</source>
         <extracomment>%1 hours and %2 minutes of daylight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De dag duurt %1 u %2 min.</translation>
     </message>
     <message>
         <source>The sun is up all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>De zon is de hele dag op.</translation>
     </message>
     <message>
         <source>The sun is down all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>De zon is de hele dag onder.</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Zon</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Maan</translation>
     </message>
     <message>
         <source>%1: altitude</source>
         <extracomment>The title of the altitude picture; %1 the place and the day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: hoogte</translation>
     </message>
     <message>
         <source>%1: path in the sky</source>
         <extracomment>The title of the sky-path picture; %1 the place and the day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: baan aan de hemel</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>The compass points around the sky-path picture: north, east, south, west.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
 </context>
 <context>
     <name>crepusk::DayChartView</name>
     <message>
         <source>Altitude through the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogte in de loop van de dag</translation>
     </message>
     <message>
         <source>Path in the sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Baan aan de hemel</translation>
     </message>
 </context>
 <context>
@@ -234,62 +1109,62 @@ The default city was not changed.</source>
     <message>
         <source>%1 (precise)</source>
         <extracomment>The first line of a day&apos;s tooltip (a place or a date) when the times are the precise method&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nauwkeurig)</translation>
     </message>
     <message>
         <source>Solar noon %1, %2° high</source>
         <extracomment>%1 is the time of solar noon, %2 the sun&apos;s altitude in degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ware middag %1, %2° hoog</translation>
     </message>
     <message>
         <source>Golden hours %1 to %2, %3 to %4</source>
         <extracomment>The morning&apos;s golden hour from %1 to %2, the evening&apos;s from %3 to %4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gouden uren %1 tot %2, %3 tot %4</translation>
     </message>
 </context>
 <context>
     <name>crepusk::DayWindow</name>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding opslaan</translation>
     </message>
     <message>
         <source>Point at the day, or use Left and Right to move by ten minutes (with Shift by an hour).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijs een moment van de dag aan, of gebruik Links en Rechts om tien minuten te verspringen (met Shift een uur).</translation>
     </message>
     <message>
         <source>%1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>geen</translation>
     </message>
     <message>
         <source>%1: sun altitude %2°, azimuth %3° %4, shadow of 1 m %5; moon altitude %6°, azimuth %7° %8</source>
         <extracomment>%1 the time; the sun&apos;s altitude %2 (with refraction), azimuth %3, compass point %4, the shadow of a 1 m object %5; the moon&apos;s altitude %6, azimuth %7, compass point %8.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: zon: hoogte %2°, azimut %3° %4, schaduw van 1 m %5; maan: hoogte %6°, azimut %7° %8</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie</translation>
     </message>
     <message>
         <source>Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding opslaan...</translation>
     </message>
     <message>
         <source>Day: %1</source>
         <extracomment>The Day window&apos;s title; %1 the place and the day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dag: %1</translation>
     </message>
     <message>
         <source>altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>hoogte</translation>
     </message>
     <message>
         <source>path</source>
-        <translation type="unfinished"></translation>
+        <translation>baan</translation>
     </message>
 </context>
 <context>
@@ -297,26 +1172,26 @@ The default city was not changed.</source>
     <message>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kon &quot;%1&quot; niet schrijven: %2.</translation>
     </message>
 </context>
 <context>
     <name>crepusk::FileFilters</name>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-bestanden (*.ics)</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-afbeeldingen (*.png)</translation>
     </message>
     <message>
         <source>SVG pictures (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-afbeeldingen (*.svg)</translation>
     </message>
 </context>
 <context>
@@ -326,21 +1201,27 @@ The default city was not changed.</source>
 
 The place was not taken.</source>
         <extracomment>%1 is a time zone (&quot;Europe/Paris&quot;), %2 the place&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De tijdzone &quot;%1&quot; van %2 staat niet in de tijdzonedatabase van deze computer.
+
+De plaats is niet overgenomen.</translation>
     </message>
     <message>
         <source>The standard time of %1 (%2) is UTC%3, which has no entry in the zone list.
 
 The place was not taken; crepusk-table --place computes it at its own offset.</source>
         <extracomment>%1 is the place&apos;s name, %2 its time zone, %3 an offset (&quot;+5:45&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De standaardtijd van %1 (%2) is UTC%3, waarvoor de zonelijst geen regel heeft.
+
+De plaats is niet overgenomen; crepusk-table --place rekent met de eigen verschuiving van de plaats.</translation>
     </message>
     <message>
         <source>%1 cannot be held in a city file: %2
 
 The place was not taken.</source>
         <extracomment>%1 is the place&apos;s name, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet in een stedenbestand worden opgenomen: %2
+
+De plaats is niet overgenomen.</translation>
     </message>
 </context>
 <context>
@@ -348,351 +1229,351 @@ The place was not taken.</source>
     <message>
         <source>Dove Div Uvuz &amp; Izi &amp; Viviv</source>
         <extracomment>The title of the place dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dove Div Uvuz &amp; Izi &amp; Viviv</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Stad</translation>
     </message>
     <message>
         <source>City list</source>
-        <translation type="unfinished"></translation>
+        <translation>Stedenlijst</translation>
     </message>
     <message>
         <source> Add  to  List</source>
         <extracomment>A tall, narrow button: its text is laid out one letter under another, blanks included.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Load    L i s t</source>
         <extracomment>A tall, narrow button: its text is laid out one letter under another, blanks included.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lijst    l a d e n</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte</translation>
     </message>
     <message>
         <source>Longitude degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte in graden</translation>
     </message>
     <message>
         <source>Longitude minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte in minuten</translation>
     </message>
     <message>
         <source>Longitude direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richting van de lengte</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte</translation>
     </message>
     <message>
         <source>Latitude degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte in graden</translation>
     </message>
     <message>
         <source>Latitude minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte in minuten</translation>
     </message>
     <message>
         <source>Latitude direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richting van de breedte</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdzone</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdzone</translation>
     </message>
     <message>
         <source>Daylight Savings Auto Calulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zomertijd automatisch berekenen</translation>
     </message>
     <message>
         <source>Daylight Savings Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zomertijd</translation>
     </message>
     <message>
         <source>Date</source>
         <extracomment>The label of the date box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Sunrise: 4:14am Sunset: 6:55p</source>
         <extracomment>A placeholder, replaced by the day&apos;s times before the dialog shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zonsopkomst: 4:14am Zonsondergang: 6:55p</translation>
     </message>
     <message>
         <source>Save for Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Als standaard opslaan</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Return</source>
         <extracomment>The button that takes the place and closes the dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Overnemen</translation>
     </message>
     <message>
         <source>Follows the daylight-saving rule of %1</source>
         <extracomment>%1 is a time zone (&quot;Europe/Amsterdam&quot;) or &quot;the United States&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volgt de zomertijdregel van %1</translation>
     </message>
     <message>
         <source>Sunrise: %1  Sunset: %2</source>
         <extracomment>The day&apos;s times in the place dialog: %1 the sunrise, %2 the sunset.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zonsopkomst: %1  Zonsondergang: %2</translation>
     </message>
     <message>
         <source>the United States</source>
         <extracomment>Completes &quot;Follows the daylight-saving rule of %1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de Verenigde Staten</translation>
     </message>
     <message>
         <source>%1 is %2° from the meridian of %3 (%4): is the direction %5?</source>
         <extracomment>%1 the longitude typed (&quot;74°00′ E&quot;), %2 its distance in degrees from the meridian of the zone %3 (&quot;Eastern Time&quot;), which lies at %4 (&quot;75° W&quot;); %5 the direction letter that would fit, E or W, as typed in the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ligt %2° van de meridiaan van %3 (%4): is de richting %5?</translation>
     </message>
 </context>
 <context>
     <name>crepusk::MainMenu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>Export &amp;Month...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maand exporteren...</translation>
     </message>
     <message>
         <source>Saves the shown month&apos;s times as CSV or iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaat de tijden van de getoonde maand op als CSV of iCalendar</translation>
     </message>
     <message>
         <source>Export &amp;Year...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jaar exporteren...</translation>
     </message>
     <message>
         <source>Saves the shown year&apos;s times as CSV or iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaat de tijden van het getoonde jaar op als CSV of iCalendar</translation>
     </message>
     <message>
         <source>Save Year &amp;Chart Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaar&amp;grafiek als afbeelding opslaan...</translation>
     </message>
     <message>
         <source>Saves the shown year&apos;s daylight chart as PNG or SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaat de daglichtgrafiek van het getoonde jaar op als PNG of SVG</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Beëindigt het programma</translation>
     </message>
     <message>
         <source>&amp;Place</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plaats</translation>
     </message>
     <message>
         <source>&amp;Change Location...</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie &amp;wijzigen...</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Shows the place: city list, coordinates, zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de plaats: stedenlijst, coördinaten, zone</translation>
     </message>
     <message>
         <source>&amp;Find a Place...</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats &amp;zoeken...</translation>
     </message>
     <message>
         <source>Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F</translation>
     </message>
     <message>
         <source>Searches the places of the world by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekt plaatsen over de hele wereld op naam</translation>
     </message>
     <message>
         <source>&amp;Save for Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;standaard opslaan</translation>
     </message>
     <message>
         <source>Makes the current place the one the program starts with</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt van de huidige plaats de plaats waarmee het programma start</translation>
     </message>
     <message>
         <source>&amp;Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herinneringen...</translation>
     </message>
     <message>
         <source>A desktop notification before an event of the sun, every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke dag een bureaubladmelding voor een gebeurtenis van de zon</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Beel&amp;d</translation>
     </message>
     <message>
         <source>&amp;Today</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vandaag</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Picks today</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiest vandaag</translation>
     </message>
     <message>
         <source>&amp;Previous Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Vo&amp;rige maand</translation>
     </message>
     <message>
         <source>Picks the same day a month earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiest dezelfde dag een maand eerder</translation>
     </message>
     <message>
         <source>&amp;Next Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende &amp;maand</translation>
     </message>
     <message>
         <source>Picks the same day a month later</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiest dezelfde dag een maand later</translation>
     </message>
     <message>
         <source>&amp;Year Chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jaargrafiek...</translation>
     </message>
     <message>
         <source>Shows the shown year&apos;s daylight chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de daglichtgrafiek van het getoonde jaar</translation>
     </message>
     <message>
         <source>&amp;Day...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dag...</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Shows the picked day&apos;s altitudes and the sun&apos;s path in the sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de hoogten op de gekozen dag en de baan van de zon aan de hemel</translation>
     </message>
     <message>
         <source>P&amp;recise Times</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nauwkeurige tijden</translation>
     </message>
     <message>
         <source>Times by the precise method instead of the almanac</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijden volgens de nauwkeurige methode in plaats van de almanak</translation>
     </message>
     <message>
         <source>&amp;Moon Phases in the Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Maan&amp;fasen in de kalender</translation>
     </message>
     <message>
         <source>Marks the days of new moon, first quarter, full moon and last quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Markeert de dagen van nieuwe maan, eerste kwartier, volle maan en laatste kwartier</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Handleiding</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Opens the manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent de handleiding</translation>
     </message>
     <message>
         <source>&amp;About Crepusk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over Crepusk</translation>
     </message>
     <message>
         <source>Version, maker and this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie, maker en deze computer</translation>
     </message>
     <message>
         <source>Needs a place: choose one with Place &gt; Change Location first</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereist een plaats: kies er eerst een met Plaats &gt; Locatie wijzigen</translation>
     </message>
 </context>
 <context>
     <name>crepusk::MainWindow</name>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Sunset time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd van zonsondergang</translation>
     </message>
     <message>
         <source>Change Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie wijzigen</translation>
     </message>
     <message>
         <source>Current city</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige stad</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>The button that opens the About box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Goto About</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster Over openen</translation>
     </message>
 </context>
 <context>
     <name>crepusk::PhaseCalendar</name>
     <message>
         <source>new moon</source>
-        <translation type="unfinished"></translation>
+        <translation>nieuwe maan</translation>
     </message>
     <message>
         <source>first quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>eerste kwartier</translation>
     </message>
     <message>
         <source>full moon</source>
-        <translation type="unfinished"></translation>
+        <translation>volle maan</translation>
     </message>
     <message>
         <source>last quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>laatste kwartier</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A day of the calendar as a screen reader reads it: %1 the day&apos;s number, %2 the moon&apos;s phase (&quot;3, full moon&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -700,41 +1581,41 @@ The place was not taken.</source>
     <message>
         <source>%1  (%2)</source>
         <extracomment>A place found: %1 is its name, state and country, %2 its time zone (&quot;Europe/Paris&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  (%2)</translation>
     </message>
     <message>
         <source>Find a Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats zoeken</translation>
     </message>
     <message>
         <source>&amp;Name of a town (&quot;Paris, France&quot; narrows by country):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Naam van een plaats (&quot;Paris, France&quot; beperkt tot een land):</translation>
     </message>
     <message>
         <source>Name of a town</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van een plaats</translation>
     </message>
     <message>
         <source>Places found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden plaatsen</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekresultaat</translation>
     </message>
     <message>
         <source>Type the name of a town.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ de naam van een plaats.</translation>
     </message>
     <message>
         <source>No place has that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen plaats met die naam.</translation>
     </message>
     <message numerus="yes">
         <source>%n found; Enter takes the selected one.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gevonden; Enter kiest de geselecteerde.</numerusform>
+            <numerusform>%n gevonden; Enter kiest de geselecteerde.</numerusform>
         </translation>
     </message>
 </context>
@@ -742,365 +1623,365 @@ The place was not taken.</source>
     <name>crepusk::RemindersDialog</name>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonsopkomst</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonsondergang</translation>
     </message>
     <message>
         <source>Civil dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin burgerlijke schemering</translation>
     </message>
     <message>
         <source>Civil dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>Einde burgerlijke schemering</translation>
     </message>
     <message>
         <source>Nautical dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin nautische schemering</translation>
     </message>
     <message>
         <source>Nautical dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>Einde nautische schemering</translation>
     </message>
     <message>
         <source>Astronomical dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin astronomische schemering</translation>
     </message>
     <message>
         <source>Astronomical dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>Einde astronomische schemering</translation>
     </message>
     <message>
         <source>Solar noon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ware middag</translation>
     </message>
     <message>
         <source>Morning golden hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Gouden uur &apos;s ochtends</translation>
     </message>
     <message>
         <source>Evening golden hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Gouden uur &apos;s avonds</translation>
     </message>
     <message>
         <source>Morning blue hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauw uur &apos;s ochtends</translation>
     </message>
     <message>
         <source>Evening blue hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauw uur &apos;s avonds</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinneringen</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenis</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschuiving</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats</translation>
     </message>
     <message>
         <source>Next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende keer</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Minutes after the event (negative: before)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten na de gebeurtenis (negatief: ervoor)</translation>
     </message>
     <message>
         <source>Minutes after the event; negative: before it</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten na de gebeurtenis; negatief: ervoor</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toevoegen</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <source>&amp;Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gebeurtenis:</translation>
     </message>
     <message>
         <source>&amp;Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;schuiving:</translation>
     </message>
     <message>
         <source>%1 cannot be read whole: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet volledig worden gelezen: %2</translation>
     </message>
     <message>
         <source>Reminder %1 on</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinnering %1 aan</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>uit</translation>
     </message>
     <message>
         <source>none within a year</source>
-        <translation type="unfinished"></translation>
+        <translation>geen binnen een jaar</translation>
     </message>
 </context>
 <context>
     <name>crepusk::SingleInstance</name>
     <message>
         <source>the session bus refused the name %1 (%2); this window runs on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>de sessiebus weigerde de naam %1 (%2); dit venster draait zelfstandig.</translation>
     </message>
     <message>
         <source>the running window did not answer (%1); this one runs on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>het draaiende venster antwoordde niet (%1); dit venster draait zelfstandig.</translation>
     </message>
 </context>
 <context>
     <name>crepusk::SunState</name>
     <message>
         <source>The sun is up all day</source>
-        <translation type="unfinished"></translation>
+        <translation>De zon is de hele dag op</translation>
     </message>
     <message>
         <source>The sun is down all day</source>
-        <translation type="unfinished"></translation>
+        <translation>De zon is de hele dag onder</translation>
     </message>
     <message>
         <source>Sunset by the precise method</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonsondergang volgens de nauwkeurige methode</translation>
     </message>
     <message>
         <source>Sunset by the precise method. %1</source>
         <extracomment>%1 is a sentence such as &quot;The sun is up all day&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zonsondergang volgens de nauwkeurige methode. %1</translation>
     </message>
 </context>
 <context>
     <name>crepusk::ViewChoices</name>
     <message>
         <source>the settings file %1 could not be read; the View menu&apos;s choices are the defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>het instellingenbestand %1 kon niet worden gelezen; de keuzes in het menu Beeld zijn de standaardwaarden.</translation>
     </message>
     <message>
         <source>the settings file %1 is not readable; the View menu&apos;s choices are the defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>het instellingenbestand %1 is niet leesbaar; de keuzes in het menu Beeld zijn de standaardwaarden.</translation>
     </message>
     <message>
         <source>the settings file %1 holds &quot;%2&quot; for %3, neither true nor false; the default is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>het instellingenbestand %1 bevat &quot;%2&quot; voor %3, noch true noch false; de standaardwaarde wordt gebruikt.</translation>
     </message>
     <message>
         <source>the settings file %1 could not be read, so it is left as it is; the choice holds until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>het instellingenbestand %1 kon niet worden gelezen en blijft daarom zoals het is; de keuze geldt tot het programma stopt.</translation>
     </message>
     <message>
         <source>the settings file %1 could not be written; the choice holds until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>het instellingenbestand %1 kon niet worden geschreven; de keuze geldt tot het programma stopt.</translation>
     </message>
 </context>
 <context>
     <name>crepusk::YearChart</name>
     <message>
         <source>Sunrise and sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonsopkomst en zonsondergang</translation>
     </message>
     <message>
         <source>Solar noon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ware middag</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>Two dates of daylight-saving switches; a third is joined the same way.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>January</source>
         <extracomment>A month&apos;s name in a date of the year chart (&quot;21 June 2026&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>januari</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>februari</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>maart</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>april</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mei</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>augustus</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>september</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>november</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>december</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>A date of the year chart: %1 the day, %2 the month&apos;s name, %3 the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The first sentence of a year chart&apos;s description: %1 the place and year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Longest day %1, %2 of daylight; shortest day %3, %4.</source>
         <extracomment>%1 and %3 are dates, %2 and %4 lengths of daylight (hours:minutes).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Langste dag %1, %2 daglicht; kortste dag %3, %4.</translation>
     </message>
     <message>
         <source>Daylight saving starts on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De zomertijd begint op %1.</translation>
     </message>
     <message>
         <source>Daylight saving ends on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De zomertijd eindigt op %1.</translation>
     </message>
     <message>
         <source>Daylight saving starts on %1 and ends on %2.</source>
         <extracomment>%1 and %2 are dates (or two dates joined by &quot;and&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De zomertijd begint op %1 en eindigt op %2.</translation>
     </message>
     <message>
         <source>No daylight-saving switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overgang naar of van zomertijd.</translation>
     </message>
     <message>
         <source>%1; %2; precise method</source>
         <extracomment>The year chart&apos;s second line: %1 the coordinates, %2 the clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2; nauwkeurige methode</translation>
     </message>
     <message>
         <source>%1; %2; almanac method</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2; almanakmethode</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacht</translation>
     </message>
     <message>
         <source>Astronomical twilight</source>
-        <translation type="unfinished"></translation>
+        <translation>Astronomische schemering</translation>
     </message>
     <message>
         <source>Nautical twilight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nautische schemering</translation>
     </message>
     <message>
         <source>Civil twilight</source>
-        <translation type="unfinished"></translation>
+        <translation>Burgerlijke schemering</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Daglicht</translation>
     </message>
     <message>
         <source>Jan</source>
         <extracomment>The month&apos;s name under its column of the year chart, abbreviated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jan</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>feb</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>mrt</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>apr</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>jun</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>jul</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>aug</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>sep</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>okt</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>nov</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>dec</translation>
     </message>
     <message numerus="yes">
         <source>The sun is up all day on %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Op %n dag is de zon de hele dag op.</numerusform>
+            <numerusform>Op %n dagen is de zon de hele dag op.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The sun is down all day on %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Op %n dag is de zon de hele dag onder.</numerusform>
+            <numerusform>Op %n dagen is de zon de hele dag onder.</numerusform>
         </translation>
     </message>
 </context>
@@ -1108,46 +1989,46 @@ The place was not taken.</source>
     <name>crepusk::YearChartView</name>
     <message>
         <source>Year chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaargrafiek</translation>
     </message>
 </context>
 <context>
     <name>crepusk::YearChartWindow</name>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding opslaan</translation>
     </message>
     <message>
         <source>Point at a day, or use the arrow keys; a click or Enter picks it in the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijs een dag aan of gebruik de pijltjestoetsen; een klik of Enter kiest hem in de kalender.</translation>
     </message>
     <message>
         <source>%1 %2: sunrise %3, sunset %4, day length %5</source>
         <extracomment>%1 the weekday, %2 the date, %3 and %4 the times, %5 the day&apos;s length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: zonsopkomst %3, zonsondergang %4, daglengte %5</translation>
     </message>
     <message>
         <source>%1 %2: sunrise %3, sunset %4. %5</source>
         <extracomment>%1 the weekday, %2 the date, %3 and %4 the times (or &quot;none&quot;), %5 a sentence such as &quot;The sun is up all day&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: zonsopkomst %3, zonsondergang %4. %5</translation>
     </message>
     <message>
         <source>%1 %2: sunrise %3, sunset %4</source>
         <extracomment>%1 the weekday, %2 the date, %3 and %4 the times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: zonsopkomst %3, zonsondergang %4</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag</translation>
     </message>
     <message>
         <source>Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding opslaan...</translation>
     </message>
     <message>
         <source>Year Chart: %1</source>
         <extracomment>%1 is the place and the year (&quot;Amsterdam, Netherlands, 2026&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jaargrafiek: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,80 +2,946 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CalendarText</name>
+    <message>
+        <source>Sunrise</source>
+        <translation>Nascer do sol</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Pôr do sol</translation>
+    </message>
+    <message>
+        <source>Civil dawn</source>
+        <translation>Alvorada civil</translation>
+    </message>
+    <message>
+        <source>Civil dusk</source>
+        <translation>Anoitecer civil</translation>
+    </message>
+    <message>
+        <source>Nautical dawn</source>
+        <translation>Alvorada náutica</translation>
+    </message>
+    <message>
+        <source>Nautical dusk</source>
+        <translation>Anoitecer náutico</translation>
+    </message>
+    <message>
+        <source>Astronomical dawn</source>
+        <translation>Alvorada astronômica</translation>
+    </message>
+    <message>
+        <source>Astronomical dusk</source>
+        <translation>Anoitecer astronômico</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Nascer da lua</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Pôr da lua</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Lua nova</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Quarto crescente</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Lua cheia</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Quarto minguante</translation>
+    </message>
+    <message>
+        <source>March equinox</source>
+        <translation>Equinócio de março</translation>
+    </message>
+    <message>
+        <source>June solstice</source>
+        <translation>Solstício de junho</translation>
+    </message>
+    <message>
+        <source>September equinox</source>
+        <translation>Equinócio de setembro</translation>
+    </message>
+    <message>
+        <source>December solstice</source>
+        <translation>Solstício de dezembro</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>A calendar event&apos;s title: &quot;Sunrise at Denver, CO&quot;.</extracomment>
+        <translation>%1 em %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 local time (UTC%3)</source>
+        <extracomment>&quot;Sunrise 06:28 local time (UTC-07:00)&quot;</extracomment>
+        <translation>%1 às %2, hora local (UTC%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2 local time (UTC%3); precise method</source>
+        <translation>%1 às %2, hora local (UTC%3); método preciso</translation>
+    </message>
+    <message>
+        <source>%1 %2 local time (UTC%3); %4 method</source>
+        <extracomment>%4 is the name of a method of computing, as --method takes it.</extracomment>
+        <translation>%1 às %2, hora local (UTC%3); método %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 local time at %3 (UTC%4)</source>
+        <extracomment>&quot;March equinox 08:46 local time at Denver, CO (UTC-06:00)&quot;</extracomment>
+        <translation>%1 às %2, hora local em %3 (UTC%4)</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderText</name>
+    <message>
+        <source>cannot take the lock %1: %2</source>
+        <translation>não foi possível obter a trava %1: %2</translation>
+    </message>
+    <message>
+        <source>crepusk-reminders is running already in this session</source>
+        <translation>crepusk-reminders já está em execução nesta sessão</translation>
+    </message>
+    <message>
+        <source>no reminders: nothing to run for</source>
+        <translation>nenhum lembrete: nada a executar</translation>
+    </message>
+    <message>
+        <source>%1 (see crepusk-reminders --help)</source>
+        <translation>%1 (veja crepusk-reminders --help)</translation>
+    </message>
+    <message>
+        <source>no session bus: %1</source>
+        <translation>sem barramento de sessão: %1</translation>
+    </message>
+    <message>
+        <source>no notification server: %1</source>
+        <translation>sem servidor de notificações: %1</translation>
+    </message>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation>Adiar 10 min</translation>
+    </message>
+    <message>
+        <source>the notification server refused it: %1</source>
+        <translation>o servidor de notificações a recusou: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <source>reminder %1: %2 %3 at %4, next %5
+</source>
+        <translation>lembrete %1: %2 %3 em %4, próximo %5
+</translation>
+    </message>
+    <message>
+        <source>not within a year</source>
+        <translation>nenhum dentro de um ano</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desativado</translation>
+    </message>
+    <message>
+        <source>none within a year</source>
+        <translation>nenhum dentro de um ano</translation>
+    </message>
+    <message>
+        <source>no reminders
+</source>
+        <translation>nenhum lembrete
+</translation>
+    </message>
+    <message>
+        <source>there is no reminder %1 (see --list)</source>
+        <translation>não existe o lembrete %1 (veja --list)</translation>
+    </message>
+    <message>
+        <source>--%1 takes a reminder&apos;s number as --list shows it, not &quot;%2&quot;</source>
+        <translation>--%1 recebe o número de um lembrete como --list o mostra, não &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot; (options start with --)</source>
+        <translation>argumento inesperado &quot;%1&quot; (as opções começam com --)</translation>
+    </message>
+    <message>
+        <source>give one of --add, --list, --remove, --clear, --enable, --disable and --run</source>
+        <translation>informe uma das opções --add, --list, --remove, --clear, --enable, --disable e --run</translation>
+    </message>
+    <message>
+        <source>--offset, --message and the place go with --add</source>
+        <translation>--offset, --message e o local acompanham --add</translation>
+    </message>
+    <message>
+        <source>--format goes with --list</source>
+        <translation>--format acompanha --list</translation>
+    </message>
+    <message>
+        <source>--now goes with --run</source>
+        <translation>--now acompanha --run</translation>
+    </message>
+    <message>
+        <source>--add takes one of %1; &quot;%2&quot; is not one</source>
+        <translation>--add recebe um destes: %1; &quot;%2&quot; não é um deles</translation>
+    </message>
+    <message>
+        <source>--format takes text or json, not &quot;%1&quot;</source>
+        <translation>--format recebe text ou json, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--now takes a moment with its offset, as 2026-12-17T16:20-07:00 or 2026-12-17T23:20Z; &quot;%1&quot; is not one</source>
+        <translation>--now recebe um instante com seu deslocamento, como 2026-12-17T16:20-07:00 ou 2026-12-17T23:20Z; &quot;%1&quot; não é um</translation>
+    </message>
+    <message>
+        <source>Usage: crepusk-reminders --add EVENT [--offset [+-]H:MM] [PLACE] [--message TEXT]
+       crepusk-reminders --list [--format text|json]
+       crepusk-reminders --remove N | --clear | --enable N | --disable N
+       crepusk-reminders --run
+A desktop notification every day at an event of the sun, plus an offset.
+EVENT  sunrise, sunset, civil_dawn, civil_dusk, nautical_..., astronomical_...,
+       solar_noon, golden_morning_start, ..., blue_evening_end
+PLACE (default: the place the window opens with, kept as it is now)
+  --city &quot;NAME, STATE&quot;  --place TEXT  --lat 40.45N --lon 74.00W --zone EST
+  --dst auto|on|off  --tz ZONEID  --method almanac|precise
+  --run    stay running and show each reminder when it is due
+  --now TIME   with --run: start the clock at TIME (2026-12-17T16:20-07:00)
+The reminders are kept in ~/.config/crepusk/reminders.json.
+Example:
+  crepusk-reminders --add sunset --offset -0:30 --city &quot;Denver, CO&quot;
+Exit status: 0 done, 1 failed, 2 usage error.
+</source>
+        <extracomment>The usage of crepusk-reminders, one screen of at most 80 columns. Options, their values (text, json, almanac...) and event names are not translated.</extracomment>
+        <translation>Uso: crepusk-reminders --add EVENTO [--offset [+-]H:MM] [LOCAL]
+                       [--message TEXTO]
+     crepusk-reminders --list [--format text|json]
+     crepusk-reminders --remove N | --clear | --enable N | --disable N
+     crepusk-reminders --run
+Uma notificação na área de trabalho, todo dia, num evento do sol mais um
+deslocamento (--offset).
+EVENTO  sunrise, sunset, civil_dawn, civil_dusk, nautical_..., astronomical_...,
+        solar_noon, golden_morning_start, ..., blue_evening_end
+LOCAL (padrão: o local com que a janela abre, guardado como está agora)
+  --city &quot;NOME, ESTADO&quot;  --place TEXTO  --lat 40.45N --lon 74.00W --zone EST
+  --dst auto|on|off  --tz ID_DO_FUSO  --method almanac|precise
+  --run    continua em execução e mostra cada lembrete na sua hora
+  --now HORA   com --run: inicia o relógio em HORA (2026-12-17T16:20-07:00)
+Os lembretes ficam guardados em ~/.config/crepusk/reminders.json.
+Exemplo:
+  crepusk-reminders --add sunset --offset -0:30 --city &quot;Denver, CO&quot;
+Status de saída: 0 feito, 1 falhou, 2 erro de uso.
+</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; the reminders stay as they were</source>
+        <translation>não foi possível ler %1: %2; os lembretes permanecem como estavam</translation>
+    </message>
+    <message>
+        <source>%1: %2 (not shown: %3)</source>
+        <translation>%1: %2 (não exibido: %3)</translation>
+    </message>
+    <message>
+        <source>skipped reminder %1 (%2 %3 at %4): its moment %5 passed %6 minutes ago, while the computer slept or the clock was set</source>
+        <translation>lembrete %1 ignorado (%2 %3 em %4): seu instante %5 passou há %6 minutos, enquanto o computador estava suspenso ou o relógio foi ajustado</translation>
+    </message>
+    <message>
+        <source>cannot set an alarm on the system clock</source>
+        <translation>não foi possível programar um alarme no relógio do sistema</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <extracomment>Used for one hour only; &quot;%n hours&quot; for every other number.</extracomment>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Hours and minutes: &quot;1 hour 15 minutes&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Nascer do sol</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Pôr do sol</translation>
+    </message>
+    <message>
+        <source>Civil dawn</source>
+        <translation>Alvorada civil</translation>
+    </message>
+    <message>
+        <source>Civil dusk</source>
+        <translation>Anoitecer civil</translation>
+    </message>
+    <message>
+        <source>Nautical dawn</source>
+        <translation>Alvorada náutica</translation>
+    </message>
+    <message>
+        <source>Nautical dusk</source>
+        <translation>Anoitecer náutico</translation>
+    </message>
+    <message>
+        <source>Astronomical dawn</source>
+        <translation>Alvorada astronômica</translation>
+    </message>
+    <message>
+        <source>Astronomical dusk</source>
+        <translation>Anoitecer astronômico</translation>
+    </message>
+    <message>
+        <source>Solar noon</source>
+        <translation>Meio-dia solar</translation>
+    </message>
+    <message>
+        <source>Morning golden hour</source>
+        <translation>Hora dourada matinal</translation>
+    </message>
+    <message>
+        <source>End of the morning golden hour</source>
+        <translation>Fim da hora dourada matinal</translation>
+    </message>
+    <message>
+        <source>Evening golden hour</source>
+        <translation>Hora dourada vespertina</translation>
+    </message>
+    <message>
+        <source>End of the evening golden hour</source>
+        <translation>Fim da hora dourada vespertina</translation>
+    </message>
+    <message>
+        <source>Morning blue hour</source>
+        <translation>Hora azul matinal</translation>
+    </message>
+    <message>
+        <source>End of the morning blue hour</source>
+        <translation>Fim da hora azul matinal</translation>
+    </message>
+    <message>
+        <source>Evening blue hour</source>
+        <translation>Hora azul vespertina</translation>
+    </message>
+    <message>
+        <source>End of the evening blue hour</source>
+        <translation>Fim da hora azul vespertina</translation>
+    </message>
+    <message>
+        <source>sunrise</source>
+        <translation>nascer do sol</translation>
+    </message>
+    <message>
+        <source>sunset</source>
+        <translation>pôr do sol</translation>
+    </message>
+    <message>
+        <source>civil dawn</source>
+        <translation>alvorada civil</translation>
+    </message>
+    <message>
+        <source>civil dusk</source>
+        <translation>anoitecer civil</translation>
+    </message>
+    <message>
+        <source>nautical dawn</source>
+        <translation>alvorada náutica</translation>
+    </message>
+    <message>
+        <source>nautical dusk</source>
+        <translation>anoitecer náutico</translation>
+    </message>
+    <message>
+        <source>astronomical dawn</source>
+        <translation>alvorada astronômica</translation>
+    </message>
+    <message>
+        <source>astronomical dusk</source>
+        <translation>anoitecer astronômico</translation>
+    </message>
+    <message>
+        <source>solar noon</source>
+        <translation>meio-dia solar</translation>
+    </message>
+    <message>
+        <source>morning golden hour</source>
+        <translation>hora dourada matinal</translation>
+    </message>
+    <message>
+        <source>end of the morning golden hour</source>
+        <translation>fim da hora dourada matinal</translation>
+    </message>
+    <message>
+        <source>evening golden hour</source>
+        <translation>hora dourada vespertina</translation>
+    </message>
+    <message>
+        <source>end of the evening golden hour</source>
+        <translation>fim da hora dourada vespertina</translation>
+    </message>
+    <message>
+        <source>morning blue hour</source>
+        <translation>hora azul matinal</translation>
+    </message>
+    <message>
+        <source>end of the morning blue hour</source>
+        <translation>fim da hora azul matinal</translation>
+    </message>
+    <message>
+        <source>evening blue hour</source>
+        <translation>hora azul vespertina</translation>
+    </message>
+    <message>
+        <source>end of the evening blue hour</source>
+        <translation>fim da hora azul vespertina</translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 agora</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 em %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 ago</source>
+        <translation>%1 há %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3 (%4)</source>
+        <translation>%1: %2 às %3 (%4)</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>--%1 takes degrees.minutes and %2 or %3, as in %4; &quot;%5&quot; is not</source>
+        <translation>--%1 recebe graus.minutos e %2 ou %3, como em %4; &quot;%5&quot; não é assim</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is out of range (at most %3 degrees, minutes below 60)</source>
+        <translation>--%1 %2 está fora do intervalo (no máximo %3 graus, minutos abaixo de 60)</translation>
+    </message>
+    <message>
+        <source>--zone %1 is out of range (offsets run from -12:00 to +14:00)</source>
+        <translation>--zone %1 está fora do intervalo (os deslocamentos vão de -12:00 a +14:00)</translation>
+    </message>
+    <message>
+        <source>unknown zone &quot;%1&quot;; the zones are the codes of the location dialog&apos;s list, such as EST, WUT or E09, or an offset such as +5:45</source>
+        <translation>fuso desconhecido &quot;%1&quot;; os fusos são os códigos da lista do diálogo de local, como EST, WUT ou E09, ou um deslocamento como +5:45</translation>
+    </message>
+    <message>
+        <source>--dst takes auto, on or off, not &quot;%1&quot;</source>
+        <translation>--dst recebe auto, on ou off, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--format takes text, csv, ics, json, svg or png, not &quot;%1&quot;</source>
+        <translation>--format recebe text, csv, ics, json, svg ou png, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>YYYY, as 2025</source>
+        <translation>AAAA, como 2025</translation>
+    </message>
+    <message>
+        <source>YYYY-MM, as 2025-03</source>
+        <translation>AAAA-MM, como 2025-03</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD, as 2025-03-01</source>
+        <translation>AAAA-MM-DD, como 2025-03-01</translation>
+    </message>
+    <message>
+        <source>--%1 takes %2, not &quot;%3&quot;</source>
+        <translation>--%1 recebe %2, não &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is not a day of the calendar</source>
+        <translation>--%1 %2 não é um dia do calendário</translation>
+    </message>
+    <message>
+        <source>--method takes almanac or precise, not &quot;%1&quot;</source>
+        <translation>--method recebe almanac ou precise, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--%1 takes a number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>--%1 recebe um número de %2 a %3, não &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>--columns: no column &quot;%1&quot;; the columns are %2, or all</source>
+        <translation>--columns: não há coluna &quot;%1&quot;; as colunas são %2, ou all</translation>
+    </message>
+    <message>
+        <source>--%1 takes [+-]H:MM up to 24:00, as -0:30, not &quot;%2&quot;</source>
+        <translation>--%1 recebe [+-]H:MM até 24:00, como -0:30, não &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--%1 takes a local time YYYY-MM-DDTHH:MM[:SS], optionally with Z or +HH:MM, as 2026-03-29T01:30; &quot;%2&quot; is not one</source>
+        <translation>--%1 recebe uma hora local YYYY-MM-DDTHH:MM[:SS], opcionalmente com Z ou +HH:MM, como 2026-03-29T01:30; &quot;%2&quot; não é uma</translation>
+    </message>
+    <message>
+        <source>--%1 takes one of %2; &quot;%3&quot; is not one</source>
+        <translation>--%1 recebe um destes: %2; &quot;%3&quot; não é um deles</translation>
+    </message>
+    <message>
+        <source>--events takes one or more of %1; &quot;%2&quot; is not one</source>
+        <translation>--events recebe um ou mais destes: %1; &quot;%2&quot; não é um deles</translation>
+    </message>
+    <message>
+        <source>--is takes day, civil, nautical, astronomical or night, not &quot;%1&quot;</source>
+        <translation>--is recebe day, civil, nautical, astronomical ou night, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--events and --alarm go with a table of --format ics</source>
+        <translation>--events e --alarm acompanham uma tabela com --format ics</translation>
+    </message>
+    <message>
+        <source>--events names %1 twice</source>
+        <translation>--events cita %1 duas vezes</translation>
+    </message>
+    <message>
+        <source>--seasons and --extremes make tables; they do not go with --next, --wait, --is or --state</source>
+        <translation>--seasons e --extremes geram tabelas; não combinam com --next, --wait, --is ou --state</translation>
+    </message>
+    <message>
+        <source>--seasons lists the year&apos;s four moments; --extremes, --columns, --angle, --elevation, --events, --alarm and the moon do not go with it</source>
+        <translation>--seasons lista os quatro momentos do ano; --extremes, --columns, --angle, --elevation, --events, --alarm e a lua não combinam com ele</translation>
+    </message>
+    <message>
+        <source>--extremes notes the days of a table, which --moon-phases does not write</source>
+        <translation>--extremes marca os dias de uma tabela, que --moon-phases não gera</translation>
+    </message>
+    <message>
+        <source>--extremes notes the records of a year: give --year</source>
+        <translation>--extremes marca os recordes de um ano: informe --year</translation>
+    </message>
+    <message>
+        <source>--extremes notes days in text, csv and json tables, not in ics</source>
+        <translation>--extremes marca dias em tabelas text, csv e json, não em ics</translation>
+    </message>
+    <message>
+        <source>give one of --next, --wait, --is and --state</source>
+        <translation>informe uma das opções --next, --wait, --is e --state</translation>
+    </message>
+    <message>
+        <source>--%1 %2 needs the sun&apos;s altitude: give --angle DEGREES</source>
+        <translation>--%1 %2 precisa da altura do sol: informe --angle GRAUS</translation>
+    </message>
+    <message>
+        <source>--offset goes with --next or --wait</source>
+        <translation>--offset acompanha --next ou --wait</translation>
+    </message>
+    <message>
+        <source>--now goes with --next, --is or --state</source>
+        <translation>--now acompanha --next, --is ou --state</translation>
+    </message>
+    <message>
+        <source>--date, --month and --year make tables; they do not go with --next, --wait, --is or --state</source>
+        <translation>--date, --month e --year geram tabelas; não combinam com --next, --wait, --is ou --state</translation>
+    </message>
+    <message>
+        <source>--format goes with a table or --next</source>
+        <translation>--format acompanha uma tabela ou --next</translation>
+    </message>
+    <message>
+        <source>--next writes text or json</source>
+        <translation>--next escreve text ou json</translation>
+    </message>
+    <message>
+        <source>--output goes with a table, --next or --state</source>
+        <translation>--output acompanha uma tabela, --next ou --state</translation>
+    </message>
+    <message>
+        <source>--moon-phases lists the phases alone: no --moon, --columns, --angle, --events or question with it</source>
+        <translation>--moon-phases lista apenas as fases: sem --moon, --columns, --angle, --events nem pergunta junto</translation>
+    </message>
+    <message>
+        <source>--step takes minutes from 1m to 60m (or 1h), as 10m, not &quot;%1&quot;</source>
+        <translation>--step recebe minutos de 1m a 60m (ou 1h), como 10m, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--chart takes year, day or path, not &quot;%1&quot;</source>
+        <translation>--chart recebe year, day ou path, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--chart draws a picture: --format svg or png</source>
+        <translation>--chart desenha uma imagem: --format svg ou png</translation>
+    </message>
+    <message>
+        <source>--chart day and --chart path draw one day: give --date</source>
+        <translation>--chart day e --chart path desenham um dia: informe --date</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --at or --track</source>
+        <translation>--%1 acompanha --at ou --track</translation>
+    </message>
+    <message>
+        <source>give one of --at and --track</source>
+        <translation>informe uma das opções --at e --track</translation>
+    </message>
+    <message>
+        <source>--at and --track give positions; --next, --wait, --is, --state, --chart, --seasons, --extremes, the moon&apos;s table options, --columns, --angle, --events, --alarm and --elevation do not go with them</source>
+        <translation>--at e --track fornecem posições; --next, --wait, --is, --state, --chart, --seasons, --extremes, as opções da tabela da lua, --columns, --angle, --events, --alarm e --elevation não combinam com elas</translation>
+    </message>
+    <message>
+        <source>--at and --track write text, csv or json</source>
+        <translation>--at e --track escrevem text, csv ou json</translation>
+    </message>
+    <message>
+        <source>--at names its own day; --date, --month and --year do not go with it</source>
+        <translation>--at indica o seu próprio dia; --date, --month e --year não combinam com ele</translation>
+    </message>
+    <message>
+        <source>--step goes with --track</source>
+        <translation>--step acompanha --track</translation>
+    </message>
+    <message>
+        <source>--track follows one day: give --date (default: today)</source>
+        <translation>--track acompanha um dia: informe --date (padrão: hoje)</translation>
+    </message>
+    <message>
+        <source>--body takes sun or moon, not &quot;%1&quot;</source>
+        <translation>--body recebe sun ou moon, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--object-height gives the sun&apos;s shadow; the moon&apos;s is not given</source>
+        <translation>--object-height dá a sombra do sol; a da lua não é fornecida</translation>
+    </message>
+    <message>
+        <source>--width and --height go with --format svg or png</source>
+        <translation>--width e --height acompanham --format svg ou png</translation>
+    </message>
+    <message>
+        <source>--columns and --angle go with a table, not with a picture</source>
+        <translation>--columns e --angle acompanham uma tabela, não uma imagem</translation>
+    </message>
+    <message>
+        <source>--seasons, --extremes, --moon and --moon-phases go with a table, not with a picture</source>
+        <translation>--seasons, --extremes, --moon e --moon-phases acompanham uma tabela, não uma imagem</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number of pixels from %2 to %3, not &quot;%4&quot;</source>
+        <translation>--%1 recebe um número inteiro de pixels de %2 a %3, não &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>--list-places needs the name of a town, such as Utrecht</source>
+        <translation>--list-places precisa do nome de uma cidade, como Utrecht</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --list-places, which takes --format text, csv or json and --output</source>
+        <translation>--%1 não combina com --list-places, que aceita --format text, csv ou json e --output</translation>
+    </message>
+    <message>
+        <source>--list-places writes text, csv or json</source>
+        <translation>--list-places escreve text, csv ou json</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output precisa de um nome de arquivo</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot; (options start with --)</source>
+        <translation>argumento inesperado &quot;%1&quot; (as opções começam com --)</translation>
+    </message>
+    <message>
+        <source>--place needs the name of a town, such as Utrecht or &quot;Paris, France&quot;</source>
+        <translation>--place precisa do nome de uma cidade, como Utrecht ou &quot;Paris, France&quot;</translation>
+    </message>
+    <message>
+        <source>--place cannot be combined with --city, --lat, --lon or --zone</source>
+        <translation>--place não pode ser combinado com --city, --lat, --lon ou --zone</translation>
+    </message>
+    <message>
+        <source>--city cannot be combined with --lat, --lon or --zone</source>
+        <translation>--city não pode ser combinado com --lat, --lon ou --zone</translation>
+    </message>
+    <message>
+        <source>a place by coordinates needs all three of --lat, --lon and --zone</source>
+        <translation>um local por coordenadas precisa das três opções --lat, --lon e --zone</translation>
+    </message>
+    <message>
+        <source>--tz needs a time-zone id, such as Europe/Amsterdam</source>
+        <translation>--tz precisa do identificador de um fuso horário, como Europe/Amsterdam</translation>
+    </message>
+    <message>
+        <source>give one of --date, --month and --year</source>
+        <translation>informe uma das opções --date, --month e --year</translation>
+    </message>
+    <message>
+        <source>Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [--help] [--version]
+       crepusk-table [PLACE] --next EVENT | --wait EVENT | --is STATE | --state
+PLACE  --city &quot;NAME, STATE&quot;  a city of the city files (default: the window&apos;s)
+  --place TEXT         a town by name (Utrecht); --list-places TEXT lists them
+  --lat 40.45N --lon 74.00W --zone EST   degrees.minutes and a direction
+                       letter as in the location dialog; a zone code, or +5:45
+  --dst auto|on|off    daylight saving by the place&apos;s rule, always, never
+  --tz ZONEID          auto follows this zone&apos;s dates (Europe/Amsterdam)
+PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025 (default: this month)
+  --seasons  the year&apos;s equinoxes and solstices   --extremes  its record days
+SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
+OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all
+  --chart year|day|path --width 1000 --height 600   svg, png: a picture
+  --moon               moonrise, moonset, phase too; --moon-phases: phases only
+  --method almanac|precise  --elevation METRES  --angle DEG  --standard-time
+  --events LIST --alarm -0:30  ics: these events (sunrise,sunset), an alarm
+SCRIPTS (EVENT: a time column: sunrise, civil_dusk, solar_noon, golden_...)
+  --next EVENT         the next time of EVENT plus --offset [+-]H:MM (or json)
+  --wait EVENT         sleep until then (--offset too), on the wall clock
+  --is day|civil|nautical|astronomical|night   exit 0 if so; --state: which
+  --now 2026-03-29T01:30   answer for this local time, not the clock&apos;s
+Example:
+  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
+</source>
+        <extracomment>The usage of crepusk-table, one screen of at most 80 columns. Options, their values (text, csv, almanac...) and event names are not translated.</extracomment>
+        <translation>Uso: crepusk-table [LOCAL] [PERÍODO] [SAÍDA] [--help] [--version]
+     crepusk-table [LOCAL] --next EVENTO | --wait EVENTO | --is ESTADO | --state
+LOCAL  --city &quot;NOME, ESTADO&quot;  uma cidade dos arquivos (padrão: a da janela)
+  --place TEXTO        cidade pelo nome (Utrecht); --list-places TEXTO as lista
+  --lat 40.45N --lon 74.00W --zone EST   graus.minutos e a letra da direção
+                       como no diálogo de local; um código de fuso, ou +5:45
+  --dst auto|on|off    horário de verão pela regra do local, sempre, nunca
+  --tz ID_DO_FUSO      auto segue as datas deste fuso (Europe/Amsterdam)
+PERÍODO  --date 2025-03-01 | --month 2025-03 | --year 2025 (padrão: este mês)
+  --seasons  equinócios e solstícios do ano   --extremes  seus dias recordes
+CÉU  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
+SAÍDA  --format text|csv|ics|json|svg|png  --output ARQUIVO  --columns LISTA|all
+  --chart year|day|path --width 1000 --height 600   svg, png: uma imagem
+  --moon               nascer e pôr da lua, fase; --moon-phases: só as fases
+  --method almanac|precise  --elevation METROS  --angle GRAUS  --standard-time
+  --events LISTA --alarm -0:30  ics: estes eventos (sunrise,sunset), um alarme
+SCRIPTS (EVENTO: coluna de hora: sunrise, civil_dusk, solar_noon, golden_...)
+  --next EVENTO        a próxima hora de EVENTO mais --offset [+-]H:MM (ou json)
+  --wait EVENTO        dorme até lá (também --offset), pelo relógio de parede
+  --is day|civil|nautical|astronomical|night   sai com 0 se sim; --state: qual
+  --now 2026-03-29T01:30   responde para esta hora local, não a do relógio
+Exemplo:
+  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Status de saída: 0 feito (ou sim), 1 falhou (ou não), 2 erro de uso.
+</translation>
+    </message>
+    <message>
+        <source>no city file (CITIES.TXT, city.txt) could be opened in %1</source>
+        <translation>nenhum arquivo de cidades (CITIES.TXT, city.txt) pôde ser aberto em %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; names %n cities: %2; give one with its state or country</source>
+        <translation>
+            <numerusform>&quot;%1&quot; corresponde a %n cidade: %2; informe uma com o seu estado ou país</numerusform>
+            <numerusform>&quot;%1&quot; corresponde a %n cidades: %2; informe uma com o seu estado ou país</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no city &quot;%1&quot; in CITIES.TXT or city.txt in %2</source>
+        <translation>nenhuma cidade &quot;%1&quot; em CITIES.TXT ou city.txt em %2</translation>
+    </message>
+    <message>
+        <source>no city &quot;%1&quot; in CITIES.TXT or city.txt in %2: %3</source>
+        <translation>nenhuma cidade &quot;%1&quot; em CITIES.TXT ou city.txt em %2: %3</translation>
+    </message>
+    <message>
+        <source>there is no default place: no city file could be opened in %1</source>
+        <translation>não há local padrão: nenhum arquivo de cidades pôde ser aberto em %1</translation>
+    </message>
+    <message>
+        <source>there is no default place: %1</source>
+        <translation>não há local padrão: %1</translation>
+    </message>
+    <message>
+        <source>there is no default place: %1 in %2 lists no city</source>
+        <translation>não há local padrão: %1 em %2 não lista nenhuma cidade</translation>
+    </message>
+    <message>
+        <source>the zone code &quot;%1&quot; of %2 is not in the zone list; %3 is used, as in the window</source>
+        <translation>o código de fuso &quot;%1&quot; de %2 não está na lista de fusos; é usado %3, como na janela</translation>
+    </message>
+    <message numerus="yes">
+        <source>no place &quot;%1&quot; among the %n places of the gazetteer</source>
+        <translation>
+            <numerusform>nenhum local &quot;%1&quot; entre o %n local do índice geográfico</numerusform>
+            <numerusform>nenhum local &quot;%1&quot; entre os %n locais do índice geográfico</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; of %2 is not in this computer&apos;s time-zone database</source>
+        <translation>o fuso horário &quot;%1&quot; de %2 não está no banco de dados de fusos horários deste computador</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names more than one place; this table is for %2; narrow it as in --place &quot;NAME, STATE&quot; or --list-places</source>
+        <translation>&quot;%1&quot; corresponde a mais de um local; esta tabela é para %2; restrinja como em --place &quot;NOME, ESTADO&quot; ou use --list-places</translation>
+    </message>
+    <message>
+        <source>also %1</source>
+        <translation>também %1</translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; (--tz) is not in this computer&apos;s time-zone database</source>
+        <translation>o fuso horário &quot;%1&quot; (--tz) não está no banco de dados de fusos horários deste computador</translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; of %2 is not in this computer&apos;s time-zone database; daylight saving follows the rule of the United States</source>
+        <translation>o fuso horário &quot;%1&quot; de %2 não está no banco de dados de fusos horários deste computador; o horário de verão segue a regra dos Estados Unidos</translation>
+    </message>
+    <message>
+        <source>no %1 at %2 within %3 days after %4</source>
+        <translation>%1 não ocorre em %2 nos %3 dias após %4</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>não foi possível escrever na saída padrão</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot wait on the system clock: %1</source>
+        <translation>não foi possível aguardar no relógio do sistema: %1</translation>
+    </message>
+    <message>
+        <source>warning: woke %1 s after %2, which had passed (suspended?)</source>
+        <translation>aviso: despertou %1 s depois de %2, que já havia passado (suspensão?)</translation>
+    </message>
+    <message>
+        <source>%1 (see crepusk-table --help)</source>
+        <translation>%1 (veja crepusk-table --help)</translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH is &quot;%1&quot;, not a number of seconds since 1970 up to the end of year 9999</source>
+        <translation>SOURCE_DATE_EPOCH é &quot;%1&quot;, não um número de segundos desde 1970 até o fim do ano 9999</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1 left out of the iCalendar file: its UTC date lies outside 0001-01-01..9999-12-31</source>
+        <translation>aviso: %1 ficou fora do arquivo iCalendar: sua data UTC está fora de 0001-01-01..9999-12-31</translation>
+    </message>
+    <message numerus="yes">
+        <source>warning: %1 and %n more left out of the iCalendar file: their UTC date lies outside 0001-01-01..9999-12-31</source>
+        <translation>
+            <numerusform>aviso: %1 e mais %n ficaram fora do arquivo iCalendar: sua data UTC está fora de 0001-01-01..9999-12-31</numerusform>
+            <numerusform>aviso: %1 e mais %n ficaram fora do arquivo iCalendar: suas datas UTC estão fora de 0001-01-01..9999-12-31</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>crepusk::AboutBox</name>
     <message>
         <source>Sunrise and sunset times for a place and day</source>
         <extracomment>The program&apos;s one-line description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Horários do nascer e do pôr do sol para um local e um dia</translation>
     </message>
     <message>
         <source>About MyApp</source>
         <extracomment>A placeholder; the box shows &quot;About Crepusk&quot; before it opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sobre MyApp</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do &amp;sistema...</translation>
     </message>
     <message>
         <source>%1 icon</source>
         <extracomment>The accessible name of the program&apos;s icon; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ícone do %1</translation>
     </message>
     <message>
         <source>Application Title</source>
         <extracomment>Placeholders, replaced before the box shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Título do aplicativo</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>App Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição do aplicativo</translation>
     </message>
     <message>
         <source>Warning: ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: ...</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>The title of the About box; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o %1</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1.%2.%3</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 Please visit our Website.<byte value="xd"/>
 Email: %2</source>
         <extracomment>%1 is the maker&apos;s web address, %2 the maker&apos;s e-mail address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+Visite o nosso site.<byte value="xd"/>
+E-mail: %2</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>As informações do sistema não estão disponíveis no momento</translation>
     </message>
 </context>
 <context>
     <name>crepusk::CalendarMenu</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; is written without %n event(s) whose UTC date lies outside 0001-01-01..9999-12-31, which an iCalendar file cannot hold: %2.</source>
         <extracomment>%1 is the file written, %n the number of events left out, %2 the first of them (with &quot;, ...&quot; when there are more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&quot;%1&quot; foi gravado sem %n evento cuja data UTC está fora de 0001-01-01..9999-12-31, que um arquivo iCalendar não comporta: %2.</numerusform>
+            <numerusform>&quot;%1&quot; foi gravado sem %n eventos cujas datas UTC estão fora de 0001-01-01..9999-12-31, que um arquivo iCalendar não comporta: %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -86,45 +952,51 @@ Email: %2</source>
 
 Daylight saving for this place follows the rule of the United States.</source>
         <extracomment>%1 is a time zone (&quot;Europe/Paris&quot;), %2 the place&apos;s name or &quot;this place&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O fuso horário &quot;%1&quot; de %2 não está no banco de dados de fusos horários deste computador.
+
+O horário de verão deste local segue a regra dos Estados Unidos.</translation>
     </message>
     <message>
         <source>this place</source>
-        <translation type="unfinished"></translation>
+        <translation>este local</translation>
     </message>
     <message>
         <source>CITIES.TXT could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir CITIES.TXT.</translation>
     </message>
     <message>
         <source>Reading %1 failed part-way (%2). The cities read before the failure are listed.</source>
         <extracomment>%1 is the city file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A leitura de %1 falhou no meio (%2). As cidades lidas antes da falha são listadas.</translation>
     </message>
     <message>
         <source>
 
 Correct the %1 and try again; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Corrija o campo %1 e tente novamente; nada foi gravado.</translation>
     </message>
     <message>
         <source>%1
 The cities already in the file are kept.</source>
         <extracomment>%1 is why the city file could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+As cidades que já estavam no arquivo foram mantidas.</translation>
     </message>
     <message>
         <source>%1
 The default city was not changed.</source>
         <extracomment>%1 is why the city file could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+A cidade padrão não foi alterada.</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds more than %2 cities. The first %2 are listed; %n more lines were left out.</source>
         <extracomment>%1 is the city file, %2 the most cities a list holds; %n lines left out.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 contém mais de %2 cidades. As primeiras %2 são listadas; %n linha a mais foi deixada de fora.</numerusform>
+            <numerusform>%1 contém mais de %2 cidades. As primeiras %2 são listadas; %n linhas a mais foram deixadas de fora.</numerusform>
         </translation>
     </message>
 </context>
@@ -133,24 +1005,24 @@ The default city was not changed.</source>
     <message>
         <source>Could not write the city file &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the city file, %2 the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo de cidades &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than a city file may hold; it was not read.</source>
         <extracomment>%1 is the city file, %2 the largest size it may have, in megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem mais de %2 MB, mais do que um arquivo de cidades pode ter; ele não foi lido.</translation>
     </message>
     <message>
         <source>%1 The part of the line written could not be removed.</source>
         <extracomment>%1 is a sentence saying the city file could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 A parte da linha já gravada não pôde ser removida.</translation>
     </message>
 </context>
 <context>
     <name>crepusk::Crepusk</name>
     <message>
         <source>No viewer could open the manual. In a terminal, &quot;man crepusk&quot; shows it; it is also at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum visualizador conseguiu abrir o manual. Em um terminal, &quot;man crepusk&quot; o mostra; ele também está em %1.</translation>
     </message>
 </context>
 <context>
@@ -158,75 +1030,75 @@ The default city was not changed.</source>
     <message>
         <source>The sun stands highest at %1, %2° above the horizon.</source>
         <extracomment>%1 a clock time, %2 an altitude in degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O sol atinge a maior altura às %1, %2° acima do horizonte.</translation>
     </message>
     <message>
         <source>It rises at %1 at azimuth %2° (%3).</source>
         <extracomment>%1 a clock time, %2 an azimuth in degrees, %3 a compass point such as ESE.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ele nasce às %1 no azimute %2° (%3).</translation>
     </message>
     <message>
         <source>It sets at %1 at azimuth %2° (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele se põe às %1 no azimute %2° (%3).</translation>
     </message>
     <message>
         <source>The day is %1 h %2 min long.</source>
         <extracomment>%1 hours and %2 minutes of daylight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O dia dura %1 h %2 min.</translation>
     </message>
     <message>
         <source>The sun is up all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sol fica acima do horizonte o dia todo.</translation>
     </message>
     <message>
         <source>The sun is down all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sol fica abaixo do horizonte o dia todo.</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua</translation>
     </message>
     <message>
         <source>%1: altitude</source>
         <extracomment>The title of the altitude picture; %1 the place and the day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: altura</translation>
     </message>
     <message>
         <source>%1: path in the sky</source>
         <extracomment>The title of the sky-path picture; %1 the place and the day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: trajetória no céu</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>The compass points around the sky-path picture: north, east, south, west.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
 </context>
 <context>
     <name>crepusk::DayChartView</name>
     <message>
         <source>Altitude through the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura ao longo do dia</translation>
     </message>
     <message>
         <source>Path in the sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajetória no céu</translation>
     </message>
 </context>
 <context>
@@ -234,62 +1106,62 @@ The default city was not changed.</source>
     <message>
         <source>%1 (precise)</source>
         <extracomment>The first line of a day&apos;s tooltip (a place or a date) when the times are the precise method&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (método preciso)</translation>
     </message>
     <message>
         <source>Solar noon %1, %2° high</source>
         <extracomment>%1 is the time of solar noon, %2 the sun&apos;s altitude in degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Meio-dia solar às %1, %2° de altura</translation>
     </message>
     <message>
         <source>Golden hours %1 to %2, %3 to %4</source>
         <extracomment>The morning&apos;s golden hour from %1 to %2, the evening&apos;s from %3 to %4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Horas douradas das %1 às %2 e das %3 às %4</translation>
     </message>
 </context>
 <context>
     <name>crepusk::DayWindow</name>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem</translation>
     </message>
     <message>
         <source>Point at the day, or use Left and Right to move by ten minutes (with Shift by an hour).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aponte para o dia ou use Esquerda e Direita para mover dez minutos (com Shift, uma hora).</translation>
     </message>
     <message>
         <source>%1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma</translation>
     </message>
     <message>
         <source>%1: sun altitude %2°, azimuth %3° %4, shadow of 1 m %5; moon altitude %6°, azimuth %7° %8</source>
         <extracomment>%1 the time; the sun&apos;s altitude %2 (with refraction), azimuth %3, compass point %4, the shadow of a 1 m object %5; the moon&apos;s altitude %6, azimuth %7, compass point %8.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: altura do sol %2°, azimute %3° %4, sombra de 1 m %5; altura da lua %6°, azimute %7° %8</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <source>Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem...</translation>
     </message>
     <message>
         <source>Day: %1</source>
         <extracomment>The Day window&apos;s title; %1 the place and the day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dia: %1</translation>
     </message>
     <message>
         <source>altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>altura</translation>
     </message>
     <message>
         <source>path</source>
-        <translation type="unfinished"></translation>
+        <translation>trajetória</translation>
     </message>
 </context>
 <context>
@@ -297,26 +1169,26 @@ The default city was not changed.</source>
     <message>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
     <name>crepusk::FileFilters</name>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG pictures (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens SVG (*.svg)</translation>
     </message>
 </context>
 <context>
@@ -326,21 +1198,27 @@ The default city was not changed.</source>
 
 The place was not taken.</source>
         <extracomment>%1 is a time zone (&quot;Europe/Paris&quot;), %2 the place&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O fuso horário &quot;%1&quot; de %2 não está no banco de dados de fusos horários deste computador.
+
+O local não foi aceito.</translation>
     </message>
     <message>
         <source>The standard time of %1 (%2) is UTC%3, which has no entry in the zone list.
 
 The place was not taken; crepusk-table --place computes it at its own offset.</source>
         <extracomment>%1 is the place&apos;s name, %2 its time zone, %3 an offset (&quot;+5:45&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A hora padrão de %1 (%2) é UTC%3, que não tem entrada na lista de fusos.
+
+O local não foi aceito; crepusk-table --place o calcula com o seu próprio deslocamento.</translation>
     </message>
     <message>
         <source>%1 cannot be held in a city file: %2
 
 The place was not taken.</source>
         <extracomment>%1 is the place&apos;s name, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ser guardado em um arquivo de cidades: %2
+
+O local não foi aceito.</translation>
     </message>
 </context>
 <context>
@@ -348,351 +1226,351 @@ The place was not taken.</source>
     <message>
         <source>Dove Div Uvuz &amp; Izi &amp; Viviv</source>
         <extracomment>The title of the place dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dove Div Uvuz &amp; Izi &amp; Viviv</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Cidade</translation>
     </message>
     <message>
         <source>City list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de cidades</translation>
     </message>
     <message>
         <source> Add  to  List</source>
         <extracomment>A tall, narrow button: its text is laid out one letter under another, blanks included.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Incluir  na  Lista</translation>
     </message>
     <message>
         <source>Load    L i s t</source>
         <extracomment>A tall, narrow button: its text is laid out one letter under another, blanks included.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carregar    L i s t a</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude</translation>
     </message>
     <message>
         <source>Longitude degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Graus de longitude</translation>
     </message>
     <message>
         <source>Longitude minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos de longitude</translation>
     </message>
     <message>
         <source>Longitude direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção da longitude</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude</translation>
     </message>
     <message>
         <source>Latitude degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Graus de latitude</translation>
     </message>
     <message>
         <source>Latitude minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos de latitude</translation>
     </message>
     <message>
         <source>Latitude direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção da latitude</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso Horário</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso horário</translation>
     </message>
     <message>
         <source>Daylight Savings Auto Calulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Horário de Verão Automático</translation>
     </message>
     <message>
         <source>Daylight Savings Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Horário de Verão</translation>
     </message>
     <message>
         <source>Date</source>
         <extracomment>The label of the date box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Sunrise: 4:14am Sunset: 6:55p</source>
         <extracomment>A placeholder, replaced by the day&apos;s times before the dialog shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nascer do sol: 4:14am Pôr do sol: 6:55p</translation>
     </message>
     <message>
         <source>Save for Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como Padrão</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Return</source>
         <extracomment>The button that takes the place and closes the dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Follows the daylight-saving rule of %1</source>
         <extracomment>%1 is a time zone (&quot;Europe/Amsterdam&quot;) or &quot;the United States&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Segue a regra de horário de verão de %1</translation>
     </message>
     <message>
         <source>Sunrise: %1  Sunset: %2</source>
         <extracomment>The day&apos;s times in the place dialog: %1 the sunrise, %2 the sunset.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nascer do sol: %1  Pôr do sol: %2</translation>
     </message>
     <message>
         <source>the United States</source>
         <extracomment>Completes &quot;Follows the daylight-saving rule of %1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>os Estados Unidos</translation>
     </message>
     <message>
         <source>%1 is %2° from the meridian of %3 (%4): is the direction %5?</source>
         <extracomment>%1 the longitude typed (&quot;74°00′ E&quot;), %2 its distance in degrees from the meridian of the zone %3 (&quot;Eastern Time&quot;), which lies at %4 (&quot;75° W&quot;); %5 the direction letter that would fit, E or W, as typed in the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 está a %2° do meridiano de %3 (%4): a direção é %5?</translation>
     </message>
 </context>
 <context>
     <name>crepusk::MainMenu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>Export &amp;Month...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;mês...</translation>
     </message>
     <message>
         <source>Saves the shown month&apos;s times as CSV or iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva os horários do mês exibido como CSV ou iCalendar</translation>
     </message>
     <message>
         <source>Export &amp;Year...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;ano...</translation>
     </message>
     <message>
         <source>Saves the shown year&apos;s times as CSV or iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva os horários do ano exibido como CSV ou iCalendar</translation>
     </message>
     <message>
         <source>Save Year &amp;Chart Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar imagem do gráfico do ano...</translation>
     </message>
     <message>
         <source>Saves the shown year&apos;s daylight chart as PNG or SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva o gráfico de luz do dia do ano exibido como PNG ou SVG</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerra o programa</translation>
     </message>
     <message>
         <source>&amp;Place</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Local</translation>
     </message>
     <message>
         <source>&amp;Change Location...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alterar local...</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Shows the place: city list, coordinates, zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o local: lista de cidades, coordenadas, fuso</translation>
     </message>
     <message>
         <source>&amp;Find a Place...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Procurar um local...</translation>
     </message>
     <message>
         <source>Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F</translation>
     </message>
     <message>
         <source>Searches the places of the world by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Procura os locais do mundo pelo nome</translation>
     </message>
     <message>
         <source>&amp;Save for Default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar como padrão</translation>
     </message>
     <message>
         <source>Makes the current place the one the program starts with</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna o local atual aquele com que o programa inicia</translation>
     </message>
     <message>
         <source>&amp;Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lembretes...</translation>
     </message>
     <message>
         <source>A desktop notification before an event of the sun, every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma notificação na área de trabalho antes de um evento do sol, todos os dias</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exibir</translation>
     </message>
     <message>
         <source>&amp;Today</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoje</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Picks today</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleciona hoje</translation>
     </message>
     <message>
         <source>&amp;Previous Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês a&amp;nterior</translation>
     </message>
     <message>
         <source>Picks the same day a month earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleciona o mesmo dia um mês antes</translation>
     </message>
     <message>
         <source>&amp;Next Month</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Próximo mês</translation>
     </message>
     <message>
         <source>Picks the same day a month later</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleciona o mesmo dia um mês depois</translation>
     </message>
     <message>
         <source>&amp;Year Chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico do ano...</translation>
     </message>
     <message>
         <source>Shows the shown year&apos;s daylight chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o gráfico de luz do dia do ano exibido</translation>
     </message>
     <message>
         <source>&amp;Day...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dia...</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Shows the picked day&apos;s altitudes and the sun&apos;s path in the sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra as alturas do dia selecionado e a trajetória do sol no céu</translation>
     </message>
     <message>
         <source>P&amp;recise Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Horários p&amp;recisos</translation>
     </message>
     <message>
         <source>Times by the precise method instead of the almanac</source>
-        <translation type="unfinished"></translation>
+        <translation>Horários pelo método preciso em vez do almanaque</translation>
     </message>
     <message>
         <source>&amp;Moon Phases in the Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fases da lua no calendário</translation>
     </message>
     <message>
         <source>Marks the days of new moon, first quarter, full moon and last quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca os dias de lua nova, quarto crescente, lua cheia e quarto minguante</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juda</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manual</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Opens the manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre o manual</translation>
     </message>
     <message>
         <source>&amp;About Crepusk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Crepusk</translation>
     </message>
     <message>
         <source>Version, maker and this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão, autor e este computador</translation>
     </message>
     <message>
         <source>Needs a place: choose one with Place &gt; Change Location first</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisa de um local: escolha um antes em Local &gt; Alterar local</translation>
     </message>
 </context>
 <context>
     <name>crepusk::MainWindow</name>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendário</translation>
     </message>
     <message>
         <source>Sunset time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora do pôr do sol</translation>
     </message>
     <message>
         <source>Change Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar Local</translation>
     </message>
     <message>
         <source>Current city</source>
-        <translation type="unfinished"></translation>
+        <translation>Cidade atual</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>The button that opens the About box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Goto About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para Sobre</translation>
     </message>
 </context>
 <context>
     <name>crepusk::PhaseCalendar</name>
     <message>
         <source>new moon</source>
-        <translation type="unfinished"></translation>
+        <translation>lua nova</translation>
     </message>
     <message>
         <source>first quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>quarto crescente</translation>
     </message>
     <message>
         <source>full moon</source>
-        <translation type="unfinished"></translation>
+        <translation>lua cheia</translation>
     </message>
     <message>
         <source>last quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>quarto minguante</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A day of the calendar as a screen reader reads it: %1 the day&apos;s number, %2 the moon&apos;s phase (&quot;3, full moon&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -700,41 +1578,41 @@ The place was not taken.</source>
     <message>
         <source>%1  (%2)</source>
         <extracomment>A place found: %1 is its name, state and country, %2 its time zone (&quot;Europe/Paris&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  (%2)</translation>
     </message>
     <message>
         <source>Find a Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um local</translation>
     </message>
     <message>
         <source>&amp;Name of a town (&quot;Paris, France&quot; narrows by country):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome de uma cidade (&quot;Paris, France&quot; restringe pelo país):</translation>
     </message>
     <message>
         <source>Name of a town</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de uma cidade</translation>
     </message>
     <message>
         <source>Places found</source>
-        <translation type="unfinished"></translation>
+        <translation>Locais encontrados</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado da pesquisa</translation>
     </message>
     <message>
         <source>Type the name of a town.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome de uma cidade.</translation>
     </message>
     <message>
         <source>No place has that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum local tem esse nome.</translation>
     </message>
     <message numerus="yes">
         <source>%n found; Enter takes the selected one.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n encontrado; Enter escolhe o selecionado.</numerusform>
+            <numerusform>%n encontrados; Enter escolhe o selecionado.</numerusform>
         </translation>
     </message>
 </context>
@@ -742,365 +1620,365 @@ The place was not taken.</source>
     <name>crepusk::RemindersDialog</name>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascer do sol</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Pôr do sol</translation>
     </message>
     <message>
         <source>Civil dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alvorada civil</translation>
     </message>
     <message>
         <source>Civil dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>Anoitecer civil</translation>
     </message>
     <message>
         <source>Nautical dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alvorada náutica</translation>
     </message>
     <message>
         <source>Nautical dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>Anoitecer náutico</translation>
     </message>
     <message>
         <source>Astronomical dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alvorada astronômica</translation>
     </message>
     <message>
         <source>Astronomical dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>Anoitecer astronômico</translation>
     </message>
     <message>
         <source>Solar noon</source>
-        <translation type="unfinished"></translation>
+        <translation>Meio-dia solar</translation>
     </message>
     <message>
         <source>Morning golden hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora dourada matinal</translation>
     </message>
     <message>
         <source>Evening golden hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora dourada vespertina</translation>
     </message>
     <message>
         <source>Morning blue hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora azul matinal</translation>
     </message>
     <message>
         <source>Evening blue hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora azul vespertina</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembretes</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <source>Next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima vez</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Minutes after the event (negative: before)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos após o evento (negativo: antes)</translation>
     </message>
     <message>
         <source>Minutes after the event; negative: before it</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos após o evento; negativo: antes dele</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover</translation>
     </message>
     <message>
         <source>&amp;Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Evento:</translation>
     </message>
     <message>
         <source>&amp;Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deslocamento:</translation>
     </message>
     <message>
         <source>%1 cannot be read whole: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ser lido por inteiro: %2</translation>
     </message>
     <message>
         <source>Reminder %1 on</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrete %1 ativo</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>desativado</translation>
     </message>
     <message>
         <source>none within a year</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum dentro de um ano</translation>
     </message>
 </context>
 <context>
     <name>crepusk::SingleInstance</name>
     <message>
         <source>the session bus refused the name %1 (%2); this window runs on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>o barramento de sessão recusou o nome %1 (%2); esta janela funciona sozinha.</translation>
     </message>
     <message>
         <source>the running window did not answer (%1); this one runs on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>a janela em execução não respondeu (%1); esta funciona sozinha.</translation>
     </message>
 </context>
 <context>
     <name>crepusk::SunState</name>
     <message>
         <source>The sun is up all day</source>
-        <translation type="unfinished"></translation>
+        <translation>O sol fica acima do horizonte o dia todo</translation>
     </message>
     <message>
         <source>The sun is down all day</source>
-        <translation type="unfinished"></translation>
+        <translation>O sol fica abaixo do horizonte o dia todo</translation>
     </message>
     <message>
         <source>Sunset by the precise method</source>
-        <translation type="unfinished"></translation>
+        <translation>Pôr do sol pelo método preciso</translation>
     </message>
     <message>
         <source>Sunset by the precise method. %1</source>
         <extracomment>%1 is a sentence such as &quot;The sun is up all day&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pôr do sol pelo método preciso. %1</translation>
     </message>
 </context>
 <context>
     <name>crepusk::ViewChoices</name>
     <message>
         <source>the settings file %1 could not be read; the View menu&apos;s choices are the defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler o arquivo de configurações %1; as opções do menu Exibir ficam com os valores padrão.</translation>
     </message>
     <message>
         <source>the settings file %1 is not readable; the View menu&apos;s choices are the defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de configurações %1 não pode ser lido; as opções do menu Exibir ficam com os valores padrão.</translation>
     </message>
     <message>
         <source>the settings file %1 holds &quot;%2&quot; for %3, neither true nor false; the default is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de configurações %1 contém &quot;%2&quot; para %3, nem true nem false; é usado o padrão.</translation>
     </message>
     <message>
         <source>the settings file %1 could not be read, so it is left as it is; the choice holds until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler o arquivo de configurações %1, então ele fica como está; a opção vale até o programa terminar.</translation>
     </message>
     <message>
         <source>the settings file %1 could not be written; the choice holds until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar o arquivo de configurações %1; a opção vale até o programa terminar.</translation>
     </message>
 </context>
 <context>
     <name>crepusk::YearChart</name>
     <message>
         <source>Sunrise and sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascer e pôr do sol</translation>
     </message>
     <message>
         <source>Solar noon</source>
-        <translation type="unfinished"></translation>
+        <translation>Meio-dia solar</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>Two dates of daylight-saving switches; a third is joined the same way.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>January</source>
         <extracomment>A month&apos;s name in a date of the year chart (&quot;21 June 2026&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>janeiro</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>fevereiro</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>março</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>maio</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>junho</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>julho</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>setembro</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>outubro</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>novembro</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>dezembro</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>A date of the year chart: %1 the day, %2 the month&apos;s name, %3 the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 de %3</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The first sentence of a year chart&apos;s description: %1 the place and year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Longest day %1, %2 of daylight; shortest day %3, %4.</source>
         <extracomment>%1 and %3 are dates, %2 and %4 lengths of daylight (hours:minutes).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dia mais longo %1, %2 de luz do dia; dia mais curto %3, %4.</translation>
     </message>
     <message>
         <source>Daylight saving starts on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O horário de verão começa em %1.</translation>
     </message>
     <message>
         <source>Daylight saving ends on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O horário de verão termina em %1.</translation>
     </message>
     <message>
         <source>Daylight saving starts on %1 and ends on %2.</source>
         <extracomment>%1 and %2 are dates (or two dates joined by &quot;and&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O horário de verão começa em %1 e termina em %2.</translation>
     </message>
     <message>
         <source>No daylight-saving switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem mudança de horário de verão.</translation>
     </message>
     <message>
         <source>%1; %2; precise method</source>
         <extracomment>The year chart&apos;s second line: %1 the coordinates, %2 the clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2; método preciso</translation>
     </message>
     <message>
         <source>%1; %2; almanac method</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2; método do almanaque</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Noite</translation>
     </message>
     <message>
         <source>Astronomical twilight</source>
-        <translation type="unfinished"></translation>
+        <translation>Crepúsculo astronômico</translation>
     </message>
     <message>
         <source>Nautical twilight</source>
-        <translation type="unfinished"></translation>
+        <translation>Crepúsculo náutico</translation>
     </message>
     <message>
         <source>Civil twilight</source>
-        <translation type="unfinished"></translation>
+        <translation>Crepúsculo civil</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz do dia</translation>
     </message>
     <message>
         <source>Jan</source>
         <extracomment>The month&apos;s name under its column of the year chart, abbreviated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jan</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>fev</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>mar</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>abr</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>jun</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>jul</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>ago</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>set</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>out</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>nov</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>dez</translation>
     </message>
     <message numerus="yes">
         <source>The sun is up all day on %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O sol fica acima do horizonte o dia todo em %n dia.</numerusform>
+            <numerusform>O sol fica acima do horizonte o dia todo em %n dias.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The sun is down all day on %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O sol fica abaixo do horizonte o dia todo em %n dia.</numerusform>
+            <numerusform>O sol fica abaixo do horizonte o dia todo em %n dias.</numerusform>
         </translation>
     </message>
 </context>
@@ -1108,46 +1986,46 @@ The place was not taken.</source>
     <name>crepusk::YearChartView</name>
     <message>
         <source>Year chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico do ano</translation>
     </message>
 </context>
 <context>
     <name>crepusk::YearChartWindow</name>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem</translation>
     </message>
     <message>
         <source>Point at a day, or use the arrow keys; a click or Enter picks it in the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aponte para um dia ou use as teclas de seta; um clique ou Enter o seleciona no calendário.</translation>
     </message>
     <message>
         <source>%1 %2: sunrise %3, sunset %4, day length %5</source>
         <extracomment>%1 the weekday, %2 the date, %3 and %4 the times, %5 the day&apos;s length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: nascer do sol %3, pôr do sol %4, duração do dia %5</translation>
     </message>
     <message>
         <source>%1 %2: sunrise %3, sunset %4. %5</source>
         <extracomment>%1 the weekday, %2 the date, %3 and %4 the times (or &quot;none&quot;), %5 a sentence such as &quot;The sun is up all day&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: nascer do sol %3, pôr do sol %4. %5</translation>
     </message>
     <message>
         <source>%1 %2: sunrise %3, sunset %4</source>
         <extracomment>%1 the weekday, %2 the date, %3 and %4 the times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: nascer do sol %3, pôr do sol %4</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia</translation>
     </message>
     <message>
         <source>Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem...</translation>
     </message>
     <message>
         <source>Year Chart: %1</source>
         <extracomment>%1 is the place and the year (&quot;Amsterdam, Netherlands, 2026&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico do ano: %1</translation>
     </message>
 </context>
 </TS>
