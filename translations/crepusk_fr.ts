@@ -87,12 +87,12 @@
     </message>
     <message>
         <source>%1 %2 local time (UTC%3); precise method</source>
-        <translation>%1 à %2, heure locale (UTC%3) ; méthode précise</translation>
+        <translation>%1 à %2, heure locale (UTC%3)&#xa0;; méthode précise</translation>
     </message>
     <message>
         <source>%1 %2 local time (UTC%3); %4 method</source>
         <extracomment>%4 is the name of a method of computing, as --method takes it.</extracomment>
-        <translation>%1 à %2, heure locale (UTC%3) ; méthode %4</translation>
+        <translation>%1 à %2, heure locale (UTC%3)&#xa0;; méthode %4</translation>
     </message>
     <message>
         <source>%1 %2 local time at %3 (UTC%4)</source>
@@ -101,10 +101,93 @@
     </message>
 </context>
 <context>
+    <name>CompassPoint</name>
+    <message>
+        <source>N</source>
+        <comment>north</comment>
+        <translation type="unfinished">N</translation>
+    </message>
+    <message>
+        <source>NNE</source>
+        <comment>north-north-east</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <comment>north-east</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENE</source>
+        <comment>east-north-east</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>east</comment>
+        <translation type="unfinished">E</translation>
+    </message>
+    <message>
+        <source>ESE</source>
+        <comment>east-south-east</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <comment>south-east</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSE</source>
+        <comment>south-south-east</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>south</comment>
+        <translation type="unfinished">S</translation>
+    </message>
+    <message>
+        <source>SSW</source>
+        <comment>south-south-west</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <comment>south-west</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WSW</source>
+        <comment>west-south-west</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>west</comment>
+        <translation type="unfinished">O</translation>
+    </message>
+    <message>
+        <source>WNW</source>
+        <comment>west-north-west</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <comment>north-west</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNW</source>
+        <comment>north-north-west</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReminderText</name>
     <message>
         <source>cannot take the lock %1: %2</source>
-        <translation>impossible de prendre le verrou %1 : %2</translation>
+        <translation>impossible de prendre le verrou %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>crepusk-reminders is running already in this session</source>
@@ -112,7 +195,7 @@
     </message>
     <message>
         <source>no reminders: nothing to run for</source>
-        <translation>aucun rappel : rien à surveiller</translation>
+        <translation>aucun rappel&#xa0;: rien à surveiller</translation>
     </message>
     <message>
         <source>%1 (see crepusk-reminders --help)</source>
@@ -120,11 +203,11 @@
     </message>
     <message>
         <source>no session bus: %1</source>
-        <translation>pas de bus de session : %1</translation>
+        <translation>pas de bus de session&#xa0;: %1</translation>
     </message>
     <message>
         <source>no notification server: %1</source>
-        <translation>pas de serveur de notifications : %1</translation>
+        <translation>pas de serveur de notifications&#xa0;: %1</translation>
     </message>
     <message>
         <source>Snooze 10 min</source>
@@ -132,20 +215,20 @@
     </message>
     <message>
         <source>the notification server refused it: %1</source>
-        <translation>le serveur de notifications l&apos;a refusée : %1</translation>
+        <translation>le serveur de notifications l&apos;a refusée&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation>avertissement : %1</translation>
+        <translation>avertissement&#xa0;: %1</translation>
     </message>
     <message>
         <source>reminder %1: %2 %3 at %4, next %5
 </source>
-        <translation>rappel %1 : %2 %3 à %4, prochaine fois : %5
+        <translation>rappel %1&#xa0;: %2 %3 à %4, prochaine fois&#xa0;: %5
 </translation>
     </message>
     <message>
@@ -154,7 +237,7 @@
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>off</source>
@@ -176,11 +259,11 @@
     </message>
     <message>
         <source>--%1 takes a reminder&apos;s number as --list shows it, not &quot;%2&quot;</source>
-        <translation>--%1 attend le numéro d&apos;un rappel tel que --list l&apos;affiche, pas « %2 »</translation>
+        <translation>--%1 attend le numéro d&apos;un rappel tel que --list l&apos;affiche, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot; (options start with --)</source>
-        <translation>argument inattendu « %1 » (les options commencent par --)</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;» (les options commencent par --)</translation>
     </message>
     <message>
         <source>give one of --add, --list, --remove, --clear, --enable, --disable and --run</source>
@@ -200,15 +283,15 @@
     </message>
     <message>
         <source>--add takes one of %1; &quot;%2&quot; is not one</source>
-        <translation>--add attend l&apos;un de %1 ; « %2 » n&apos;en fait pas partie</translation>
+        <translation>--add attend l&apos;un de %1&#xa0;; «&#xa0;%2&#xa0;» n&apos;en fait pas partie</translation>
     </message>
     <message>
         <source>--format takes text or json, not &quot;%1&quot;</source>
-        <translation>--format attend text ou json, pas « %1 »</translation>
+        <translation>--format attend text ou json, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--now takes a moment with its offset, as 2026-12-17T16:20-07:00 or 2026-12-17T23:20Z; &quot;%1&quot; is not one</source>
-        <translation>--now attend un instant avec son décalage, comme 2026-12-17T16:20-07:00 ou 2026-12-17T23:20Z ; « %1 » n&apos;en est pas un</translation>
+        <translation>--now attend un instant avec son décalage, comme 2026-12-17T16:20-07:00 ou 2026-12-17T23:20Z&#xa0;; «&#xa0;%1&#xa0;» n&apos;en est pas un</translation>
     </message>
     <message>
         <source>Usage: crepusk-reminders --add EVENT [--offset [+-]H:MM] [PLACE] [--message TEXT]
@@ -229,7 +312,7 @@ Example:
 Exit status: 0 done, 1 failed, 2 usage error.
 </source>
         <extracomment>The usage of crepusk-reminders, one screen of at most 80 columns. Options, their values (text, json, almanac...) and event names are not translated.</extracomment>
-        <translation>Usage : crepusk-reminders --add ÉVÉNEMENT [--offset [+-]H:MM] [LIEU]
+        <translation>Usage&#xa0;: crepusk-reminders --add ÉVÉNEMENT [--offset [+-]H:MM] [LIEU]
                           [--message TEXTE]
         crepusk-reminders --list [--format text|json]
         crepusk-reminders --remove N | --clear | --enable N | --disable N
@@ -238,29 +321,29 @@ Une notification de bureau par jour, à un événement du soleil plus un décala
 ÉVÉNEMENT  sunrise, sunset, civil_dawn, civil_dusk, nautical_...,
            astronomical_..., solar_noon, golden_morning_start, ...,
            blue_evening_end
-LIEU (par défaut : le lieu d&apos;ouverture de la fenêtre, gardé tel qu&apos;il est)
+LIEU (par défaut&#xa0;: le lieu d&apos;ouverture de la fenêtre, gardé tel qu&apos;il est)
   --city &quot;NOM, ÉTAT&quot;  --place TEXTE  --lat 40.45N --lon 74.00W --zone EST
   --dst auto|on|off  --tz IDZONE  --method almanac|precise
   --run    rester actif et afficher chaque rappel à son heure
-  --now INSTANT   avec --run : démarrer l&apos;horloge à INSTANT
+  --now INSTANT   avec --run&#xa0;: démarrer l&apos;horloge à INSTANT
                   (2026-12-17T16:20-07:00)
 Les rappels sont conservés dans ~/.config/crepusk/reminders.json.
-Exemple :
+Exemple&#xa0;:
   crepusk-reminders --add sunset --offset -0:30 --city &quot;Denver, CO&quot;
-Code de sortie : 0 fait, 1 échec, 2 erreur d&apos;utilisation.
+Code de sortie&#xa0;: 0 fait, 1 échec, 2 erreur d&apos;utilisation.
 </translation>
     </message>
     <message>
         <source>cannot read %1: %2; the reminders stay as they were</source>
-        <translation>impossible de lire %1 : %2 ; les rappels restent inchangés</translation>
+        <translation>impossible de lire %1&#xa0;: %2&#xa0;; les rappels restent inchangés</translation>
     </message>
     <message>
         <source>%1: %2 (not shown: %3)</source>
-        <translation>%1 : %2 (non affiché : %3)</translation>
+        <translation>%1&#xa0;: %2 (non affiché&#xa0;: %3)</translation>
     </message>
     <message>
         <source>skipped reminder %1 (%2 %3 at %4): its moment %5 passed %6 minutes ago, while the computer slept or the clock was set</source>
-        <translation>rappel %1 sauté (%2 %3 à %4) : son heure %5 est passée il y a %6 minutes, pendant la mise en veille de l&apos;ordinateur ou un réglage de l&apos;horloge</translation>
+        <translation>rappel %1 sauté (%2 %3 à %4)&#xa0;: son heure %5 est passée il y a %6 minutes, pendant la mise en veille de l&apos;ordinateur ou un réglage de l&apos;horloge</translation>
     </message>
     <message>
         <source>cannot set an alarm on the system clock</source>
@@ -450,14 +533,14 @@ Code de sortie : 0 fait, 1 échec, 2 erreur d&apos;utilisation.
     </message>
     <message>
         <source>%1: %2 at %3 (%4)</source>
-        <translation>%1 : %2 à %3 (%4)</translation>
+        <translation>%1&#xa0;: %2 à %3 (%4)</translation>
     </message>
 </context>
 <context>
     <name>TableText</name>
     <message>
         <source>--%1 takes degrees.minutes and %2 or %3, as in %4; &quot;%5&quot; is not</source>
-        <translation>--%1 attend des degrés.minutes et %2 ou %3, comme dans %4 ; « %5 » ne convient pas</translation>
+        <translation>--%1 attend des degrés.minutes et %2 ou %3, comme dans %4&#xa0;; «&#xa0;%5&#xa0;» ne convient pas</translation>
     </message>
     <message>
         <source>--%1 %2 is out of range (at most %3 degrees, minutes below 60)</source>
@@ -469,15 +552,15 @@ Code de sortie : 0 fait, 1 échec, 2 erreur d&apos;utilisation.
     </message>
     <message>
         <source>unknown zone &quot;%1&quot;; the zones are the codes of the location dialog&apos;s list, such as EST, WUT or E09, or an offset such as +5:45</source>
-        <translation>zone inconnue « %1 » ; les zones sont les codes de la liste de la boîte de dialogue du lieu, comme EST, WUT ou E09, ou un décalage comme +5:45</translation>
+        <translation>zone inconnue «&#xa0;%1&#xa0;»&#xa0;; les zones sont les codes de la liste de la boîte de dialogue du lieu, comme EST, WUT ou E09, ou un décalage comme +5:45</translation>
     </message>
     <message>
         <source>--dst takes auto, on or off, not &quot;%1&quot;</source>
-        <translation>--dst attend auto, on ou off, pas « %1 »</translation>
+        <translation>--dst attend auto, on ou off, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--format takes text, csv, ics, json, svg or png, not &quot;%1&quot;</source>
-        <translation>--format attend text, csv, ics, json, svg ou png, pas « %1 »</translation>
+        <translation>--format attend text, csv, ics, json, svg ou png, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>YYYY, as 2025</source>
@@ -493,7 +576,7 @@ Code de sortie : 0 fait, 1 échec, 2 erreur d&apos;utilisation.
     </message>
     <message>
         <source>--%1 takes %2, not &quot;%3&quot;</source>
-        <translation>--%1 attend %2, pas « %3 »</translation>
+        <translation>--%1 attend %2, pas «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <source>--%1 %2 is not a day of the calendar</source>
@@ -501,35 +584,35 @@ Code de sortie : 0 fait, 1 échec, 2 erreur d&apos;utilisation.
     </message>
     <message>
         <source>--method takes almanac or precise, not &quot;%1&quot;</source>
-        <translation>--method attend almanac ou precise, pas « %1 »</translation>
+        <translation>--method attend almanac ou precise, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--%1 takes a number from %2 to %3, not &quot;%4&quot;</source>
-        <translation>--%1 attend un nombre de %2 à %3, pas « %4 »</translation>
+        <translation>--%1 attend un nombre de %2 à %3, pas «&#xa0;%4&#xa0;»</translation>
     </message>
     <message>
         <source>--columns: no column &quot;%1&quot;; the columns are %2, or all</source>
-        <translation>--columns : pas de colonne « %1 » ; les colonnes sont %2, ou all</translation>
+        <translation>--columns&#xa0;: pas de colonne «&#xa0;%1&#xa0;»&#xa0;; les colonnes sont %2, ou all</translation>
     </message>
     <message>
         <source>--%1 takes [+-]H:MM up to 24:00, as -0:30, not &quot;%2&quot;</source>
-        <translation>--%1 attend [+-]H:MM jusqu&apos;à 24:00, comme -0:30, pas « %2 »</translation>
+        <translation>--%1 attend [+-]H:MM jusqu&apos;à 24:00, comme -0:30, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>--%1 takes a local time YYYY-MM-DDTHH:MM[:SS], optionally with Z or +HH:MM, as 2026-03-29T01:30; &quot;%2&quot; is not one</source>
-        <translation>--%1 attend une heure locale AAAA-MM-JJTHH:MM[:SS], éventuellement suivie de Z ou +HH:MM, comme 2026-03-29T01:30 ; « %2 » n&apos;en est pas une</translation>
+        <translation>--%1 attend une heure locale AAAA-MM-JJTHH:MM[:SS], éventuellement suivie de Z ou +HH:MM, comme 2026-03-29T01:30&#xa0;; «&#xa0;%2&#xa0;» n&apos;en est pas une</translation>
     </message>
     <message>
         <source>--%1 takes one of %2; &quot;%3&quot; is not one</source>
-        <translation>--%1 attend l&apos;une des valeurs %2 ; « %3 » n&apos;en fait pas partie</translation>
+        <translation>--%1 attend l&apos;une des valeurs %2&#xa0;; «&#xa0;%3&#xa0;» n&apos;en fait pas partie</translation>
     </message>
     <message>
         <source>--events takes one or more of %1; &quot;%2&quot; is not one</source>
-        <translation>--events attend une ou plusieurs des valeurs %1 ; « %2 » n&apos;en fait pas partie</translation>
+        <translation>--events attend une ou plusieurs des valeurs %1&#xa0;; «&#xa0;%2&#xa0;» n&apos;en fait pas partie</translation>
     </message>
     <message>
         <source>--is takes day, civil, nautical, astronomical or night, not &quot;%1&quot;</source>
-        <translation>--is attend day, civil, nautical, astronomical ou night, pas « %1 »</translation>
+        <translation>--is attend day, civil, nautical, astronomical ou night, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--events and --alarm go with a table of --format ics</source>
@@ -541,11 +624,11 @@ Code de sortie : 0 fait, 1 échec, 2 erreur d&apos;utilisation.
     </message>
     <message>
         <source>--seasons and --extremes make tables; they do not go with --next, --wait, --is or --state</source>
-        <translation>--seasons et --extremes produisent des tables ; ils ne s&apos;emploient pas avec --next, --wait, --is ou --state</translation>
+        <translation>--seasons et --extremes produisent des tables&#xa0;; ils ne s&apos;emploient pas avec --next, --wait, --is ou --state</translation>
     </message>
     <message>
         <source>--seasons lists the year&apos;s four moments; --extremes, --columns, --angle, --elevation, --events, --alarm and the moon do not go with it</source>
-        <translation>--seasons énumère les quatre moments de l&apos;année ; --extremes, --columns, --angle, --elevation, --events, --alarm et la lune ne s&apos;emploient pas avec lui</translation>
+        <translation>--seasons énumère les quatre moments de l&apos;année&#xa0;; --extremes, --columns, --angle, --elevation, --events, --alarm et la lune ne s&apos;emploient pas avec lui</translation>
     </message>
     <message>
         <source>--extremes notes the days of a table, which --moon-phases does not write</source>
@@ -553,7 +636,7 @@ Code de sortie : 0 fait, 1 échec, 2 erreur d&apos;utilisation.
     </message>
     <message>
         <source>--extremes notes the records of a year: give --year</source>
-        <translation>--extremes signale les records d&apos;une année : indiquez --year</translation>
+        <translation>--extremes signale les records d&apos;une année&#xa0;: indiquez --year</translation>
     </message>
     <message>
         <source>--extremes notes days in text, csv and json tables, not in ics</source>
@@ -565,7 +648,7 @@ Code de sortie : 0 fait, 1 échec, 2 erreur d&apos;utilisation.
     </message>
     <message>
         <source>--%1 %2 needs the sun&apos;s altitude: give --angle DEGREES</source>
-        <translation>--%1 %2 a besoin de la hauteur du soleil : indiquez --angle DEGRÉS</translation>
+        <translation>--%1 %2 a besoin de la hauteur du soleil&#xa0;: indiquez --angle DEGRÉS</translation>
     </message>
     <message>
         <source>--offset goes with --next or --wait</source>
@@ -577,7 +660,7 @@ Code de sortie : 0 fait, 1 échec, 2 erreur d&apos;utilisation.
     </message>
     <message>
         <source>--date, --month and --year make tables; they do not go with --next, --wait, --is or --state</source>
-        <translation>--date, --month et --year produisent des tables ; ils ne s&apos;emploient pas avec --next, --wait, --is ou --state</translation>
+        <translation>--date, --month et --year produisent des tables&#xa0;; ils ne s&apos;emploient pas avec --next, --wait, --is ou --state</translation>
     </message>
     <message>
         <source>--format goes with a table or --next</source>
@@ -593,23 +676,23 @@ Code de sortie : 0 fait, 1 échec, 2 erreur d&apos;utilisation.
     </message>
     <message>
         <source>--moon-phases lists the phases alone: no --moon, --columns, --angle, --events or question with it</source>
-        <translation>--moon-phases énumère les phases seules : pas de --moon, --columns, --angle, --events ni de question avec lui</translation>
+        <translation>--moon-phases énumère les phases seules&#xa0;: pas de --moon, --columns, --angle, --events ni de question avec lui</translation>
     </message>
     <message>
         <source>--step takes minutes from 1m to 60m (or 1h), as 10m, not &quot;%1&quot;</source>
-        <translation>--step attend des minutes de 1m à 60m (ou 1h), comme 10m, pas « %1 »</translation>
+        <translation>--step attend des minutes de 1m à 60m (ou 1h), comme 10m, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--chart takes year, day or path, not &quot;%1&quot;</source>
-        <translation>--chart attend year, day ou path, pas « %1 »</translation>
+        <translation>--chart attend year, day ou path, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--chart draws a picture: --format svg or png</source>
-        <translation>--chart dessine une image : --format svg ou png</translation>
+        <translation>--chart dessine une image&#xa0;: --format svg ou png</translation>
     </message>
     <message>
         <source>--chart day and --chart path draw one day: give --date</source>
-        <translation>--chart day et --chart path dessinent un seul jour : indiquez --date</translation>
+        <translation>--chart day et --chart path dessinent un seul jour&#xa0;: indiquez --date</translation>
     </message>
     <message>
         <source>--%1 goes with --at or --track</source>
@@ -621,7 +704,7 @@ Code de sortie : 0 fait, 1 échec, 2 erreur d&apos;utilisation.
     </message>
     <message>
         <source>--at and --track give positions; --next, --wait, --is, --state, --chart, --seasons, --extremes, the moon&apos;s table options, --columns, --angle, --events, --alarm and --elevation do not go with them</source>
-        <translation>--at et --track donnent des positions ; --next, --wait, --is, --state, --chart, --seasons, --extremes, les options de table de la lune, --columns, --angle, --events, --alarm et --elevation ne s&apos;emploient pas avec eux</translation>
+        <translation>--at et --track donnent des positions&#xa0;; --next, --wait, --is, --state, --chart, --seasons, --extremes, les options de table de la lune, --columns, --angle, --events, --alarm et --elevation ne s&apos;emploient pas avec eux</translation>
     </message>
     <message>
         <source>--at and --track write text, csv or json</source>
@@ -629,7 +712,7 @@ Code de sortie : 0 fait, 1 échec, 2 erreur d&apos;utilisation.
     </message>
     <message>
         <source>--at names its own day; --date, --month and --year do not go with it</source>
-        <translation>--at indique son propre jour ; --date, --month et --year ne s&apos;emploient pas avec lui</translation>
+        <translation>--at indique son propre jour&#xa0;; --date, --month et --year ne s&apos;emploient pas avec lui</translation>
     </message>
     <message>
         <source>--step goes with --track</source>
@@ -637,15 +720,15 @@ Code de sortie : 0 fait, 1 échec, 2 erreur d&apos;utilisation.
     </message>
     <message>
         <source>--track follows one day: give --date (default: today)</source>
-        <translation>--track suit un seul jour : indiquez --date (par défaut : aujourd&apos;hui)</translation>
+        <translation>--track suit un seul jour&#xa0;: indiquez --date (par défaut&#xa0;: aujourd&apos;hui)</translation>
     </message>
     <message>
         <source>--body takes sun or moon, not &quot;%1&quot;</source>
-        <translation>--body attend sun ou moon, pas « %1 »</translation>
+        <translation>--body attend sun ou moon, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--object-height gives the sun&apos;s shadow; the moon&apos;s is not given</source>
-        <translation>--object-height donne l&apos;ombre due au soleil ; celle due à la lune n&apos;est pas donnée</translation>
+        <translation>--object-height donne l&apos;ombre due au soleil&#xa0;; celle due à la lune n&apos;est pas donnée</translation>
     </message>
     <message>
         <source>--width and --height go with --format svg or png</source>
@@ -661,7 +744,7 @@ Code de sortie : 0 fait, 1 échec, 2 erreur d&apos;utilisation.
     </message>
     <message>
         <source>--%1 takes a whole number of pixels from %2 to %3, not &quot;%4&quot;</source>
-        <translation>--%1 attend un nombre entier de pixels de %2 à %3, pas « %4 »</translation>
+        <translation>--%1 attend un nombre entier de pixels de %2 à %3, pas «&#xa0;%4&#xa0;»</translation>
     </message>
     <message>
         <source>--list-places needs the name of a town, such as Utrecht</source>
@@ -681,7 +764,7 @@ Code de sortie : 0 fait, 1 échec, 2 erreur d&apos;utilisation.
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot; (options start with --)</source>
-        <translation>argument inattendu « %1 » (les options commencent par --)</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;» (les options commencent par --)</translation>
     </message>
     <message>
         <source>--place needs the name of a town, such as Utrecht or &quot;Paris, France&quot;</source>
@@ -708,17 +791,178 @@ Code de sortie : 0 fait, 1 échec, 2 erreur d&apos;utilisation.
         <translation>indiquez --date, --month ou --year</translation>
     </message>
     <message>
-        <source>Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [--help] [--version]
-       crepusk-table [PLACE] --next EVENT | --wait EVENT | --is STATE | --state
+        <source>no city file (CITIES.TXT, city.txt) could be opened in %1</source>
+        <translation>aucun fichier de villes (CITIES.TXT, city.txt) n&apos;a pu être ouvert dans %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; names %n cities: %2; give one with its state or country</source>
+        <translation>
+            <numerusform>«&#xa0;%1&#xa0;» désigne %n ville&#xa0;: %2&#xa0;; indiquez-en une avec son État ou son pays</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» désigne %n villes&#xa0;: %2&#xa0;; indiquez-en une avec son État ou son pays</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no city &quot;%1&quot; in CITIES.TXT or city.txt in %2</source>
+        <translation>pas de ville «&#xa0;%1&#xa0;» dans CITIES.TXT ou city.txt dans %2</translation>
+    </message>
+    <message>
+        <source>no city &quot;%1&quot; in CITIES.TXT or city.txt in %2: %3</source>
+        <translation>pas de ville «&#xa0;%1&#xa0;» dans CITIES.TXT ou city.txt dans %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>there is no default place: no city file could be opened in %1</source>
+        <translation>il n&apos;y a pas de lieu par défaut&#xa0;: aucun fichier de villes n&apos;a pu être ouvert dans %1</translation>
+    </message>
+    <message>
+        <source>there is no default place: %1</source>
+        <translation>il n&apos;y a pas de lieu par défaut&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>there is no default place: %1 in %2 lists no city</source>
+        <translation>il n&apos;y a pas de lieu par défaut&#xa0;: %1 dans %2 ne contient aucune ville</translation>
+    </message>
+    <message>
+        <source>the zone code &quot;%1&quot; of %2 is not in the zone list; %3 is used, as in the window</source>
+        <translation>le code de zone «&#xa0;%1&#xa0;» de %2 n&apos;est pas dans la liste des zones&#xa0;; %3 est utilisé, comme dans la fenêtre</translation>
+    </message>
+    <message numerus="yes">
+        <source>no place &quot;%1&quot; among the %n places of the gazetteer</source>
+        <translation>
+            <numerusform>aucun lieu «&#xa0;%1&#xa0;» dans le répertoire géographique de %n lieu</numerusform>
+            <numerusform>aucun lieu «&#xa0;%1&#xa0;» dans le répertoire géographique de %n lieux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; of %2 is not in this computer&apos;s time-zone database</source>
+        <translation>le fuseau horaire «&#xa0;%1&#xa0;» de %2 ne figure pas dans la base des fuseaux horaires de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names more than one place; this table is for %2; narrow it as in --place &quot;NAME, STATE&quot; or --list-places</source>
+        <translation>«&#xa0;%1&#xa0;» désigne plusieurs lieux&#xa0;; cette table est pour %2&#xa0;; précisez comme dans --place &quot;NOM, ÉTAT&quot; ou avec --list-places</translation>
+    </message>
+    <message>
+        <source>also %1</source>
+        <translation>aussi %1</translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; (--tz) is not in this computer&apos;s time-zone database</source>
+        <translation>le fuseau horaire «&#xa0;%1&#xa0;» (--tz) ne figure pas dans la base des fuseaux horaires de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; of %2 is not in this computer&apos;s time-zone database; daylight saving follows the rule of the United States</source>
+        <translation>le fuseau horaire «&#xa0;%1&#xa0;» de %2 ne figure pas dans la base des fuseaux horaires de cet ordinateur&#xa0;; l&apos;heure d&apos;été suit la règle des États-Unis</translation>
+    </message>
+    <message>
+        <source>no %1 at %2 within %3 days after %4</source>
+        <translation>pas de %1 à %2 dans les %3 jours suivant %4</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>impossible d&apos;écrire sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot wait on the system clock: %1</source>
+        <translation>impossible d&apos;attendre sur l&apos;horloge du système&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>warning: woke %1 s after %2, which had passed (suspended?)</source>
+        <translation>avertissement&#xa0;: réveil %1 s après %2, déjà passé (mise en veille&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>%1 (see crepusk-table --help)</source>
+        <translation>%1 (voir crepusk-table --help)</translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH is &quot;%1&quot;, not a number of seconds since 1970 up to the end of year 9999</source>
+        <translation>SOURCE_DATE_EPOCH vaut «&#xa0;%1&#xa0;», et non un nombre de secondes depuis 1970 jusqu&apos;à la fin de l&apos;an 9999</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>avertissement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1 left out of the iCalendar file: its UTC date lies outside 0001-01-01..9999-12-31</source>
+        <translation>avertissement&#xa0;: %1 omis du fichier iCalendar&#xa0;: sa date UTC est hors de 0001-01-01..9999-12-31</translation>
+    </message>
+    <message numerus="yes">
+        <source>warning: %1 and %n more left out of the iCalendar file: their UTC date lies outside 0001-01-01..9999-12-31</source>
+        <translation>
+            <numerusform>avertissement&#xa0;: %1 et %n autre omis du fichier iCalendar&#xa0;: leur date UTC est hors de 0001-01-01..9999-12-31</numerusform>
+            <numerusform>avertissement&#xa0;: %1 et %n autres omis du fichier iCalendar&#xa0;: leur date UTC est hors de 0001-01-01..9999-12-31</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--%1 takes a number from %2 up to %3, not &quot;%4&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 takes a number over %2 up to %3, not &quot;%4&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 takes a day of the calendar, YYYY-MM-DD, not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 goes with --find-azimuth or --toward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one of --find-azimuth and --toward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --find-azimuth or --toward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--find-azimuth and --toward write text, csv or json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--toward takes LAT,LON in decimal degrees (40.7484,-73.9857) or with direction letters (40.44N,73.59W); &quot;%1&quot; is not one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--event takes rise, set or any, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--phase-min keeps the moon&apos;s matches of a lit fraction: give --body moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--from and --to go together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --from and --to, or one of --date, --month and --year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--to names a day before --from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the search covers at most 100 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [SKY|FIND|SCRIPTS] [--version]
 PLACE  --city &quot;NAME, STATE&quot;  a city of the city files (default: the window&apos;s)
   --place TEXT         a town by name (Utrecht); --list-places TEXT lists them
-  --lat 40.45N --lon 74.00W --zone EST   degrees.minutes and a direction
-                       letter as in the location dialog; a zone code, or +5:45
+  --lat 40.45N --lon 74.00W --zone EST|+5:45   as in the location dialog
   --dst auto|on|off    daylight saving by the place&apos;s rule, always, never
   --tz ZONEID          auto follows this zone&apos;s dates (Europe/Amsterdam)
 PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025 (default: this month)
   --seasons  the year&apos;s equinoxes and solstices   --extremes  its record days
 SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
+FIND  --find-azimuth DEG | --toward LAT,LON  --tolerance 1  --event rise|set|any
+  --altitude DEG  --from DAY --to DAY (default: this year)  --phase-min 0.9
 OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all
   --chart year|day|path --width 1000 --height 600   svg, png: a picture
   --moon               moonrise, moonset, phase too; --moon-phases: phases only
@@ -734,150 +978,16 @@ Example:
 Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
 </source>
         <extracomment>The usage of crepusk-table, one screen of at most 80 columns. Options, their values (text, csv, almanac...) and event names are not translated.</extracomment>
-        <translation>Usage : crepusk-table [LIEU] [PÉRIODE] [SORTIE] [--help] [--version]
-        crepusk-table [LIEU] --next ÉVÉNEMENT | --wait ÉVÉNEMENT
-                      | --is ÉTAT | --state
-LIEU  --city &quot;NOM, ÉTAT&quot;   une ville des fichiers de villes
-                       (par défaut : celle de la fenêtre)
-  --place TEXTE        une ville par son nom (Utrecht) ;
-                       --list-places TEXTE les énumère
-  --lat 40.45N --lon 74.00W --zone EST   degrés.minutes et une lettre de
-                       direction comme dans la boîte de dialogue du lieu ;
-                       un code de zone, ou +5:45
-  --dst auto|on|off    heure d&apos;été selon la règle du lieu, toujours, jamais
-  --tz IDZONE          auto suit les dates de ce fuseau (Europe/Amsterdam)
-PÉRIODE  --date 2025-03-01 | --month 2025-03 | --year 2025
-                       (par défaut : ce mois-ci)
-  --seasons  les équinoxes et solstices de l&apos;année
-  --extremes  ses jours records
-CIEL  --at 2026-06-21T15:00 | --track --step 10m  --body moon
-  --object-height 2
-SORTIE  --format text|csv|ics|json|svg|png  --output FICHIER
-  --columns LISTE|all
-  --chart year|day|path --width 1000 --height 600   svg, png : une image
-  --moon               aussi lever, coucher et phase de la lune ;
-                       --moon-phases : les phases seules
-  --method almanac|precise  --elevation MÈTRES  --angle DEG  --standard-time
-  --events LISTE --alarm -0:30  ics : ces événements (sunrise,sunset),
-                       une alarme
-SCRIPTS (ÉVÉNEMENT : une colonne horaire : sunrise, civil_dusk, solar_noon,
-         golden_...)
-  --next ÉVÉNEMENT     la prochaine heure d&apos;ÉVÉNEMENT plus --offset [+-]H:MM
-                       (ou json)
-  --wait ÉVÉNEMENT     attendre jusque-là (--offset aussi), selon l&apos;horloge
-  --is day|civil|nautical|astronomical|night   code 0 si oui ;
-                       --state : lequel
-  --now 2026-03-29T01:30   répondre pour cette heure locale, pas celle de
-                       l&apos;horloge
-Exemple :
-  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
-Code de sortie : 0 fait (ou oui), 1 échec (ou non), 2 erreur d&apos;utilisation.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>no city file (CITIES.TXT, city.txt) could be opened in %1</source>
-        <translation>aucun fichier de villes (CITIES.TXT, city.txt) n&apos;a pu être ouvert dans %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>&quot;%1&quot; names %n cities: %2; give one with its state or country</source>
-        <translation>
-            <numerusform>« %1 » désigne %n ville : %2 ; indiquez-en une avec son État ou son pays</numerusform>
-            <numerusform>« %1 » désigne %n villes : %2 ; indiquez-en une avec son État ou son pays</numerusform>
-        </translation>
+        <source>--toward %1,%2 is the place itself or its antipode: no one direction leads there</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>no city &quot;%1&quot; in CITIES.TXT or city.txt in %2</source>
-        <translation>pas de ville « %1 » dans CITIES.TXT ou city.txt dans %2</translation>
-    </message>
-    <message>
-        <source>no city &quot;%1&quot; in CITIES.TXT or city.txt in %2: %3</source>
-        <translation>pas de ville « %1 » dans CITIES.TXT ou city.txt dans %2 : %3</translation>
-    </message>
-    <message>
-        <source>there is no default place: no city file could be opened in %1</source>
-        <translation>il n&apos;y a pas de lieu par défaut : aucun fichier de villes n&apos;a pu être ouvert dans %1</translation>
-    </message>
-    <message>
-        <source>there is no default place: %1</source>
-        <translation>il n&apos;y a pas de lieu par défaut : %1</translation>
-    </message>
-    <message>
-        <source>there is no default place: %1 in %2 lists no city</source>
-        <translation>il n&apos;y a pas de lieu par défaut : %1 dans %2 ne contient aucune ville</translation>
-    </message>
-    <message>
-        <source>the zone code &quot;%1&quot; of %2 is not in the zone list; %3 is used, as in the window</source>
-        <translation>le code de zone « %1 » de %2 n&apos;est pas dans la liste des zones ; %3 est utilisé, comme dans la fenêtre</translation>
-    </message>
-    <message numerus="yes">
-        <source>no place &quot;%1&quot; among the %n places of the gazetteer</source>
-        <translation>
-            <numerusform>aucun lieu « %1 » dans le répertoire géographique de %n lieu</numerusform>
-            <numerusform>aucun lieu « %1 » dans le répertoire géographique de %n lieux</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the time zone &quot;%1&quot; of %2 is not in this computer&apos;s time-zone database</source>
-        <translation>le fuseau horaire « %1 » de %2 ne figure pas dans la base des fuseaux horaires de cet ordinateur</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; names more than one place; this table is for %2; narrow it as in --place &quot;NAME, STATE&quot; or --list-places</source>
-        <translation>« %1 » désigne plusieurs lieux ; cette table est pour %2 ; précisez comme dans --place &quot;NOM, ÉTAT&quot; ou avec --list-places</translation>
-    </message>
-    <message>
-        <source>also %1</source>
-        <translation>aussi %1</translation>
-    </message>
-    <message>
-        <source>the time zone &quot;%1&quot; (--tz) is not in this computer&apos;s time-zone database</source>
-        <translation>le fuseau horaire « %1 » (--tz) ne figure pas dans la base des fuseaux horaires de cet ordinateur</translation>
-    </message>
-    <message>
-        <source>the time zone &quot;%1&quot; of %2 is not in this computer&apos;s time-zone database; daylight saving follows the rule of the United States</source>
-        <translation>le fuseau horaire « %1 » de %2 ne figure pas dans la base des fuseaux horaires de cet ordinateur ; l&apos;heure d&apos;été suit la règle des États-Unis</translation>
-    </message>
-    <message>
-        <source>no %1 at %2 within %3 days after %4</source>
-        <translation>pas de %1 à %2 dans les %3 jours suivant %4</translation>
-    </message>
-    <message>
-        <source>cannot write to standard output</source>
-        <translation>impossible d&apos;écrire sur la sortie standard</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
-    </message>
-    <message>
-        <source>cannot wait on the system clock: %1</source>
-        <translation>impossible d&apos;attendre sur l&apos;horloge du système : %1</translation>
-    </message>
-    <message>
-        <source>warning: woke %1 s after %2, which had passed (suspended?)</source>
-        <translation>avertissement : réveil %1 s après %2, déjà passé (mise en veille ?)</translation>
-    </message>
-    <message>
-        <source>%1 (see crepusk-table --help)</source>
-        <translation>%1 (voir crepusk-table --help)</translation>
-    </message>
-    <message>
-        <source>SOURCE_DATE_EPOCH is &quot;%1&quot;, not a number of seconds since 1970 up to the end of year 9999</source>
-        <translation>SOURCE_DATE_EPOCH vaut « %1 », et non un nombre de secondes depuis 1970 jusqu&apos;à la fin de l&apos;an 9999</translation>
-    </message>
-    <message>
-        <source>warning: %1</source>
-        <translation>avertissement : %1</translation>
-    </message>
-    <message>
-        <source>warning: %1 left out of the iCalendar file: its UTC date lies outside 0001-01-01..9999-12-31</source>
-        <translation>avertissement : %1 omis du fichier iCalendar : sa date UTC est hors de 0001-01-01..9999-12-31</translation>
-    </message>
-    <message numerus="yes">
-        <source>warning: %1 and %n more left out of the iCalendar file: their UTC date lies outside 0001-01-01..9999-12-31</source>
-        <translation>
-            <numerusform>avertissement : %1 et %n autre omis du fichier iCalendar : leur date UTC est hors de 0001-01-01..9999-12-31</numerusform>
-            <numerusform>avertissement : %1 et %n autres omis du fichier iCalendar : leur date UTC est hors de 0001-01-01..9999-12-31</numerusform>
-        </translation>
+        <source>no day from %1 to %2 on which %3 %4</source>
+        <extracomment>%1 and %2 days (YYYY-MM-DD); %3 what the body does (&quot;the sun sets&quot;), %4 where (&quot;within 1 degree of azimuth 299&quot;), both in English as the table heading writes them.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -920,7 +1030,7 @@ Code de sortie : 0 fait (ou oui), 1 échec (ou non), 2 erreur d&apos;utilisatio
     </message>
     <message>
         <source>Warning: ...</source>
-        <translation>Avertissement : ...</translation>
+        <translation>Avertissement&#xa0;: ...</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -938,7 +1048,7 @@ Email: %2</source>
         <extracomment>%1 is the maker&apos;s web address, %2 the maker&apos;s e-mail address.</extracomment>
         <translation>%1<byte value="xd"/>
 Visitez notre site Web.<byte value="xd"/>
-Courriel : %2</translation>
+Courriel&#xa0;: %2</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
@@ -955,8 +1065,8 @@ Courriel : %2</translation>
         <source>&quot;%1&quot; is written without %n event(s) whose UTC date lies outside 0001-01-01..9999-12-31, which an iCalendar file cannot hold: %2.</source>
         <extracomment>%1 is the file written, %n the number of events left out, %2 the first of them (with &quot;, ...&quot; when there are more).</extracomment>
         <translation>
-            <numerusform>« %1 » est écrit sans %n événement dont la date UTC est hors de 0001-01-01..9999-12-31, qu&apos;un fichier iCalendar ne peut contenir : %2.</numerusform>
-            <numerusform>« %1 » est écrit sans %n événements dont la date UTC est hors de 0001-01-01..9999-12-31, qu&apos;un fichier iCalendar ne peut contenir : %2.</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» est écrit sans %n événement dont la date UTC est hors de 0001-01-01..9999-12-31, qu&apos;un fichier iCalendar ne peut contenir&#xa0;: %2.</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» est écrit sans %n événements dont la date UTC est hors de 0001-01-01..9999-12-31, qu&apos;un fichier iCalendar ne peut contenir&#xa0;: %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -967,7 +1077,7 @@ Courriel : %2</translation>
 
 Daylight saving for this place follows the rule of the United States.</source>
         <extracomment>%1 is a time zone (&quot;Europe/Paris&quot;), %2 the place&apos;s name or &quot;this place&quot;.</extracomment>
-        <translation>Le fuseau horaire « %1 » de %2 ne figure pas dans la base des fuseaux horaires de cet ordinateur.
+        <translation>Le fuseau horaire «&#xa0;%1&#xa0;» de %2 ne figure pas dans la base des fuseaux horaires de cet ordinateur.
 
 L&apos;heure d&apos;été de ce lieu suit la règle des États-Unis.</translation>
     </message>
@@ -990,7 +1100,7 @@ L&apos;heure d&apos;été de ce lieu suit la règle des États-Unis.</translatio
 Correct the %1 and try again; nothing was written.</source>
         <translation>
 
-Corrigez le champ « %1 » et réessayez ; rien n&apos;a été écrit.</translation>
+Corrigez le champ «&#xa0;%1&#xa0;» et réessayez&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>%1
@@ -1010,8 +1120,8 @@ La ville par défaut n&apos;a pas été modifiée.</translation>
         <source>%1 holds more than %2 cities. The first %2 are listed; %n more lines were left out.</source>
         <extracomment>%1 is the city file, %2 the most cities a list holds; %n lines left out.</extracomment>
         <translation>
-            <numerusform>%1 contient plus de %2 villes. Les %2 premières sont affichées ; %n ligne de plus a été omise.</numerusform>
-            <numerusform>%1 contient plus de %2 villes. Les %2 premières sont affichées ; %n lignes de plus ont été omises.</numerusform>
+            <numerusform>%1 contient plus de %2 villes. Les %2 premières sont affichées&#xa0;; %n ligne de plus a été omise.</numerusform>
+            <numerusform>%1 contient plus de %2 villes. Les %2 premières sont affichées&#xa0;; %n lignes de plus ont été omises.</numerusform>
         </translation>
     </message>
 </context>
@@ -1020,12 +1130,12 @@ La ville par défaut n&apos;a pas été modifiée.</translation>
     <message>
         <source>Could not write the city file &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the city file, %2 the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
-        <translation>Impossible d&apos;écrire le fichier de villes « %1 » : %2.</translation>
+        <translation>Impossible d&apos;écrire le fichier de villes «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than a city file may hold; it was not read.</source>
         <extracomment>%1 is the city file, %2 the largest size it may have, in megabytes.</extracomment>
-        <translation>%1 dépasse %2 Mo, plus qu&apos;un fichier de villes ne peut contenir ; il n&apos;a pas été lu.</translation>
+        <translation>%1 dépasse %2 Mo, plus qu&apos;un fichier de villes ne peut contenir&#xa0;; il n&apos;a pas été lu.</translation>
     </message>
     <message>
         <source>%1 The part of the line written could not be removed.</source>
@@ -1037,7 +1147,7 @@ La ville par défaut n&apos;a pas été modifiée.</translation>
     <name>crepusk::Crepusk</name>
     <message>
         <source>No viewer could open the manual. In a terminal, &quot;man crepusk&quot; shows it; it is also at %1.</source>
-        <translation>Aucune visionneuse n&apos;a pu ouvrir le manuel. Dans un terminal, « man crepusk » l&apos;affiche ; il se trouve aussi à %1.</translation>
+        <translation>Aucune visionneuse n&apos;a pu ouvrir le manuel. Dans un terminal, «&#xa0;man crepusk&#xa0;» l&apos;affiche&#xa0;; il se trouve aussi à %1.</translation>
     </message>
 </context>
 <context>
@@ -1080,12 +1190,12 @@ La ville par défaut n&apos;a pas été modifiée.</translation>
     <message>
         <source>%1: altitude</source>
         <extracomment>The title of the altitude picture; %1 the place and the day.</extracomment>
-        <translation>%1 : hauteur</translation>
+        <translation>%1&#xa0;: hauteur</translation>
     </message>
     <message>
         <source>%1: path in the sky</source>
         <extracomment>The title of the sky-path picture; %1 the place and the day.</extracomment>
-        <translation>%1 : trajectoire dans le ciel</translation>
+        <translation>%1&#xa0;: trajectoire dans le ciel</translation>
     </message>
     <message>
         <source>N</source>
@@ -1155,7 +1265,7 @@ La ville par défaut n&apos;a pas été modifiée.</translation>
     <message>
         <source>%1: sun altitude %2°, azimuth %3° %4, shadow of 1 m %5; moon altitude %6°, azimuth %7° %8</source>
         <extracomment>%1 the time; the sun&apos;s altitude %2 (with refraction), azimuth %3, compass point %4, the shadow of a 1 m object %5; the moon&apos;s altitude %6, azimuth %7, compass point %8.</extracomment>
-        <translation>%1 : soleil à %2° de hauteur, azimut %3° %4, ombre d&apos;un objet de 1 m %5 ; lune à %6° de hauteur, azimut %7° %8</translation>
+        <translation>%1&#xa0;: soleil à %2° de hauteur, azimut %3° %4, ombre d&apos;un objet de 1 m %5&#xa0;; lune à %6° de hauteur, azimut %7° %8</translation>
     </message>
     <message>
         <source>Position</source>
@@ -1168,7 +1278,7 @@ La ville par défaut n&apos;a pas été modifiée.</translation>
     <message>
         <source>Day: %1</source>
         <extracomment>The Day window&apos;s title; %1 the place and the day.</extracomment>
-        <translation>Jour : %1</translation>
+        <translation>Jour&#xa0;: %1</translation>
     </message>
     <message>
         <source>altitude</source>
@@ -1184,7 +1294,7 @@ La ville par défaut n&apos;a pas été modifiée.</translation>
     <message>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
-        <translation>Impossible d&apos;écrire « %1 » : %2.</translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1207,13 +1317,185 @@ La ville par défaut n&apos;a pas été modifiée.</translation>
     </message>
 </context>
 <context>
+    <name>crepusk::FindDatesWindow</name>
+    <message>
+        <source>Find Dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation type="unfinished">Soleil</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation type="unfinished">Lune</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rising or setting</source>
+        <extracomment>Which crossings of the horizon (or of the altitude) count.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished">Événement</translation>
+    </message>
+    <message>
+        <source>Azimuth in degrees from north</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 is north, 90 east, 180 south, 270 west</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To&amp;ward a Place...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the direction toward a place found by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction toward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance in degrees either side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At an a&amp;ltitude instead of the horizon:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altitude of the centre in degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dates found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation type="unfinished">Résultat de la recherche</translation>
+    </message>
+    <message>
+        <source>&amp;Body:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation type="unfinished">É&amp;vénement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A&amp;zimuth:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tolerance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type an azimuth, or take the direction toward a place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the place itself or its antipode: no one direction leads there.</source>
+        <extracomment>%1 a place&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toward %1, %2 km away</source>
+        <extracomment>%1 a place&apos;s name, %2 its distance in kilometres.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (UTC%2)</source>
+        <extracomment>A time on the place&apos;s clock (%1) and the clock&apos;s offset from UTC (%2).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1° %2</source>
+        <extracomment>An azimuth in degrees (%1) and its compass point (%2).</extracomment>
+        <translation type="unfinished">%1, %2 {1°?}</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation type="unfinished">%1. {1°?}</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished">%1. {1%?}</translation>
+    </message>
+    <message>
+        <source>Nothing in %1: try another direction or a wider tolerance.</source>
+        <extracomment>%1 a year.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es) in %1; a row picks its day in the calendar.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>crepusk::FoundPlace</name>
     <message>
         <source>The time zone &quot;%1&quot; of %2 is not in this computer&apos;s time-zone database.
 
 The place was not taken.</source>
         <extracomment>%1 is a time zone (&quot;Europe/Paris&quot;), %2 the place&apos;s name.</extracomment>
-        <translation>Le fuseau horaire « %1 » de %2 ne figure pas dans la base des fuseaux horaires de cet ordinateur.
+        <translation>Le fuseau horaire «&#xa0;%1&#xa0;» de %2 ne figure pas dans la base des fuseaux horaires de cet ordinateur.
 
 Le lieu n&apos;a pas été retenu.</translation>
     </message>
@@ -1224,14 +1506,14 @@ The place was not taken; crepusk-table --place computes it at its own offset.</s
         <extracomment>%1 is the place&apos;s name, %2 its time zone, %3 an offset (&quot;+5:45&quot;).</extracomment>
         <translation>L&apos;heure normale de %1 (%2) est UTC%3, qui n&apos;a pas d&apos;entrée dans la liste des zones.
 
-Le lieu n&apos;a pas été retenu ; crepusk-table --place le calcule à son propre décalage.</translation>
+Le lieu n&apos;a pas été retenu&#xa0;; crepusk-table --place le calcule à son propre décalage.</translation>
     </message>
     <message>
         <source>%1 cannot be held in a city file: %2
 
 The place was not taken.</source>
         <extracomment>%1 is the place&apos;s name, %2 the reason.</extracomment>
-        <translation>%1 ne peut pas être enregistré dans un fichier de villes : %2
+        <translation>%1 ne peut pas être enregistré dans un fichier de villes&#xa0;: %2
 
 Le lieu n&apos;a pas été retenu.</translation>
     </message>
@@ -1317,7 +1599,7 @@ Le lieu n&apos;a pas été retenu.</translation>
     <message>
         <source>Sunrise: 4:14am Sunset: 6:55p</source>
         <extracomment>A placeholder, replaced by the day&apos;s times before the dialog shows.</extracomment>
-        <translation>Lever : 4:14am Coucher : 6:55p</translation>
+        <translation>Lever&#xa0;: 4:14am Coucher&#xa0;: 6:55p</translation>
     </message>
     <message>
         <source>Save for Default</source>
@@ -1335,12 +1617,12 @@ Le lieu n&apos;a pas été retenu.</translation>
     <message>
         <source>Follows the daylight-saving rule of %1</source>
         <extracomment>%1 is a time zone (&quot;Europe/Amsterdam&quot;) or &quot;the United States&quot;.</extracomment>
-        <translation>Règle d&apos;heure d&apos;été suivie : %1</translation>
+        <translation>Règle d&apos;heure d&apos;été suivie&#xa0;: %1</translation>
     </message>
     <message>
         <source>Sunrise: %1  Sunset: %2</source>
         <extracomment>The day&apos;s times in the place dialog: %1 the sunrise, %2 the sunset.</extracomment>
-        <translation>Lever : %1  Coucher : %2</translation>
+        <translation>Lever&#xa0;: %1  Coucher&#xa0;: %2</translation>
     </message>
     <message>
         <source>the United States</source>
@@ -1350,7 +1632,7 @@ Le lieu n&apos;a pas été retenu.</translation>
     <message>
         <source>%1 is %2° from the meridian of %3 (%4): is the direction %5?</source>
         <extracomment>%1 the longitude typed (&quot;74°00′ E&quot;), %2 its distance in degrees from the meridian of the zone %3 (&quot;Eastern Time&quot;), which lies at %4 (&quot;75° W&quot;); %5 the direction letter that would fit, E or W, as typed in the box.</extracomment>
-        <translation>%1 est à %2° du méridien de %3 (%4) : la direction est-elle %5 ?</translation>
+        <translation>%1 est à %2° du méridien de %3 (%4)&#xa0;: la direction est-elle %5&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1409,7 +1691,7 @@ Le lieu n&apos;a pas été retenu.</translation>
     </message>
     <message>
         <source>Shows the place: city list, coordinates, zone</source>
-        <translation>Affiche le lieu : liste des villes, coordonnées, fuseau</translation>
+        <translation>Affiche le lieu&#xa0;: liste des villes, coordonnées, fuseau</translation>
     </message>
     <message>
         <source>&amp;Find a Place...</source>
@@ -1533,7 +1815,36 @@ Le lieu n&apos;a pas été retenu.</translation>
     </message>
     <message>
         <source>Needs a place: choose one with Place &gt; Change Location first</source>
-        <translation>Un lieu est nécessaire : choisissez-en d&apos;abord un avec Lieu &gt; Changer de lieu</translation>
+        <translation>Un lieu est nécessaire&#xa0;: choisissez-en d&apos;abord un avec Lieu &gt; Changer de lieu</translation>
+    </message>
+    <message>
+        <source>&amp;Find Dates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the days the sun or the moon rises or sets in a chosen direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the window writes every time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Classic (6:28p)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &amp;Desktop&apos;s (%1)</source>
+        <extracomment>%1 is six twenty-eight in the evening in the desktop&apos;s format: &quot;18:28&quot;, &quot;6:28 PM&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;24-hour (18:28)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1872,7 @@ Le lieu n&apos;a pas été retenu.</translation>
     </message>
     <message>
         <source>Goto About</source>
-        <translation>Afficher « À propos »</translation>
+        <translation>Afficher «&#xa0;À propos&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1601,7 +1912,7 @@ Le lieu n&apos;a pas été retenu.</translation>
     </message>
     <message>
         <source>&amp;Name of a town (&quot;Paris, France&quot; narrows by country):</source>
-        <translation>&amp;Nom d&apos;une ville (« Paris, France » restreint au pays) :</translation>
+        <translation>&amp;Nom d&apos;une ville («&#xa0;Paris, France&#xa0;» restreint au pays)&#xa0;:</translation>
     </message>
     <message>
         <source>Name of a town</source>
@@ -1626,8 +1937,8 @@ Le lieu n&apos;a pas été retenu.</translation>
     <message numerus="yes">
         <source>%n found; Enter takes the selected one.</source>
         <translation>
-            <numerusform>%n lieu trouvé ; Entrée prend celui qui est sélectionné.</numerusform>
-            <numerusform>%n lieux trouvés ; Entrée prend celui qui est sélectionné.</numerusform>
+            <numerusform>%n lieu trouvé&#xa0;; Entrée prend celui qui est sélectionné.</numerusform>
+            <numerusform>%n lieux trouvés&#xa0;; Entrée prend celui qui est sélectionné.</numerusform>
         </translation>
     </message>
 </context>
@@ -1715,11 +2026,11 @@ Le lieu n&apos;a pas été retenu.</translation>
     </message>
     <message>
         <source>Minutes after the event (negative: before)</source>
-        <translation>Minutes après l&apos;événement (négatif : avant)</translation>
+        <translation>Minutes après l&apos;événement (négatif&#xa0;: avant)</translation>
     </message>
     <message>
         <source>Minutes after the event; negative: before it</source>
-        <translation>Minutes après l&apos;événement ; négatif : avant</translation>
+        <translation>Minutes après l&apos;événement&#xa0;; négatif&#xa0;: avant</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -1731,15 +2042,15 @@ Le lieu n&apos;a pas été retenu.</translation>
     </message>
     <message>
         <source>&amp;Event:</source>
-        <translation>É&amp;vénement :</translation>
+        <translation>É&amp;vénement&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Offset:</source>
-        <translation>&amp;Décalage :</translation>
+        <translation>&amp;Décalage&#xa0;:</translation>
     </message>
     <message>
         <source>%1 cannot be read whole: %2</source>
-        <translation>%1 ne peut pas être lu entièrement : %2</translation>
+        <translation>%1 ne peut pas être lu entièrement&#xa0;: %2</translation>
     </message>
     <message>
         <source>Reminder %1 on</source>
@@ -1758,11 +2069,11 @@ Le lieu n&apos;a pas été retenu.</translation>
     <name>crepusk::SingleInstance</name>
     <message>
         <source>the session bus refused the name %1 (%2); this window runs on its own.</source>
-        <translation>le bus de session a refusé le nom %1 (%2) ; cette fenêtre fonctionne seule.</translation>
+        <translation>le bus de session a refusé le nom %1 (%2)&#xa0;; cette fenêtre fonctionne seule.</translation>
     </message>
     <message>
         <source>the running window did not answer (%1); this one runs on its own.</source>
-        <translation>la fenêtre déjà ouverte n&apos;a pas répondu (%1) ; celle-ci fonctionne seule.</translation>
+        <translation>la fenêtre déjà ouverte n&apos;a pas répondu (%1)&#xa0;; celle-ci fonctionne seule.</translation>
     </message>
 </context>
 <context>
@@ -1789,23 +2100,27 @@ Le lieu n&apos;a pas été retenu.</translation>
     <name>crepusk::ViewChoices</name>
     <message>
         <source>the settings file %1 could not be read; the View menu&apos;s choices are the defaults.</source>
-        <translation>le fichier de paramètres %1 n&apos;a pas pu être lu ; les choix du menu Affichage sont ceux par défaut.</translation>
+        <translation>le fichier de paramètres %1 n&apos;a pas pu être lu&#xa0;; les choix du menu Affichage sont ceux par défaut.</translation>
     </message>
     <message>
         <source>the settings file %1 is not readable; the View menu&apos;s choices are the defaults.</source>
-        <translation>le fichier de paramètres %1 n&apos;est pas lisible ; les choix du menu Affichage sont ceux par défaut.</translation>
+        <translation>le fichier de paramètres %1 n&apos;est pas lisible&#xa0;; les choix du menu Affichage sont ceux par défaut.</translation>
     </message>
     <message>
         <source>the settings file %1 holds &quot;%2&quot; for %3, neither true nor false; the default is used.</source>
-        <translation>le fichier de paramètres %1 contient « %2 » pour %3, ni true ni false ; la valeur par défaut est utilisée.</translation>
+        <translation>le fichier de paramètres %1 contient «&#xa0;%2&#xa0;» pour %3, ni true ni false&#xa0;; la valeur par défaut est utilisée.</translation>
     </message>
     <message>
         <source>the settings file %1 could not be read, so it is left as it is; the choice holds until the program ends.</source>
-        <translation>le fichier de paramètres %1 n&apos;a pas pu être lu, il est donc laissé tel quel ; le choix vaut jusqu&apos;à la fin du programme.</translation>
+        <translation>le fichier de paramètres %1 n&apos;a pas pu être lu, il est donc laissé tel quel&#xa0;; le choix vaut jusqu&apos;à la fin du programme.</translation>
     </message>
     <message>
         <source>the settings file %1 could not be written; the choice holds until the program ends.</source>
-        <translation>le fichier de paramètres %1 n&apos;a pas pu être écrit ; le choix vaut jusqu&apos;à la fin du programme.</translation>
+        <translation>le fichier de paramètres %1 n&apos;a pas pu être écrit&#xa0;; le choix vaut jusqu&apos;à la fin du programme.</translation>
+    </message>
+    <message>
+        <source>the settings file %1 holds &quot;%2&quot; for %3, not classic, locale or 24; the default is used.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1889,7 +2204,7 @@ Le lieu n&apos;a pas été retenu.</translation>
     <message>
         <source>Longest day %1, %2 of daylight; shortest day %3, %4.</source>
         <extracomment>%1 and %3 are dates, %2 and %4 lengths of daylight (hours:minutes).</extracomment>
-        <translation>Jour le plus long : %1, %2 de jour ; jour le plus court : %3, %4.</translation>
+        <translation>Jour le plus long&#xa0;: %1, %2 de jour&#xa0;; jour le plus court&#xa0;: %3, %4.</translation>
     </message>
     <message>
         <source>Daylight saving starts on %1.</source>
@@ -1911,11 +2226,11 @@ Le lieu n&apos;a pas été retenu.</translation>
     <message>
         <source>%1; %2; precise method</source>
         <extracomment>The year chart&apos;s second line: %1 the coordinates, %2 the clock.</extracomment>
-        <translation>%1 ; %2 ; méthode précise</translation>
+        <translation>%1&#xa0;; %2&#xa0;; méthode précise</translation>
     </message>
     <message>
         <source>%1; %2; almanac method</source>
-        <translation>%1 ; %2 ; méthode de l&apos;almanach</translation>
+        <translation>%1&#xa0;; %2&#xa0;; méthode de l&apos;almanach</translation>
     </message>
     <message>
         <source>Night</source>
@@ -2012,22 +2327,22 @@ Le lieu n&apos;a pas été retenu.</translation>
     </message>
     <message>
         <source>Point at a day, or use the arrow keys; a click or Enter picks it in the calendar.</source>
-        <translation>Pointez un jour, ou utilisez les touches fléchées ; un clic ou Entrée le sélectionne dans le calendrier.</translation>
+        <translation>Pointez un jour, ou utilisez les touches fléchées&#xa0;; un clic ou Entrée le sélectionne dans le calendrier.</translation>
     </message>
     <message>
         <source>%1 %2: sunrise %3, sunset %4, day length %5</source>
         <extracomment>%1 the weekday, %2 the date, %3 and %4 the times, %5 the day&apos;s length.</extracomment>
-        <translation>%1 %2 : lever %3, coucher %4, durée du jour %5</translation>
+        <translation>%1 %2&#xa0;: lever %3, coucher %4, durée du jour %5</translation>
     </message>
     <message>
         <source>%1 %2: sunrise %3, sunset %4. %5</source>
         <extracomment>%1 the weekday, %2 the date, %3 and %4 the times (or &quot;none&quot;), %5 a sentence such as &quot;The sun is up all day&quot;.</extracomment>
-        <translation>%1 %2 : lever %3, coucher %4. %5</translation>
+        <translation>%1 %2&#xa0;: lever %3, coucher %4. %5</translation>
     </message>
     <message>
         <source>%1 %2: sunrise %3, sunset %4</source>
         <extracomment>%1 the weekday, %2 the date, %3 and %4 the times.</extracomment>
-        <translation>%1 %2 : lever %3, coucher %4</translation>
+        <translation>%1 %2&#xa0;: lever %3, coucher %4</translation>
     </message>
     <message>
         <source>Day</source>
@@ -2040,7 +2355,7 @@ Le lieu n&apos;a pas été retenu.</translation>
     <message>
         <source>Year Chart: %1</source>
         <extracomment>%1 is the place and the year (&quot;Amsterdam, Netherlands, 2026&quot;).</extracomment>
-        <translation>Graphique annuel : %1</translation>
+        <translation>Graphique annuel&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

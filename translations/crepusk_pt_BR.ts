@@ -101,6 +101,89 @@
     </message>
 </context>
 <context>
+    <name>CompassPoint</name>
+    <message>
+        <source>N</source>
+        <comment>north</comment>
+        <translation type="unfinished">N</translation>
+    </message>
+    <message>
+        <source>NNE</source>
+        <comment>north-north-east</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <comment>north-east</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENE</source>
+        <comment>east-north-east</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>east</comment>
+        <translation type="unfinished">L</translation>
+    </message>
+    <message>
+        <source>ESE</source>
+        <comment>east-south-east</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <comment>south-east</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSE</source>
+        <comment>south-south-east</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>south</comment>
+        <translation type="unfinished">S</translation>
+    </message>
+    <message>
+        <source>SSW</source>
+        <comment>south-south-west</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <comment>south-west</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WSW</source>
+        <comment>west-south-west</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>west</comment>
+        <translation type="unfinished">O</translation>
+    </message>
+    <message>
+        <source>WNW</source>
+        <comment>west-north-west</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <comment>north-west</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNW</source>
+        <comment>north-north-west</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReminderText</name>
     <message>
         <source>cannot take the lock %1: %2</source>
@@ -707,59 +790,6 @@ Status de saída: 0 feito, 1 falhou, 2 erro de uso.
         <translation>informe uma das opções --date, --month e --year</translation>
     </message>
     <message>
-        <source>Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [--help] [--version]
-       crepusk-table [PLACE] --next EVENT | --wait EVENT | --is STATE | --state
-PLACE  --city &quot;NAME, STATE&quot;  a city of the city files (default: the window&apos;s)
-  --place TEXT         a town by name (Utrecht); --list-places TEXT lists them
-  --lat 40.45N --lon 74.00W --zone EST   degrees.minutes and a direction
-                       letter as in the location dialog; a zone code, or +5:45
-  --dst auto|on|off    daylight saving by the place&apos;s rule, always, never
-  --tz ZONEID          auto follows this zone&apos;s dates (Europe/Amsterdam)
-PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025 (default: this month)
-  --seasons  the year&apos;s equinoxes and solstices   --extremes  its record days
-SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
-OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all
-  --chart year|day|path --width 1000 --height 600   svg, png: a picture
-  --moon               moonrise, moonset, phase too; --moon-phases: phases only
-  --method almanac|precise  --elevation METRES  --angle DEG  --standard-time
-  --events LIST --alarm -0:30  ics: these events (sunrise,sunset), an alarm
-SCRIPTS (EVENT: a time column: sunrise, civil_dusk, solar_noon, golden_...)
-  --next EVENT         the next time of EVENT plus --offset [+-]H:MM (or json)
-  --wait EVENT         sleep until then (--offset too), on the wall clock
-  --is day|civil|nautical|astronomical|night   exit 0 if so; --state: which
-  --now 2026-03-29T01:30   answer for this local time, not the clock&apos;s
-Example:
-  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
-Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
-</source>
-        <extracomment>The usage of crepusk-table, one screen of at most 80 columns. Options, their values (text, csv, almanac...) and event names are not translated.</extracomment>
-        <translation>Uso: crepusk-table [LOCAL] [PERÍODO] [SAÍDA] [--help] [--version]
-     crepusk-table [LOCAL] --next EVENTO | --wait EVENTO | --is ESTADO | --state
-LOCAL  --city &quot;NOME, ESTADO&quot;  uma cidade dos arquivos (padrão: a da janela)
-  --place TEXTO        cidade pelo nome (Utrecht); --list-places TEXTO as lista
-  --lat 40.45N --lon 74.00W --zone EST   graus.minutos e a letra da direção
-                       como no diálogo de local; um código de fuso, ou +5:45
-  --dst auto|on|off    horário de verão pela regra do local, sempre, nunca
-  --tz ID_DO_FUSO      auto segue as datas deste fuso (Europe/Amsterdam)
-PERÍODO  --date 2025-03-01 | --month 2025-03 | --year 2025 (padrão: este mês)
-  --seasons  equinócios e solstícios do ano   --extremes  seus dias recordes
-CÉU  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
-SAÍDA  --format text|csv|ics|json|svg|png  --output ARQUIVO  --columns LISTA|all
-  --chart year|day|path --width 1000 --height 600   svg, png: uma imagem
-  --moon               nascer e pôr da lua, fase; --moon-phases: só as fases
-  --method almanac|precise  --elevation METROS  --angle GRAUS  --standard-time
-  --events LISTA --alarm -0:30  ics: estes eventos (sunrise,sunset), um alarme
-SCRIPTS (EVENTO: coluna de hora: sunrise, civil_dusk, solar_noon, golden_...)
-  --next EVENTO        a próxima hora de EVENTO mais --offset [+-]H:MM (ou json)
-  --wait EVENTO        dorme até lá (também --offset), pelo relógio de parede
-  --is day|civil|nautical|astronomical|night   sai com 0 se sim; --state: qual
-  --now 2026-03-29T01:30   responde para esta hora local, não a do relógio
-Exemplo:
-  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
-Status de saída: 0 feito (ou sim), 1 falhou (ou não), 2 erro de uso.
-</translation>
-    </message>
-    <message>
         <source>no city file (CITIES.TXT, city.txt) could be opened in %1</source>
         <translation>nenhum arquivo de cidades (CITIES.TXT, city.txt) pôde ser aberto em %1</translation>
     </message>
@@ -863,6 +893,100 @@ Status de saída: 0 feito (ou sim), 1 falhou (ou não), 2 erro de uso.
             <numerusform>aviso: %1 e mais %n ficaram fora do arquivo iCalendar: sua data UTC está fora de 0001-01-01..9999-12-31</numerusform>
             <numerusform>aviso: %1 e mais %n ficaram fora do arquivo iCalendar: suas datas UTC estão fora de 0001-01-01..9999-12-31</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>--%1 takes a number from %2 up to %3, not &quot;%4&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 takes a number over %2 up to %3, not &quot;%4&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 takes a day of the calendar, YYYY-MM-DD, not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 goes with --find-azimuth or --toward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one of --find-azimuth and --toward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --find-azimuth or --toward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--find-azimuth and --toward write text, csv or json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--toward takes LAT,LON in decimal degrees (40.7484,-73.9857) or with direction letters (40.44N,73.59W); &quot;%1&quot; is not one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--event takes rise, set or any, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--phase-min keeps the moon&apos;s matches of a lit fraction: give --body moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--from and --to go together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --from and --to, or one of --date, --month and --year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--to names a day before --from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the search covers at most 100 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [SKY|FIND|SCRIPTS] [--version]
+PLACE  --city &quot;NAME, STATE&quot;  a city of the city files (default: the window&apos;s)
+  --place TEXT         a town by name (Utrecht); --list-places TEXT lists them
+  --lat 40.45N --lon 74.00W --zone EST|+5:45   as in the location dialog
+  --dst auto|on|off    daylight saving by the place&apos;s rule, always, never
+  --tz ZONEID          auto follows this zone&apos;s dates (Europe/Amsterdam)
+PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025 (default: this month)
+  --seasons  the year&apos;s equinoxes and solstices   --extremes  its record days
+SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
+FIND  --find-azimuth DEG | --toward LAT,LON  --tolerance 1  --event rise|set|any
+  --altitude DEG  --from DAY --to DAY (default: this year)  --phase-min 0.9
+OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all
+  --chart year|day|path --width 1000 --height 600   svg, png: a picture
+  --moon               moonrise, moonset, phase too; --moon-phases: phases only
+  --method almanac|precise  --elevation METRES  --angle DEG  --standard-time
+  --events LIST --alarm -0:30  ics: these events (sunrise,sunset), an alarm
+SCRIPTS (EVENT: a time column: sunrise, civil_dusk, solar_noon, golden_...)
+  --next EVENT         the next time of EVENT plus --offset [+-]H:MM (or json)
+  --wait EVENT         sleep until then (--offset too), on the wall clock
+  --is day|civil|nautical|astronomical|night   exit 0 if so; --state: which
+  --now 2026-03-29T01:30   answer for this local time, not the clock&apos;s
+Example:
+  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
+</source>
+        <extracomment>The usage of crepusk-table, one screen of at most 80 columns. Options, their values (text, csv, almanac...) and event names are not translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--toward %1,%2 is the place itself or its antipode: no one direction leads there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which %3 %4</source>
+        <extracomment>%1 and %2 days (YYYY-MM-DD); %3 what the body does (&quot;the sun sets&quot;), %4 where (&quot;within 1 degree of azimuth 299&quot;), both in English as the table heading writes them.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1189,6 +1313,178 @@ A cidade padrão não foi alterada.</translation>
     <message>
         <source>SVG pictures (*.svg)</source>
         <translation>Imagens SVG (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::FindDatesWindow</name>
+    <message>
+        <source>Find Dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation type="unfinished">Sol</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation type="unfinished">Lua</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rising or setting</source>
+        <extracomment>Which crossings of the horizon (or of the altitude) count.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished">Evento</translation>
+    </message>
+    <message>
+        <source>Azimuth in degrees from north</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 is north, 90 east, 180 south, 270 west</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To&amp;ward a Place...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the direction toward a place found by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction toward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance in degrees either side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At an a&amp;ltitude instead of the horizon:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altitude of the centre in degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dates found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation type="unfinished">Resultado da pesquisa</translation>
+    </message>
+    <message>
+        <source>&amp;Body:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation type="unfinished">&amp;Evento:</translation>
+    </message>
+    <message>
+        <source>A&amp;zimuth:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tolerance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type an azimuth, or take the direction toward a place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the place itself or its antipode: no one direction leads there.</source>
+        <extracomment>%1 a place&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toward %1, %2 km away</source>
+        <extracomment>%1 a place&apos;s name, %2 its distance in kilometres.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (UTC%2)</source>
+        <extracomment>A time on the place&apos;s clock (%1) and the clock&apos;s offset from UTC (%2).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1° %2</source>
+        <extracomment>An azimuth in degrees (%1) and its compass point (%2).</extracomment>
+        <translation type="unfinished">%1, %2 {1°?}</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation type="unfinished">%1. {1°?}</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished">%1. {1%?}</translation>
+    </message>
+    <message>
+        <source>Nothing in %1: try another direction or a wider tolerance.</source>
+        <extracomment>%1 a year.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es) in %1; a row picks its day in the calendar.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1520,6 +1816,35 @@ O local não foi aceito.</translation>
         <source>Needs a place: choose one with Place &gt; Change Location first</source>
         <translation>Precisa de um local: escolha um antes em Local &gt; Alterar local</translation>
     </message>
+    <message>
+        <source>&amp;Find Dates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the days the sun or the moon rises or sets in a chosen direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the window writes every time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Classic (6:28p)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &amp;Desktop&apos;s (%1)</source>
+        <extracomment>%1 is six twenty-eight in the evening in the desktop&apos;s format: &quot;18:28&quot;, &quot;6:28 PM&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;24-hour (18:28)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>crepusk::MainWindow</name>
@@ -1791,6 +2116,10 @@ O local não foi aceito.</translation>
     <message>
         <source>the settings file %1 could not be written; the choice holds until the program ends.</source>
         <translation>não foi possível gravar o arquivo de configurações %1; a opção vale até o programa terminar.</translation>
+    </message>
+    <message>
+        <source>the settings file %1 holds &quot;%2&quot; for %3, not classic, locale or 24; the default is used.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -17,9 +17,9 @@
 #include "app/crepusk.h"
 #include "app/current_place.h"
 #include "app/year_chart_window.h"
+#include "chart/compass_text.h"
 #include "platform/date_convert.h"
 #include "platform/export_file.h"
-#include "sky/compass_point.h"
 #include "tables/table_text.h"
 #include "tables/track_writer.h"
 #include "ui/day_chart_view.h"
@@ -43,7 +43,7 @@ QString number(double value) {
 }
 
 QString point(double azimuth) {
-    return QString::fromUtf8(compassPoint(azimuth).data());
+    return compassPointText(azimuth);
 }
 
 QString hint() {

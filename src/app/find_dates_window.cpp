@@ -19,10 +19,10 @@
 #include "app/crepusk.h"
 #include "app/current_place.h"
 #include "app/main_window.h"
+#include "chart/compass_text.h"
 #include "platform/date_convert.h"
 #include "platform/place_lookup.h"
 #include "sky/bearing.h"
-#include "sky/compass_point.h"
 #include "tables/table_text.h"
 #include "tables/track_writer.h"
 #include "ui/place_search.h"
@@ -311,10 +311,9 @@ void FindDatesWindow::showMatches() {
                                QString::fromStdString(utcOffsetText(match.utcOffsetMinutes))));
         item->setText(ColEvent, match.event == TrackMark::Rise ? tr("rise") : tr("set"));
         //: An azimuth in degrees (%1) and its compass point (%2).
-        item->setText(ColAzimuth,
-                      tr("%1\u00b0 %2")
-                          .arg(fixed(match.position.azimuth, 2),
-                               QString::fromUtf8(compassPoint(match.position.azimuth).data())));
+        item->setText(ColAzimuth, tr("%1\u00b0 %2")
+                                      .arg(fixed(match.position.azimuth, 2),
+                                           compassPointText(match.position.azimuth)));
         item->setText(ColAltitude, tr("%1\u00b0").arg(fixed(match.position.altitude, 2)));
         if (match.illumination) {
             item->setText(ColLit, tr("%1%").arg(fixed(*match.illumination * 100, 0)));

@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "sky/compass_point.h"
+#include "chart/compass_text.h"
 #include "solar/seasons.h"
 #include "tables/table_text.h"
 #include "tables/track_writer.h"
@@ -101,9 +101,7 @@ QString daySummaryText(const DayChart& chart) {
     }
     const TrackRow* rise = sunEvent(chart, TrackMark::Rise);
     const TrackRow* set = sunEvent(chart, TrackMark::Set);
-    const auto point = [](const TrackRow& row) {
-        return QString::fromUtf8(compassPoint(row.position.azimuth).data());
-    };
+    const auto point = [](const TrackRow& row) { return compassPointText(row.position.azimuth); };
     if (rise) {
         //: %1 a clock time, %2 an azimuth in degrees, %3 a compass point such as ESE.
         sentences << QCoreApplication::translate("crepusk::DayChart",
