@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "platform/calendar_wording.h"
 #include "tables/csv_writer.h"
 #include "tables/ics_writer.h"
 
@@ -57,7 +58,10 @@ std::string exportBytes(const TablePlace& place, const DaySpan& days, ExportForm
                                     .arg(CREPUSK_VERSION_MINOR)
                                     .arg(CREPUSK_VERSION_PATCH)
                                     .toStdString();
-    return writeIcs(place, rows, stamp, product, leftOut);
+    // The events' titles and descriptions in the window's language; every
+    // other line of the file as any calendar reads it.
+    return writeIcs(place, rows, stamp, product, leftOut, defaultIcsColumns(), std::nullopt,
+                    translatedIcsWording());
 }
 
 }  // namespace crepusk

@@ -80,6 +80,8 @@ int runApp(int argc, char** argv, const ShownHook& whenShown) {
     if (instance.claim(action) == SingleInstance::Outcome::HandedOver) return 0;
 
     Crepusk program(cityFolder(QCoreApplication::applicationDirPath()));
+    // The clock's default follows the language the window speaks.
+    program.setLanguage(loadedLanguage());
     program.start();
     instance.setHandler(
         [&program](const QString& asked) { program.mainWindow()->activateFromDesktop(asked); });

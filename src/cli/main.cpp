@@ -27,6 +27,7 @@
 #include "platform/date_convert.h"
 #include "platform/file_io.h"
 #include "platform/place_lookup.h"
+#include "platform/translations.h"
 #include "platform/wall_clock.h"
 #include "platform/write_target.h"
 #include "solar/precise_sky.h"
@@ -235,8 +236,9 @@ int main(int argc, char** argv) {
     const auto app = makeTableApplication(argc, argv, picture);
     // The same name as the window's, so the same user data folder holds the city files.
     QCoreApplication::setApplicationName("crepusk");
-    // TRANSLATIONS: the user's language is loaded here, once the application
-    // exists and before any text for a person is made.
+    // The user's language, once the application exists and before any text
+    // for a person is made.
+    installTranslations();
     if (!parsed.options) {
         // Parsed again now that the texts can be translated: the first parse
         // ran before there was an application to translate its error.

@@ -10,6 +10,7 @@
 
 #include "platform/date_convert.h"
 #include "platform/reminder_file.h"
+#include "platform/translations.h"
 #include "reminders/reminder_commands.h"
 #include "reminders/reminder_options.h"
 #include "reminders/reminder_runner.h"
@@ -51,8 +52,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     // The window's name, so the same folders hold the city files and the reminders.
     QCoreApplication::setApplicationName("crepusk");
-    // TRANSLATIONS: the user's language is loaded here, once the application
-    // exists and before any text for a person is made.
+    // The user's language, once the application exists and before any text
+    // for a person is made.
+    installTranslations();
     const ParsedReminderOptions parsed =
         parseReminderOptions(app.arguments().mid(1), toCivil(QDate::currentDate()));
     if (!parsed.options) {
