@@ -105,82 +105,82 @@
     <message>
         <source>N</source>
         <comment>north</comment>
-        <translation type="unfinished">N</translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>NNE</source>
         <comment>north-north-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>NNO</translation>
     </message>
     <message>
         <source>NE</source>
         <comment>north-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>ENE</source>
         <comment>east-north-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>ONO</translation>
     </message>
     <message>
         <source>E</source>
         <comment>east</comment>
-        <translation type="unfinished">O</translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>ESE</source>
         <comment>east-south-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>OSO</translation>
     </message>
     <message>
         <source>SE</source>
         <comment>south-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>SO</translation>
     </message>
     <message>
         <source>SSE</source>
         <comment>south-south-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>SSO</translation>
     </message>
     <message>
         <source>S</source>
         <comment>south</comment>
-        <translation type="unfinished">S</translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>SSW</source>
         <comment>south-south-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>SSW</translation>
     </message>
     <message>
         <source>SW</source>
         <comment>south-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>SW</translation>
     </message>
     <message>
         <source>WSW</source>
         <comment>west-south-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>WSW</translation>
     </message>
     <message>
         <source>W</source>
         <comment>west</comment>
-        <translation type="unfinished">W</translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>WNW</source>
         <comment>west-north-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>WNW</translation>
     </message>
     <message>
         <source>NW</source>
         <comment>north-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>NW</translation>
     </message>
     <message>
         <source>NNW</source>
         <comment>north-north-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>NNW</translation>
     </message>
 </context>
 <context>
@@ -896,59 +896,59 @@ Exit-Status: 0 erledigt, 1 fehlgeschlagen, 2 Aufruffehler.
     </message>
     <message>
         <source>--%1 takes a number from %2 up to %3, not &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 erwartet eine Zahl von %2 bis %3, nicht &quot;%4&quot;</translation>
     </message>
     <message>
         <source>--%1 takes a number over %2 up to %3, not &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 erwartet eine Zahl größer als %2 und höchstens %3, nicht &quot;%4&quot;</translation>
     </message>
     <message>
         <source>--%1 takes a day of the calendar, YYYY-MM-DD, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 erwartet einen Kalendertag, YYYY-MM-DD, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>--%1 goes with --find-azimuth or --toward</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 gehört zu --find-azimuth oder --toward</translation>
     </message>
     <message>
         <source>give one of --find-azimuth and --toward</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie genau eine der Optionen --find-azimuth und --toward an</translation>
     </message>
     <message>
         <source>--%1 does not go with --find-azimuth or --toward</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 passt nicht zu --find-azimuth oder --toward</translation>
     </message>
     <message>
         <source>--find-azimuth and --toward write text, csv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--find-azimuth und --toward schreiben text, csv oder json</translation>
     </message>
     <message>
         <source>--toward takes LAT,LON in decimal degrees (40.7484,-73.9857) or with direction letters (40.44N,73.59W); &quot;%1&quot; is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>--toward erwartet LAT,LON in Dezimalgrad (40.7484,-73.9857) oder mit Richtungsbuchstaben (40.44N,73.59W); &quot;%1&quot; ist keine solche Angabe</translation>
     </message>
     <message>
         <source>--event takes rise, set or any, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--event erwartet rise, set oder any, nicht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--phase-min keeps the moon&apos;s matches of a lit fraction: give --body moon</source>
-        <translation type="unfinished"></translation>
+        <translation>--phase-min behält die Treffer des Mondes ab einem beleuchteten Anteil: geben Sie --body moon an</translation>
     </message>
     <message>
         <source>--from and --to go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--from und --to gehören zusammen</translation>
     </message>
     <message>
         <source>give --from and --to, or one of --date, --month and --year</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie --from und --to an oder eine der Optionen --date, --month oder --year</translation>
     </message>
     <message>
         <source>--to names a day before --from</source>
-        <translation type="unfinished"></translation>
+        <translation>--to nennt einen Tag vor --from</translation>
     </message>
     <message>
         <source>the search covers at most 100 years</source>
-        <translation type="unfinished"></translation>
+        <translation>die Suche umfasst höchstens 100 Jahre</translation>
     </message>
     <message>
         <source>Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [SKY|FIND|SCRIPTS] [--version]
@@ -977,16 +977,41 @@ Example:
 Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
 </source>
         <extracomment>The usage of crepusk-table, one screen of at most 80 columns. Options, their values (text, csv, almanac...) and event names are not translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: crepusk-table [PLACE] [PERIOD] [OUTPUT] [SKY|FIND|SCRIPTS] [--version]
+PLACE  --city &quot;NAME, STATE&quot;  Stadt der Städtedateien (Vorgabe: wie im Fenster)
+  --place TEXT         Ort nach Namen (Utrecht); Liste: --list-places TEXT
+  --lat 40.45N --lon 74.00W --zone EST|+5:45   wie im Ortsdialog
+  --dst auto|on|off    Sommerzeit nach der Regel des Ortes, immer, nie
+  --tz ZONEID          auto folgt den Daten dieser Zone (Europe/Amsterdam)
+PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025 (sonst dieser Monat)
+  --seasons  Tagundnachtgleichen und Sonnenwenden   --extremes  Rekordtage
+SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
+FIND  --find-azimuth DEG | --toward LAT,LON  --tolerance 1  --event rise|set|any
+  --altitude DEG  --from DAY --to DAY (sonst dieses Jahr)  --phase-min 0.9
+OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all
+  --chart year|day|path --width 1000 --height 600   svg, png: ein Bild
+  --moon               auch Mondauf- und -untergang und Phase
+  --moon-phases        nur die Mondphasen
+  --method almanac|precise  --elevation METRES  --angle DEG  --standard-time
+  --events LIST --alarm -0:30  ics: diese Ereignisse (sunrise,sunset), ein Alarm
+SCRIPTS (EVENT: eine Zeitspalte: sunrise, civil_dusk, solar_noon, golden_...)
+  --next EVENT         nächstes EVENT plus --offset [+-]H:MM (oder json)
+  --wait EVENT         bis dahin schlafen (auch --offset), nach der Uhrzeit
+  --is day|civil|nautical|astronomical|night   0, wenn ja; --state: welcher
+  --now 2026-03-29T01:30   Antwort für diese Ortszeit, nicht die der Uhr
+Beispiel:
+  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Exit-Status: 0 erledigt (oder ja), 1 fehlgeschlagen (oder nein), 2 Aufruffehler.
+</translation>
     </message>
     <message>
         <source>--toward %1,%2 is the place itself or its antipode: no one direction leads there</source>
-        <translation type="unfinished"></translation>
+        <translation>--toward %1,%2 ist der Ort selbst oder sein Gegenpunkt: keine einzelne Richtung führt dorthin</translation>
     </message>
     <message>
         <source>no day from %1 to %2 on which %3 %4</source>
         <extracomment>%1 and %2 days (YYYY-MM-DD); %3 what the body does (&quot;the sun sets&quot;), %4 where (&quot;within 1 degree of azimuth 299&quot;), both in English as the table heading writes them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Tag von %1 bis %2, an dem gilt: %3 %4</translation>
     </message>
 </context>
 <context>
@@ -1319,171 +1344,171 @@ Die Standardstadt wurde nicht geändert.</translation>
     <name>crepusk::FindDatesWindow</name>
     <message>
         <source>Find Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage suchen</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished">Sonne</translation>
+        <translation>Sonne</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished">Mond</translation>
+        <translation>Mond</translation>
     </message>
     <message>
         <source>Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestirn</translation>
     </message>
     <message>
         <source>Rising or setting</source>
         <extracomment>Which crossings of the horizon (or of the altitude) count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufgang oder Untergang</translation>
     </message>
     <message>
         <source>Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgang</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Untergang</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished">Ereignis</translation>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <source>Azimuth in degrees from north</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut in Grad von Norden</translation>
     </message>
     <message>
         <source>0 is north, 90 east, 180 south, 270 west</source>
-        <translation type="unfinished"></translation>
+        <translation>0 ist Norden, 90 Osten, 180 Süden, 270 Westen</translation>
     </message>
     <message>
         <source>To&amp;ward a Place...</source>
-        <translation type="unfinished"></translation>
+        <translation>In Richtung eines &amp;Ortes...</translation>
     </message>
     <message>
         <source>Takes the direction toward a place found by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die Richtung zu einem nach Namen gesuchten Ort</translation>
     </message>
     <message>
         <source>Direction toward</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung zum Ort</translation>
     </message>
     <message>
         <source>Tolerance in degrees either side</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz in Grad nach beiden Seiten</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>At an a&amp;ltitude instead of the horizon:</source>
-        <translation type="unfinished"></translation>
+        <translation>In einer &amp;Höhe statt am Horizont:</translation>
     </message>
     <message>
         <source>Altitude of the centre in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe des Mittelpunkts in Grad</translation>
     </message>
     <message>
         <source>Dates found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Tage</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Azimuth</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut</translation>
     </message>
     <message>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtet</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished">Suchergebnis</translation>
+        <translation>Suchergebnis</translation>
     </message>
     <message>
         <source>&amp;Body:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gestirn:</translation>
     </message>
     <message>
         <source>&amp;Event:</source>
-        <translation type="unfinished">E&amp;reignis:</translation>
+        <translation>E&amp;reignis:</translation>
     </message>
     <message>
         <source>A&amp;zimuth:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;zimut:</translation>
     </message>
     <message>
         <source>&amp;Tolerance:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toleranz:</translation>
     </message>
     <message>
         <source>&amp;Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jahr:</translation>
     </message>
     <message>
         <source>Type an azimuth, or take the direction toward a place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Azimut ein oder übernehmen Sie die Richtung zu einem Ort.</translation>
     </message>
     <message>
         <source>%1 is the place itself or its antipode: no one direction leads there.</source>
         <extracomment>%1 a place&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist der Ort selbst oder sein Gegenpunkt: keine einzelne Richtung führt dorthin.</translation>
     </message>
     <message>
         <source>Toward %1, %2 km away</source>
         <extracomment>%1 a place&apos;s name, %2 its distance in kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richtung %1, %2 km entfernt</translation>
     </message>
     <message>
         <source>%1 (UTC%2)</source>
         <extracomment>A time on the place&apos;s clock (%1) and the clock&apos;s offset from UTC (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (UTC%2)</translation>
     </message>
     <message>
         <source>rise</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgang</translation>
     </message>
     <message>
         <source>set</source>
-        <translation type="unfinished"></translation>
+        <translation>Untergang</translation>
     </message>
     <message>
         <source>%1° %2</source>
         <extracomment>An azimuth in degrees (%1) and its compass point (%2).</extracomment>
-        <translation type="unfinished">%1, %2 {1°?}</translation>
+        <translation>%1° %2</translation>
     </message>
     <message>
         <source>%1°</source>
-        <translation type="unfinished">%1. {1°?}</translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished">%1. {1%?}</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Nothing in %1: try another direction or a wider tolerance.</source>
         <extracomment>%1 a year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts gefunden in %1: versuchen Sie eine andere Richtung oder eine größere Toleranz.</translation>
     </message>
     <message numerus="yes">
         <source>%n match(es) in %1; a row picks its day in the calendar.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Treffer in %1; eine Zeile wählt ihren Tag im Kalender.</numerusform>
+            <numerusform>%n Treffer in %1; eine Zeile wählt ihren Tag im Kalender.</numerusform>
         </translation>
     </message>
 </context>
@@ -1818,32 +1843,32 @@ Der Ort wurde nicht übernommen.</translation>
     </message>
     <message>
         <source>&amp;Find Dates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage &amp;suchen...</translation>
     </message>
     <message>
         <source>Lists the days the sun or the moon rises or sets in a chosen direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet die Tage auf, an denen Sonne oder Mond in einer gewählten Richtung auf- oder untergeht</translation>
     </message>
     <message>
         <source>C&amp;lock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uhr</translation>
     </message>
     <message>
         <source>How the window writes every time</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das Fenster alle Uhrzeiten schreibt</translation>
     </message>
     <message>
         <source>&amp;Classic (6:28p)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klassisch (6:28p)</translation>
     </message>
     <message>
         <source>The &amp;Desktop&apos;s (%1)</source>
         <extracomment>%1 is six twenty-eight in the evening in the desktop&apos;s format: &quot;18:28&quot;, &quot;6:28 PM&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie der &amp;Desktop (%1)</translation>
     </message>
     <message>
         <source>&amp;24-hour (18:28)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;24 Stunden (18:28)</translation>
     </message>
 </context>
 <context>
@@ -2119,7 +2144,7 @@ Der Ort wurde nicht übernommen.</translation>
     </message>
     <message>
         <source>the settings file %1 holds &quot;%2&quot; for %3, not classic, locale or 24; the default is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei %1 enthält &quot;%2&quot; für %3, nicht classic, locale oder 24; die Vorgabe wird verwendet.</translation>
     </message>
 </context>
 <context>
