@@ -105,82 +105,82 @@
     <message>
         <source>N</source>
         <comment>north</comment>
-        <translation type="unfinished">N</translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>NNE</source>
         <comment>north-north-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>NNE</translation>
     </message>
     <message>
         <source>NE</source>
         <comment>north-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>NE</translation>
     </message>
     <message>
         <source>ENE</source>
         <comment>east-north-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>ENE</translation>
     </message>
     <message>
         <source>E</source>
         <comment>east</comment>
-        <translation type="unfinished">E</translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>ESE</source>
         <comment>east-south-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>ESE</translation>
     </message>
     <message>
         <source>SE</source>
         <comment>south-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>SE</translation>
     </message>
     <message>
         <source>SSE</source>
         <comment>south-south-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>SSE</translation>
     </message>
     <message>
         <source>S</source>
         <comment>south</comment>
-        <translation type="unfinished">S</translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>SSW</source>
         <comment>south-south-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>SSO</translation>
     </message>
     <message>
         <source>SW</source>
         <comment>south-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>SO</translation>
     </message>
     <message>
         <source>WSW</source>
         <comment>west-south-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>OSO</translation>
     </message>
     <message>
         <source>W</source>
         <comment>west</comment>
-        <translation type="unfinished">O</translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>WNW</source>
         <comment>west-north-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>ONO</translation>
     </message>
     <message>
         <source>NW</source>
         <comment>north-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>NNW</source>
         <comment>north-north-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>NNO</translation>
     </message>
 </context>
 <context>
@@ -897,59 +897,59 @@ Code de sortie&#xa0;: 0 fait, 1 échec, 2 erreur d&apos;utilisation.
     </message>
     <message>
         <source>--%1 takes a number from %2 up to %3, not &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 attend un nombre de %2 jusqu&apos;à %3, pas «&#xa0;%4&#xa0;»</translation>
     </message>
     <message>
         <source>--%1 takes a number over %2 up to %3, not &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 attend un nombre supérieur à %2 et jusqu&apos;à %3, pas «&#xa0;%4&#xa0;»</translation>
     </message>
     <message>
         <source>--%1 takes a day of the calendar, YYYY-MM-DD, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 attend un jour du calendrier, AAAA-MM-JJ, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>--%1 goes with --find-azimuth or --toward</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 s&apos;emploie avec --find-azimuth ou --toward</translation>
     </message>
     <message>
         <source>give one of --find-azimuth and --toward</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez --find-azimuth ou --toward</translation>
     </message>
     <message>
         <source>--%1 does not go with --find-azimuth or --toward</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ne s&apos;emploie ni avec --find-azimuth ni avec --toward</translation>
     </message>
     <message>
         <source>--find-azimuth and --toward write text, csv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--find-azimuth et --toward écrivent en text, csv ou json</translation>
     </message>
     <message>
         <source>--toward takes LAT,LON in decimal degrees (40.7484,-73.9857) or with direction letters (40.44N,73.59W); &quot;%1&quot; is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>--toward attend LAT,LON en degrés décimaux (40.7484,-73.9857) ou avec des lettres de direction (40.44N,73.59W)&#xa0;; «&#xa0;%1&#xa0;» n&apos;en est pas un</translation>
     </message>
     <message>
         <source>--event takes rise, set or any, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--event attend rise, set ou any, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--phase-min keeps the moon&apos;s matches of a lit fraction: give --body moon</source>
-        <translation type="unfinished"></translation>
+        <translation>--phase-min ne garde que les résultats de la lune d&apos;une fraction éclairée minimale&#xa0;: indiquez --body moon</translation>
     </message>
     <message>
         <source>--from and --to go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--from et --to s&apos;emploient ensemble</translation>
     </message>
     <message>
         <source>give --from and --to, or one of --date, --month and --year</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez --from et --to, ou bien --date, --month ou --year</translation>
     </message>
     <message>
         <source>--to names a day before --from</source>
-        <translation type="unfinished"></translation>
+        <translation>--to indique un jour antérieur à --from</translation>
     </message>
     <message>
         <source>the search covers at most 100 years</source>
-        <translation type="unfinished"></translation>
+        <translation>la recherche couvre au plus 100 ans</translation>
     </message>
     <message>
         <source>Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [SKY|FIND|SCRIPTS] [--version]
@@ -978,16 +978,55 @@ Example:
 Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
 </source>
         <extracomment>The usage of crepusk-table, one screen of at most 80 columns. Options, their values (text, csv, almanac...) and event names are not translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: crepusk-table [LIEU] [PÉRIODE] [SORTIE] [CIEL|RECHERCHE|SCRIPTS]
+                      [--version]
+LIEU  --city &quot;NOM, ÉTAT&quot;   une ville des fichiers de villes
+                       (par défaut&#xa0;: celle de la fenêtre)
+  --place TEXTE        une ville par son nom (Utrecht)&#xa0;;
+                       --list-places TEXTE les énumère
+  --lat 40.45N --lon 74.00W --zone EST|+5:45   comme dans la boîte de
+                       dialogue du lieu
+  --dst auto|on|off    heure d&apos;été selon la règle du lieu, toujours, jamais
+  --tz IDZONE          auto suit les dates de ce fuseau (Europe/Amsterdam)
+PÉRIODE  --date 2025-03-01 | --month 2025-03 | --year 2025
+                       (par défaut&#xa0;: ce mois-ci)
+  --seasons  les équinoxes et solstices de l&apos;année
+  --extremes  ses jours records
+CIEL  --at 2026-06-21T15:00 | --track --step 10m  --body moon
+  --object-height 2
+RECHERCHE  --find-azimuth DEG | --toward LAT,LON  --tolerance 1
+  --event rise|set|any  --altitude DEG  --from JOUR --to JOUR
+                       (par défaut&#xa0;: cette année)  --phase-min 0.9
+SORTIE  --format text|csv|ics|json|svg|png  --output FICHIER
+  --columns LISTE|all
+  --chart year|day|path --width 1000 --height 600   svg, png&#xa0;: une image
+  --moon               aussi lever, coucher et phase de la lune&#xa0;;
+                       --moon-phases&#xa0;: les phases seules
+  --method almanac|precise  --elevation MÈTRES  --angle DEG  --standard-time
+  --events LISTE --alarm -0:30  ics&#xa0;: ces événements (sunrise,sunset),
+                       une alarme
+SCRIPTS (ÉVÉNEMENT&#xa0;: une colonne horaire&#xa0;: sunrise, civil_dusk, solar_noon,
+         golden_...)
+  --next ÉVÉNEMENT     la prochaine heure d&apos;ÉVÉNEMENT plus --offset [+-]H:MM
+                       (ou json)
+  --wait ÉVÉNEMENT     attendre jusque-là (--offset aussi), selon l&apos;horloge
+  --is day|civil|nautical|astronomical|night   code 0 si oui&#xa0;;
+                       --state&#xa0;: lequel
+  --now 2026-03-29T01:30   répondre pour cette heure locale, pas celle de
+                       l&apos;horloge
+Exemple&#xa0;:
+  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Code de sortie&#xa0;: 0 fait (ou oui), 1 échec (ou non), 2 erreur d&apos;utilisation.
+</translation>
     </message>
     <message>
         <source>--toward %1,%2 is the place itself or its antipode: no one direction leads there</source>
-        <translation type="unfinished"></translation>
+        <translation>--toward %1,%2 est le lieu lui-même ou son antipode&#xa0;: aucune direction unique n&apos;y mène</translation>
     </message>
     <message>
         <source>no day from %1 to %2 on which %3 %4</source>
         <extracomment>%1 and %2 days (YYYY-MM-DD); %3 what the body does (&quot;the sun sets&quot;), %4 where (&quot;within 1 degree of azimuth 299&quot;), both in English as the table heading writes them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun jour du %1 au %2 où «&#xa0;%3 %4&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1320,171 +1359,171 @@ La ville par défaut n&apos;a pas été modifiée.</translation>
     <name>crepusk::FindDatesWindow</name>
     <message>
         <source>Find Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des dates</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished">Soleil</translation>
+        <translation>Soleil</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished">Lune</translation>
+        <translation>Lune</translation>
     </message>
     <message>
         <source>Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Astre</translation>
     </message>
     <message>
         <source>Rising or setting</source>
         <extracomment>Which crossings of the horizon (or of the altitude) count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lever ou coucher</translation>
     </message>
     <message>
         <source>Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Lever</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Coucher</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished">Événement</translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>Azimuth in degrees from north</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut en degrés depuis le nord</translation>
     </message>
     <message>
         <source>0 is north, 90 east, 180 south, 270 west</source>
-        <translation type="unfinished"></translation>
+        <translation>0 est le nord, 90 l&apos;est, 180 le sud, 270 l&apos;ouest</translation>
     </message>
     <message>
         <source>To&amp;ward a Place...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers un &amp;lieu...</translation>
     </message>
     <message>
         <source>Takes the direction toward a place found by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prend la direction d&apos;un lieu recherché par son nom</translation>
     </message>
     <message>
         <source>Direction toward</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction vers un lieu</translation>
     </message>
     <message>
         <source>Tolerance in degrees either side</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance en degrés de part et d&apos;autre</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>At an a&amp;ltitude instead of the horizon:</source>
-        <translation type="unfinished"></translation>
+        <translation>À une &amp;hauteur plutôt qu&apos;à l&apos;horizon&#xa0;:</translation>
     </message>
     <message>
         <source>Altitude of the centre in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur du centre en degrés</translation>
     </message>
     <message>
         <source>Dates found</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates trouvées</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Azimuth</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut</translation>
     </message>
     <message>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairée</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished">Résultat de la recherche</translation>
+        <translation>Résultat de la recherche</translation>
     </message>
     <message>
         <source>&amp;Body:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Astre&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Event:</source>
-        <translation type="unfinished">É&amp;vénement&#xa0;:</translation>
+        <translation>É&amp;vénement&#xa0;:</translation>
     </message>
     <message>
         <source>A&amp;zimuth:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;zimut&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Tolerance:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tolérance&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnée&#xa0;:</translation>
     </message>
     <message>
         <source>Type an azimuth, or take the direction toward a place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un azimut, ou prenez la direction d&apos;un lieu.</translation>
     </message>
     <message>
         <source>%1 is the place itself or its antipode: no one direction leads there.</source>
         <extracomment>%1 a place&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est le lieu lui-même ou son antipode&#xa0;: aucune direction unique n&apos;y mène.</translation>
     </message>
     <message>
         <source>Toward %1, %2 km away</source>
         <extracomment>%1 a place&apos;s name, %2 its distance in kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vers %1, à %2&#xa0;km</translation>
     </message>
     <message>
         <source>%1 (UTC%2)</source>
         <extracomment>A time on the place&apos;s clock (%1) and the clock&apos;s offset from UTC (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (UTC%2)</translation>
     </message>
     <message>
         <source>rise</source>
-        <translation type="unfinished"></translation>
+        <translation>lever</translation>
     </message>
     <message>
         <source>set</source>
-        <translation type="unfinished"></translation>
+        <translation>coucher</translation>
     </message>
     <message>
         <source>%1° %2</source>
         <extracomment>An azimuth in degrees (%1) and its compass point (%2).</extracomment>
-        <translation type="unfinished">%1, %2 {1°?}</translation>
+        <translation>%1° %2</translation>
     </message>
     <message>
         <source>%1°</source>
-        <translation type="unfinished">%1. {1°?}</translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished">%1. {1%?}</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Nothing in %1: try another direction or a wider tolerance.</source>
         <extracomment>%1 a year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rien en %1&#xa0;: essayez une autre direction ou une tolérance plus large.</translation>
     </message>
     <message numerus="yes">
         <source>%n match(es) in %1; a row picks its day in the calendar.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n résultat en %1&#xa0;; une ligne sélectionne son jour dans le calendrier.</numerusform>
+            <numerusform>%n résultats en %1&#xa0;; une ligne sélectionne son jour dans le calendrier.</numerusform>
         </translation>
     </message>
 </context>
@@ -1819,32 +1858,32 @@ Le lieu n&apos;a pas été retenu.</translation>
     </message>
     <message>
         <source>&amp;Find Dates...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher des dates...</translation>
     </message>
     <message>
         <source>Lists the days the sun or the moon rises or sets in a chosen direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Énumère les jours où le soleil ou la lune se lève ou se couche dans une direction choisie</translation>
     </message>
     <message>
         <source>C&amp;lock</source>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;orloge</translation>
     </message>
     <message>
         <source>How the window writes every time</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de toutes les heures écrites dans la fenêtre</translation>
     </message>
     <message>
         <source>&amp;Classic (6:28p)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Classique (6:28p)</translation>
     </message>
     <message>
         <source>The &amp;Desktop&apos;s (%1)</source>
         <extracomment>%1 is six twenty-eight in the evening in the desktop&apos;s format: &quot;18:28&quot;, &quot;6:28 PM&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Celle du &amp;bureau (%1)</translation>
     </message>
     <message>
         <source>&amp;24-hour (18:28)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;24 heures (18:28)</translation>
     </message>
 </context>
 <context>
@@ -2120,7 +2159,7 @@ Le lieu n&apos;a pas été retenu.</translation>
     </message>
     <message>
         <source>the settings file %1 holds &quot;%2&quot; for %3, not classic, locale or 24; the default is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de paramètres %1 contient «&#xa0;%2&#xa0;» pour %3, ni classic, ni locale, ni 24&#xa0;; la valeur par défaut est utilisée.</translation>
     </message>
 </context>
 <context>
