@@ -105,82 +105,82 @@
     <message>
         <source>N</source>
         <comment>north</comment>
-        <translation type="unfinished">N</translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>NNE</source>
         <comment>north-north-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>NNE</translation>
     </message>
     <message>
         <source>NE</source>
         <comment>north-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>NE</translation>
     </message>
     <message>
         <source>ENE</source>
         <comment>east-north-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>ENE</translation>
     </message>
     <message>
         <source>E</source>
         <comment>east</comment>
-        <translation type="unfinished">E</translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>ESE</source>
         <comment>east-south-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>ESE</translation>
     </message>
     <message>
         <source>SE</source>
         <comment>south-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>SE</translation>
     </message>
     <message>
         <source>SSE</source>
         <comment>south-south-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>SSE</translation>
     </message>
     <message>
         <source>S</source>
         <comment>south</comment>
-        <translation type="unfinished">S</translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>SSW</source>
         <comment>south-south-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>SSO</translation>
     </message>
     <message>
         <source>SW</source>
         <comment>south-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>SO</translation>
     </message>
     <message>
         <source>WSW</source>
         <comment>west-south-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>OSO</translation>
     </message>
     <message>
         <source>W</source>
         <comment>west</comment>
-        <translation type="unfinished">O</translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>WNW</source>
         <comment>west-north-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>ONO</translation>
     </message>
     <message>
         <source>NW</source>
         <comment>north-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>NNW</source>
         <comment>north-north-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>NNO</translation>
     </message>
 </context>
 <context>
@@ -895,59 +895,59 @@ Estado de salida: 0 hecho, 1 fallo, 2 error de uso.
     </message>
     <message>
         <source>--%1 takes a number from %2 up to %3, not &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 admite un número de %2 a %3, no «%4»</translation>
     </message>
     <message>
         <source>--%1 takes a number over %2 up to %3, not &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 admite un número mayor que %2 y hasta %3, no «%4»</translation>
     </message>
     <message>
         <source>--%1 takes a day of the calendar, YYYY-MM-DD, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 admite un día del calendario, AAAA-MM-DD, no «%2»</translation>
     </message>
     <message>
         <source>--%1 goes with --find-azimuth or --toward</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 va con --find-azimuth o --toward</translation>
     </message>
     <message>
         <source>give one of --find-azimuth and --toward</source>
-        <translation type="unfinished"></translation>
+        <translation>indique --find-azimuth o --toward, uno de los dos</translation>
     </message>
     <message>
         <source>--%1 does not go with --find-azimuth or --toward</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 no va con --find-azimuth ni con --toward</translation>
     </message>
     <message>
         <source>--find-azimuth and --toward write text, csv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--find-azimuth y --toward escriben text, csv o json</translation>
     </message>
     <message>
         <source>--toward takes LAT,LON in decimal degrees (40.7484,-73.9857) or with direction letters (40.44N,73.59W); &quot;%1&quot; is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>--toward admite LAT,LON en grados decimales (40.7484,-73.9857) o con letras de dirección (40.44N,73.59W); «%1» no lo es</translation>
     </message>
     <message>
         <source>--event takes rise, set or any, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--event admite rise, set o any, no «%1»</translation>
     </message>
     <message>
         <source>--phase-min keeps the moon&apos;s matches of a lit fraction: give --body moon</source>
-        <translation type="unfinished"></translation>
+        <translation>--phase-min conserva las coincidencias de la luna con una fracción iluminada: indique --body moon</translation>
     </message>
     <message>
         <source>--from and --to go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--from y --to van juntos</translation>
     </message>
     <message>
         <source>give --from and --to, or one of --date, --month and --year</source>
-        <translation type="unfinished"></translation>
+        <translation>indique --from y --to, o uno de --date, --month y --year</translation>
     </message>
     <message>
         <source>--to names a day before --from</source>
-        <translation type="unfinished"></translation>
+        <translation>--to indica un día anterior a --from</translation>
     </message>
     <message>
         <source>the search covers at most 100 years</source>
-        <translation type="unfinished"></translation>
+        <translation>la búsqueda abarca como máximo 100 años</translation>
     </message>
     <message>
         <source>Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [SKY|FIND|SCRIPTS] [--version]
@@ -976,16 +976,45 @@ Example:
 Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
 </source>
         <extracomment>The usage of crepusk-table, one screen of at most 80 columns. Options, their values (text, csv, almanac...) and event names are not translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: crepusk-table [LUGAR] [PERIODO] [SALIDA] [CIELO|BUSCAR|SCRIPTS] [--version]
+LUGAR  --city "NOMBRE, ESTADO"  una ciudad de los archivos de ciudades
+                       (predeterminada: la de la ventana)
+  --place TEXTO        una localidad por su nombre (Utrecht); --list-places
+                       TEXTO las enumera
+  --lat 40.45N --lon 74.00W --zone EST|+5:45   como en el diálogo de ubicación
+  --dst auto|on|off    horario de verano: por la regla del lugar, siempre, nunca
+  --tz IDZONA          auto sigue las fechas de esta zona (Europe/Amsterdam)
+PERIODO  --date 2025-03-01 | --month 2025-03 | --year 2025 (predet.: este mes)
+  --seasons  equinoccios y solsticios del año   --extremes  sus días récord
+CIELO  --at 2026-06-21T15:00 | --track --step 10m  --body moon --object-height 2
+BUSCAR  --find-azimuth GRADOS | --toward LAT,LON  --tolerance 1
+  --event rise|set|any  --altitude GRADOS  --phase-min 0.9
+  --from DÍA --to DÍA  (predeterminado: este año)
+SALIDA  --format text|csv|ics|json|svg|png  --output ARCHIVO --columns LISTA|all
+  --chart year|day|path --width 1000 --height 600   svg, png: una imagen
+  --moon               también salida y puesta de la luna y su fase;
+                       --moon-phases: solo las fases
+  --method almanac|precise  --elevation METROS  --angle GRADOS  --standard-time
+  --events LISTA --alarm -0:30  ics: estos eventos (sunrise,sunset), una alarma
+SCRIPTS (EVENTO: columna de hora: sunrise, civil_dusk, solar_noon, golden_...)
+  --next EVENTO        la próxima hora de EVENTO más --offset [+-]H:MM (o json)
+  --wait EVENTO        espera hasta entonces (también --offset), según el reloj
+  --is day|civil|nautical|astronomical|night   sale con 0 si es así;
+                       --state: cuál es
+  --now 2026-03-29T01:30   responde para esta hora local, no la del reloj
+Ejemplo:
+  crepusk-table --city "Denver, CO" --wait sunset --offset -0:30 &amp;&amp; lights-on
+Estado de salida: 0 hecho (o sí), 1 fallido (o no), 2 error de uso.
+</translation>
     </message>
     <message>
         <source>--toward %1,%2 is the place itself or its antipode: no one direction leads there</source>
-        <translation type="unfinished"></translation>
+        <translation>--toward %1,%2 es el propio lugar o su antípoda: ninguna dirección única lleva hasta allí</translation>
     </message>
     <message>
         <source>no day from %1 to %2 on which %3 %4</source>
         <extracomment>%1 and %2 days (YYYY-MM-DD); %3 what the body does (&quot;the sun sets&quot;), %4 where (&quot;within 1 degree of azimuth 299&quot;), both in English as the table heading writes them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ningún día del %1 al %2 en el que %3 %4</translation>
     </message>
 </context>
 <context>
@@ -1318,171 +1347,171 @@ La ciudad predeterminada no se ha cambiado.</translation>
     <name>crepusk::FindDatesWindow</name>
     <message>
         <source>Find Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar fechas</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished">Sol</translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished">Luna</translation>
+        <translation>Luna</translation>
     </message>
     <message>
         <source>Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Astro</translation>
     </message>
     <message>
         <source>Rising or setting</source>
         <extracomment>Which crossings of the horizon (or of the altitude) count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salida o puesta</translation>
     </message>
     <message>
         <source>Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesta</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished">Evento</translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Azimuth in degrees from north</source>
-        <translation type="unfinished"></translation>
+        <translation>Acimut en grados desde el norte</translation>
     </message>
     <message>
         <source>0 is north, 90 east, 180 south, 270 west</source>
-        <translation type="unfinished"></translation>
+        <translation>0 es el norte, 90 el este, 180 el sur, 270 el oeste</translation>
     </message>
     <message>
         <source>To&amp;ward a Place...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hacia un lugar...</translation>
     </message>
     <message>
         <source>Takes the direction toward a place found by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Toma la dirección hacia un lugar buscado por su nombre</translation>
     </message>
     <message>
         <source>Direction toward</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección hacia</translation>
     </message>
     <message>
         <source>Tolerance in degrees either side</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia en grados a cada lado</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>At an a&amp;ltitude instead of the horizon:</source>
-        <translation type="unfinished"></translation>
+        <translation>A una a&amp;ltura en lugar del horizonte:</translation>
     </message>
     <message>
         <source>Altitude of the centre in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura del centro en grados</translation>
     </message>
     <message>
         <source>Dates found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechas encontradas</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Azimuth</source>
-        <translation type="unfinished"></translation>
+        <translation>Acimut</translation>
     </message>
     <message>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminación</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished">Resultado de la búsqueda</translation>
+        <translation>Resultado de la búsqueda</translation>
     </message>
     <message>
         <source>&amp;Body:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Astro:</translation>
     </message>
     <message>
         <source>&amp;Event:</source>
-        <translation type="unfinished">&amp;Evento:</translation>
+        <translation>&amp;Evento:</translation>
     </message>
     <message>
         <source>A&amp;zimuth:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;cimut:</translation>
     </message>
     <message>
         <source>&amp;Tolerance:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tolerancia:</translation>
     </message>
     <message>
         <source>&amp;Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>Añ&amp;o:</translation>
     </message>
     <message>
         <source>Type an azimuth, or take the direction toward a place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un acimut o tome la dirección hacia un lugar.</translation>
     </message>
     <message>
         <source>%1 is the place itself or its antipode: no one direction leads there.</source>
         <extracomment>%1 a place&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 es el propio lugar o su antípoda: ninguna dirección única lleva hasta allí.</translation>
     </message>
     <message>
         <source>Toward %1, %2 km away</source>
         <extracomment>%1 a place&apos;s name, %2 its distance in kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hacia %1, a %2 km</translation>
     </message>
     <message>
         <source>%1 (UTC%2)</source>
         <extracomment>A time on the place&apos;s clock (%1) and the clock&apos;s offset from UTC (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (UTC%2)</translation>
     </message>
     <message>
         <source>rise</source>
-        <translation type="unfinished"></translation>
+        <translation>salida</translation>
     </message>
     <message>
         <source>set</source>
-        <translation type="unfinished"></translation>
+        <translation>puesta</translation>
     </message>
     <message>
         <source>%1° %2</source>
         <extracomment>An azimuth in degrees (%1) and its compass point (%2).</extracomment>
-        <translation type="unfinished">%1, %2 {1°?}</translation>
+        <translation>%1° %2</translation>
     </message>
     <message>
         <source>%1°</source>
-        <translation type="unfinished">%1. {1°?}</translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished">%1. {1%?}</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Nothing in %1: try another direction or a wider tolerance.</source>
         <extracomment>%1 a year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nada en %1: pruebe otra dirección o una tolerancia mayor.</translation>
     </message>
     <message numerus="yes">
         <source>%n match(es) in %1; a row picks its day in the calendar.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n coincidencia en %1; una fila elige su día en el calendario.</numerusform>
+            <numerusform>%n coincidencias en %1; una fila elige su día en el calendario.</numerusform>
         </translation>
     </message>
 </context>
@@ -1817,32 +1846,32 @@ No se ha tomado el lugar.</translation>
     </message>
     <message>
         <source>&amp;Find Dates...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar fechas...</translation>
     </message>
     <message>
         <source>Lists the days the sun or the moon rises or sets in a chosen direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumera los días en que el sol o la luna sale o se pone en una dirección elegida</translation>
     </message>
     <message>
         <source>C&amp;lock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reloj</translation>
     </message>
     <message>
         <source>How the window writes every time</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo escribe la ventana todas las horas</translation>
     </message>
     <message>
         <source>&amp;Classic (6:28p)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clásico (6:28p)</translation>
     </message>
     <message>
         <source>The &amp;Desktop&apos;s (%1)</source>
         <extracomment>%1 is six twenty-eight in the evening in the desktop&apos;s format: &quot;18:28&quot;, &quot;6:28 PM&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El del &amp;escritorio (%1)</translation>
     </message>
     <message>
         <source>&amp;24-hour (18:28)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;24 horas (18:28)</translation>
     </message>
 </context>
 <context>
@@ -2118,7 +2147,7 @@ No se ha tomado el lugar.</translation>
     </message>
     <message>
         <source>the settings file %1 holds &quot;%2&quot; for %3, not classic, locale or 24; the default is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de configuración %1 contiene «%2» para %3, no classic, locale ni 24; se usa el valor predeterminado.</translation>
     </message>
 </context>
 <context>
