@@ -105,82 +105,82 @@
     <message>
         <source>N</source>
         <comment>north</comment>
-        <translation type="unfinished">N</translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>NNE</source>
         <comment>north-north-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>NNO</translation>
     </message>
     <message>
         <source>NE</source>
         <comment>north-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>ENE</source>
         <comment>east-north-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>ONO</translation>
     </message>
     <message>
         <source>E</source>
         <comment>east</comment>
-        <translation type="unfinished">O</translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>ESE</source>
         <comment>east-south-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>OZO</translation>
     </message>
     <message>
         <source>SE</source>
         <comment>south-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>ZO</translation>
     </message>
     <message>
         <source>SSE</source>
         <comment>south-south-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>ZZO</translation>
     </message>
     <message>
         <source>S</source>
         <comment>south</comment>
-        <translation type="unfinished">Z</translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>SSW</source>
         <comment>south-south-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>ZZW</translation>
     </message>
     <message>
         <source>SW</source>
         <comment>south-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>ZW</translation>
     </message>
     <message>
         <source>WSW</source>
         <comment>west-south-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>WZW</translation>
     </message>
     <message>
         <source>W</source>
         <comment>west</comment>
-        <translation type="unfinished">W</translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>WNW</source>
         <comment>west-north-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>WNW</translation>
     </message>
     <message>
         <source>NW</source>
         <comment>north-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>NW</translation>
     </message>
     <message>
         <source>NNW</source>
         <comment>north-north-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>NNW</translation>
     </message>
 </context>
 <context>
@@ -895,59 +895,59 @@ Afsluitstatus: 0 gelukt, 1 mislukt, 2 gebruiksfout.
     </message>
     <message>
         <source>--%1 takes a number from %2 up to %3, not &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 verwacht een getal van %2 tot en met %3, niet &quot;%4&quot;</translation>
     </message>
     <message>
         <source>--%1 takes a number over %2 up to %3, not &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 verwacht een getal groter dan %2 tot en met %3, niet &quot;%4&quot;</translation>
     </message>
     <message>
         <source>--%1 takes a day of the calendar, YYYY-MM-DD, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 verwacht een kalenderdag, YYYY-MM-DD, niet &quot;%2&quot;</translation>
     </message>
     <message>
         <source>--%1 goes with --find-azimuth or --toward</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 hoort bij --find-azimuth of --toward</translation>
     </message>
     <message>
         <source>give one of --find-azimuth and --toward</source>
-        <translation type="unfinished"></translation>
+        <translation>geef één van --find-azimuth en --toward</translation>
     </message>
     <message>
         <source>--%1 does not go with --find-azimuth or --toward</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 gaat niet samen met --find-azimuth of --toward</translation>
     </message>
     <message>
         <source>--find-azimuth and --toward write text, csv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--find-azimuth en --toward schrijven text, csv of json</translation>
     </message>
     <message>
         <source>--toward takes LAT,LON in decimal degrees (40.7484,-73.9857) or with direction letters (40.44N,73.59W); &quot;%1&quot; is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>--toward verwacht LAT,LON in decimale graden (40.7484,-73.9857) of met windrichtingletters (40.44N,73.59W); &quot;%1&quot; is dat niet</translation>
     </message>
     <message>
         <source>--event takes rise, set or any, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--event verwacht rise, set of any, niet &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--phase-min keeps the moon&apos;s matches of a lit fraction: give --body moon</source>
-        <translation type="unfinished"></translation>
+        <translation>--phase-min houdt de treffers van de maan met een minimaal verlicht deel over: geef --body moon</translation>
     </message>
     <message>
         <source>--from and --to go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--from en --to horen bij elkaar</translation>
     </message>
     <message>
         <source>give --from and --to, or one of --date, --month and --year</source>
-        <translation type="unfinished"></translation>
+        <translation>geef --from en --to, of één van --date, --month en --year</translation>
     </message>
     <message>
         <source>--to names a day before --from</source>
-        <translation type="unfinished"></translation>
+        <translation>--to noemt een dag vóór --from</translation>
     </message>
     <message>
         <source>the search covers at most 100 years</source>
-        <translation type="unfinished"></translation>
+        <translation>de zoekopdracht beslaat hoogstens 100 jaar</translation>
     </message>
     <message>
         <source>Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [SKY|FIND|SCRIPTS] [--version]
@@ -976,16 +976,43 @@ Example:
 Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
 </source>
         <extracomment>The usage of crepusk-table, one screen of at most 80 columns. Options, their values (text, csv, almanac...) and event names are not translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: crepusk-table [PLACE] [PERIOD] [OUTPUT] [SKY|FIND|SCRIPTS] [--version]
+PLACE  --city &quot;NAME, STATE&quot;  een stad uit de stedenbestanden (standaard: die
+                       van het venster)
+  --place TEXT         een plaats op naam (Utrecht); --list-places TEXT toont ze
+  --lat 40.45N --lon 74.00W --zone EST|+5:45   zoals in het locatievenster
+  --dst auto|on|off    zomertijd volgens de regel van de plaats, altijd, nooit
+  --tz ZONEID          auto volgt de data van deze zone (Europe/Amsterdam)
+PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025
+        (standaard: deze maand)
+  --seasons  equinoxen en zonnewenden van het jaar   --extremes  de recorddagen
+SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
+FIND  --find-azimuth DEG | --toward LAT,LON  --tolerance 1  --event rise|set|any
+  --altitude DEG  --from DAY --to DAY (standaard: dit jaar)  --phase-min 0.9
+OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all
+  --chart year|day|path --width 1000 --height 600   svg, png: een afbeelding
+  --moon               ook maanopkomst, maanondergang en fase;
+                       --moon-phases: alleen de fasen
+  --method almanac|precise  --elevation METRES  --angle DEG  --standard-time
+  --events LIST --alarm -0:30  ics: deze gebeurtenissen (sunrise,sunset), alarm
+SCRIPTS (EVENT: een tijdkolom: sunrise, civil_dusk, solar_noon, golden_...)
+  --next EVENT         volgende tijd van EVENT plus --offset [+-]H:MM (of json)
+  --wait EVENT         slaap tot dan (ook --offset), volgens de wandklok
+  --is day|civil|nautical|astronomical|night   status 0 zo ja; --state: welke
+  --now 2026-03-29T01:30   antwoord voor deze lokale tijd, niet die van de klok
+Voorbeeld:
+  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Afsluitstatus: 0 gelukt (of ja), 1 mislukt (of nee), 2 gebruiksfout.
+</translation>
     </message>
     <message>
         <source>--toward %1,%2 is the place itself or its antipode: no one direction leads there</source>
-        <translation type="unfinished"></translation>
+        <translation>--toward %1,%2 is de plaats zelf of haar antipode: geen enkele richting leidt daarheen</translation>
     </message>
     <message>
         <source>no day from %1 to %2 on which %3 %4</source>
         <extracomment>%1 and %2 days (YYYY-MM-DD); %3 what the body does (&quot;the sun sets&quot;), %4 where (&quot;within 1 degree of azimuth 299&quot;), both in English as the table heading writes them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geen dag gevonden van %1 tot %2: %3 %4</translation>
     </message>
 </context>
 <context>
@@ -1318,171 +1345,171 @@ De standaardstad is niet gewijzigd.</translation>
     <name>crepusk::FindDatesWindow</name>
     <message>
         <source>Find Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Datums zoeken</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished">Zon</translation>
+        <translation>Zon</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished">Maan</translation>
+        <translation>Maan</translation>
     </message>
     <message>
         <source>Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Hemellichaam</translation>
     </message>
     <message>
         <source>Rising or setting</source>
         <extracomment>Which crossings of the horizon (or of the altitude) count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opkomst of ondergang</translation>
     </message>
     <message>
         <source>Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Opkomst</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondergang</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished">Gebeurtenis</translation>
+        <translation>Gebeurtenis</translation>
     </message>
     <message>
         <source>Azimuth in degrees from north</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut in graden vanaf het noorden</translation>
     </message>
     <message>
         <source>0 is north, 90 east, 180 south, 270 west</source>
-        <translation type="unfinished"></translation>
+        <translation>0 is noord, 90 oost, 180 zuid, 270 west</translation>
     </message>
     <message>
         <source>To&amp;ward a Place...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Richting naar een plaats...</translation>
     </message>
     <message>
         <source>Takes the direction toward a place found by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Neemt de richting naar een plaats die op naam is gezocht</translation>
     </message>
     <message>
         <source>Direction toward</source>
-        <translation type="unfinished"></translation>
+        <translation>Richting naar</translation>
     </message>
     <message>
         <source>Tolerance in degrees either side</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerantie in graden naar weerszijden</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaar</translation>
     </message>
     <message>
         <source>At an a&amp;ltitude instead of the horizon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Op een h&amp;oogte in plaats van de horizon:</translation>
     </message>
     <message>
         <source>Altitude of the centre in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogte van het middelpunt in graden</translation>
     </message>
     <message>
         <source>Dates found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden datums</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Azimuth</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut</translation>
     </message>
     <message>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogte</translation>
     </message>
     <message>
         <source>Lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlicht</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished">Zoekresultaat</translation>
+        <translation>Zoekresultaat</translation>
     </message>
     <message>
         <source>&amp;Body:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hemellichaam:</translation>
     </message>
     <message>
         <source>&amp;Event:</source>
-        <translation type="unfinished">&amp;Gebeurtenis:</translation>
+        <translation>&amp;Gebeurtenis:</translation>
     </message>
     <message>
         <source>A&amp;zimuth:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;zimut:</translation>
     </message>
     <message>
         <source>&amp;Tolerance:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tolerantie:</translation>
     </message>
     <message>
         <source>&amp;Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jaar:</translation>
     </message>
     <message>
         <source>Type an azimuth, or take the direction toward a place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ een azimut, of neem de richting naar een plaats.</translation>
     </message>
     <message>
         <source>%1 is the place itself or its antipode: no one direction leads there.</source>
         <extracomment>%1 a place&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is de plaats zelf of haar antipode: geen enkele richting leidt daarheen.</translation>
     </message>
     <message>
         <source>Toward %1, %2 km away</source>
         <extracomment>%1 a place&apos;s name, %2 its distance in kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richting %1, op %2 km afstand</translation>
     </message>
     <message>
         <source>%1 (UTC%2)</source>
         <extracomment>A time on the place&apos;s clock (%1) and the clock&apos;s offset from UTC (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (UTC%2)</translation>
     </message>
     <message>
         <source>rise</source>
-        <translation type="unfinished"></translation>
+        <translation>opkomst</translation>
     </message>
     <message>
         <source>set</source>
-        <translation type="unfinished"></translation>
+        <translation>ondergang</translation>
     </message>
     <message>
         <source>%1° %2</source>
         <extracomment>An azimuth in degrees (%1) and its compass point (%2).</extracomment>
-        <translation type="unfinished">%1, %2 {1°?}</translation>
+        <translation>%1° %2</translation>
     </message>
     <message>
         <source>%1°</source>
-        <translation type="unfinished">%1. {1°?}</translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished">%1. {1%?}</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Nothing in %1: try another direction or a wider tolerance.</source>
         <extracomment>%1 a year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niets gevonden in %1: probeer een andere richting of een ruimere tolerantie.</translation>
     </message>
     <message numerus="yes">
         <source>%n match(es) in %1; a row picks its day in the calendar.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n treffer in %1; een rij kiest de bijbehorende dag in de kalender.</numerusform>
+            <numerusform>%n treffers in %1; een rij kiest de bijbehorende dag in de kalender.</numerusform>
         </translation>
     </message>
 </context>
@@ -1817,32 +1844,32 @@ De plaats is niet overgenomen.</translation>
     </message>
     <message>
         <source>&amp;Find Dates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datums &amp;zoeken...</translation>
     </message>
     <message>
         <source>Lists the days the sun or the moon rises or sets in a chosen direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de dagen waarop de zon of de maan in een gekozen richting opkomt of ondergaat</translation>
     </message>
     <message>
         <source>C&amp;lock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klok</translation>
     </message>
     <message>
         <source>How the window writes every time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe het venster alle tijden weergeeft</translation>
     </message>
     <message>
         <source>&amp;Classic (6:28p)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klassiek (6:28p)</translation>
     </message>
     <message>
         <source>The &amp;Desktop&apos;s (%1)</source>
         <extracomment>%1 is six twenty-eight in the evening in the desktop&apos;s format: &quot;18:28&quot;, &quot;6:28 PM&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Van het &amp;bureaublad (%1)</translation>
     </message>
     <message>
         <source>&amp;24-hour (18:28)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;24-uurs (18:28)</translation>
     </message>
 </context>
 <context>
@@ -2118,7 +2145,7 @@ De plaats is niet overgenomen.</translation>
     </message>
     <message>
         <source>the settings file %1 holds &quot;%2&quot; for %3, not classic, locale or 24; the default is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>het instellingenbestand %1 bevat &quot;%2&quot; voor %3, niet classic, locale of 24; de standaardwaarde wordt gebruikt.</translation>
     </message>
 </context>
 <context>
