@@ -105,82 +105,82 @@
     <message>
         <source>N</source>
         <comment>north</comment>
-        <translation type="unfinished">N</translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>NNE</source>
         <comment>north-north-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>NNE</translation>
     </message>
     <message>
         <source>NE</source>
         <comment>north-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>NE</translation>
     </message>
     <message>
         <source>ENE</source>
         <comment>east-north-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>LNE</translation>
     </message>
     <message>
         <source>E</source>
         <comment>east</comment>
-        <translation type="unfinished">L</translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>ESE</source>
         <comment>east-south-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>LSE</translation>
     </message>
     <message>
         <source>SE</source>
         <comment>south-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>SE</translation>
     </message>
     <message>
         <source>SSE</source>
         <comment>south-south-east</comment>
-        <translation type="unfinished"></translation>
+        <translation>SSE</translation>
     </message>
     <message>
         <source>S</source>
         <comment>south</comment>
-        <translation type="unfinished">S</translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>SSW</source>
         <comment>south-south-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>SSO</translation>
     </message>
     <message>
         <source>SW</source>
         <comment>south-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>SO</translation>
     </message>
     <message>
         <source>WSW</source>
         <comment>west-south-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>OSO</translation>
     </message>
     <message>
         <source>W</source>
         <comment>west</comment>
-        <translation type="unfinished">O</translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>WNW</source>
         <comment>west-north-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>ONO</translation>
     </message>
     <message>
         <source>NW</source>
         <comment>north-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>NNW</source>
         <comment>north-north-west</comment>
-        <translation type="unfinished"></translation>
+        <translation>NNO</translation>
     </message>
 </context>
 <context>
@@ -896,59 +896,59 @@ Status de saída: 0 feito, 1 falhou, 2 erro de uso.
     </message>
     <message>
         <source>--%1 takes a number from %2 up to %3, not &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 recebe um número de %2 até %3, não &quot;%4&quot;</translation>
     </message>
     <message>
         <source>--%1 takes a number over %2 up to %3, not &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 recebe um número acima de %2 até %3, não &quot;%4&quot;</translation>
     </message>
     <message>
         <source>--%1 takes a day of the calendar, YYYY-MM-DD, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 recebe um dia do calendário, AAAA-MM-DD, não &quot;%2&quot;</translation>
     </message>
     <message>
         <source>--%1 goes with --find-azimuth or --toward</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 acompanha --find-azimuth ou --toward</translation>
     </message>
     <message>
         <source>give one of --find-azimuth and --toward</source>
-        <translation type="unfinished"></translation>
+        <translation>informe uma das opções --find-azimuth e --toward</translation>
     </message>
     <message>
         <source>--%1 does not go with --find-azimuth or --toward</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 não combina com --find-azimuth ou --toward</translation>
     </message>
     <message>
         <source>--find-azimuth and --toward write text, csv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--find-azimuth e --toward escrevem text, csv ou json</translation>
     </message>
     <message>
         <source>--toward takes LAT,LON in decimal degrees (40.7484,-73.9857) or with direction letters (40.44N,73.59W); &quot;%1&quot; is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>--toward recebe LAT,LON em graus decimais (40.7484,-73.9857) ou com as letras de direção (40.44N,73.59W); &quot;%1&quot; não é assim</translation>
     </message>
     <message>
         <source>--event takes rise, set or any, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--event recebe rise, set ou any, não &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--phase-min keeps the moon&apos;s matches of a lit fraction: give --body moon</source>
-        <translation type="unfinished"></translation>
+        <translation>--phase-min mantém os resultados da lua com uma fração iluminada: informe --body moon</translation>
     </message>
     <message>
         <source>--from and --to go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--from e --to andam juntas</translation>
     </message>
     <message>
         <source>give --from and --to, or one of --date, --month and --year</source>
-        <translation type="unfinished"></translation>
+        <translation>informe --from e --to, ou uma das opções --date, --month e --year</translation>
     </message>
     <message>
         <source>--to names a day before --from</source>
-        <translation type="unfinished"></translation>
+        <translation>--to indica um dia anterior a --from</translation>
     </message>
     <message>
         <source>the search covers at most 100 years</source>
-        <translation type="unfinished"></translation>
+        <translation>a busca abrange no máximo 100 anos</translation>
     </message>
     <message>
         <source>Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [SKY|FIND|SCRIPTS] [--version]
@@ -977,16 +977,41 @@ Example:
 Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
 </source>
         <extracomment>The usage of crepusk-table, one screen of at most 80 columns. Options, their values (text, csv, almanac...) and event names are not translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: crepusk-table [LOCAL] [PERÍODO] [SAÍDA] [CÉU|BUSCA|SCRIPTS] [--version]
+LOCAL  --city &quot;NOME, ESTADO&quot;  uma cidade dos arquivos (padrão: a da janela)
+  --place TEXTO        cidade pelo nome (Utrecht); --list-places TEXTO as lista
+  --lat 40.45N --lon 74.00W --zone EST|+5:45   como no diálogo de local
+  --dst auto|on|off    horário de verão pela regra do local, sempre, nunca
+  --tz ID_DO_FUSO      auto segue as datas deste fuso (Europe/Amsterdam)
+PERÍODO  --date 2025-03-01 | --month 2025-03 | --year 2025 (padrão: este mês)
+  --seasons  equinócios e solstícios do ano   --extremes  seus dias recordes
+CÉU  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
+BUSCA  --find-azimuth GRAUS | --toward LAT,LON  --tolerance 1
+  --event rise|set|any  --altitude GRAUS  --phase-min 0.9
+  --from DIA --to DIA  (padrão: este ano)
+SAÍDA  --format text|csv|ics|json|svg|png  --output ARQUIVO  --columns LISTA|all
+  --chart year|day|path --width 1000 --height 600   svg, png: uma imagem
+  --moon               nascer e pôr da lua, fase; --moon-phases: só as fases
+  --method almanac|precise  --elevation METROS  --angle GRAUS  --standard-time
+  --events LISTA --alarm -0:30  ics: estes eventos (sunrise,sunset), um alarme
+SCRIPTS (EVENTO: coluna de hora: sunrise, civil_dusk, solar_noon, golden_...)
+  --next EVENTO        a próxima hora de EVENTO mais --offset [+-]H:MM (ou json)
+  --wait EVENTO        dorme até lá (também --offset), pelo relógio de parede
+  --is day|civil|nautical|astronomical|night   sai com 0 se sim; --state: qual
+  --now 2026-03-29T01:30   responde para esta hora local, não a do relógio
+Exemplo:
+  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Status de saída: 0 feito (ou sim), 1 falhou (ou não), 2 erro de uso.
+</translation>
     </message>
     <message>
         <source>--toward %1,%2 is the place itself or its antipode: no one direction leads there</source>
-        <translation type="unfinished"></translation>
+        <translation>--toward %1,%2 é o próprio local ou o seu antípoda: nenhuma direção única leva até lá</translation>
     </message>
     <message>
         <source>no day from %1 to %2 on which %3 %4</source>
         <extracomment>%1 and %2 days (YYYY-MM-DD); %3 what the body does (&quot;the sun sets&quot;), %4 where (&quot;within 1 degree of azimuth 299&quot;), both in English as the table heading writes them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nenhum dia de %1 a %2 em que %3 %4</translation>
     </message>
 </context>
 <context>
@@ -1319,171 +1344,171 @@ A cidade padrão não foi alterada.</translation>
     <name>crepusk::FindDatesWindow</name>
     <message>
         <source>Find Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar datas</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished">Sol</translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished">Lua</translation>
+        <translation>Lua</translation>
     </message>
     <message>
         <source>Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Astro</translation>
     </message>
     <message>
         <source>Rising or setting</source>
         <extracomment>Which crossings of the horizon (or of the altitude) count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nascer ou pôr</translation>
     </message>
     <message>
         <source>Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascer</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Pôr</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished">Evento</translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Azimuth in degrees from north</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimute em graus a partir do norte</translation>
     </message>
     <message>
         <source>0 is north, 90 east, 180 south, 270 west</source>
-        <translation type="unfinished"></translation>
+        <translation>0 é norte, 90 leste, 180 sul, 270 oeste</translation>
     </message>
     <message>
         <source>To&amp;ward a Place...</source>
-        <translation type="unfinished"></translation>
+        <translation>Em di&amp;reção a um local...</translation>
     </message>
     <message>
         <source>Takes the direction toward a place found by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa a direção de um local procurado pelo nome</translation>
     </message>
     <message>
         <source>Direction toward</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção de</translation>
     </message>
     <message>
         <source>Tolerance in degrees either side</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerância em graus para cada lado</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>At an a&amp;ltitude instead of the horizon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numa a&amp;ltitude em vez do horizonte:</translation>
     </message>
     <message>
         <source>Altitude of the centre in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude do centro em graus</translation>
     </message>
     <message>
         <source>Dates found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datas encontradas</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Data</translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Azimuth</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimute</translation>
     </message>
     <message>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude</translation>
     </message>
     <message>
         <source>Lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminada</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished">Resultado da pesquisa</translation>
+        <translation>Resultado da pesquisa</translation>
     </message>
     <message>
         <source>&amp;Body:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Astro:</translation>
     </message>
     <message>
         <source>&amp;Event:</source>
-        <translation type="unfinished">&amp;Evento:</translation>
+        <translation>&amp;Evento:</translation>
     </message>
     <message>
         <source>A&amp;zimuth:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;zimute:</translation>
     </message>
     <message>
         <source>&amp;Tolerance:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tolerância:</translation>
     </message>
     <message>
         <source>&amp;Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;no:</translation>
     </message>
     <message>
         <source>Type an azimuth, or take the direction toward a place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um azimute ou use a direção de um local.</translation>
     </message>
     <message>
         <source>%1 is the place itself or its antipode: no one direction leads there.</source>
         <extracomment>%1 a place&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 é o próprio local ou o seu antípoda: nenhuma direção única leva até lá.</translation>
     </message>
     <message>
         <source>Toward %1, %2 km away</source>
         <extracomment>%1 a place&apos;s name, %2 its distance in kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Em direção a %1, a %2 km</translation>
     </message>
     <message>
         <source>%1 (UTC%2)</source>
         <extracomment>A time on the place&apos;s clock (%1) and the clock&apos;s offset from UTC (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (UTC%2)</translation>
     </message>
     <message>
         <source>rise</source>
-        <translation type="unfinished"></translation>
+        <translation>nascer</translation>
     </message>
     <message>
         <source>set</source>
-        <translation type="unfinished"></translation>
+        <translation>pôr</translation>
     </message>
     <message>
         <source>%1° %2</source>
         <extracomment>An azimuth in degrees (%1) and its compass point (%2).</extracomment>
-        <translation type="unfinished">%1, %2 {1°?}</translation>
+        <translation>%1° %2</translation>
     </message>
     <message>
         <source>%1°</source>
-        <translation type="unfinished">%1. {1°?}</translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished">%1. {1%?}</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Nothing in %1: try another direction or a wider tolerance.</source>
         <extracomment>%1 a year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nada em %1: tente outra direção ou uma tolerância maior.</translation>
     </message>
     <message numerus="yes">
         <source>%n match(es) in %1; a row picks its day in the calendar.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado em %1; clicar numa linha seleciona o seu dia no calendário.</numerusform>
+            <numerusform>%n resultados em %1; clicar numa linha seleciona o seu dia no calendário.</numerusform>
         </translation>
     </message>
 </context>
@@ -1818,32 +1843,32 @@ O local não foi aceito.</translation>
     </message>
     <message>
         <source>&amp;Find Dates...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar datas...</translation>
     </message>
     <message>
         <source>Lists the days the sun or the moon rises or sets in a chosen direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista os dias em que o sol ou a lua nasce ou se põe numa direção escolhida</translation>
     </message>
     <message>
         <source>C&amp;lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;lógio</translation>
     </message>
     <message>
         <source>How the window writes every time</source>
-        <translation type="unfinished"></translation>
+        <translation>Como a janela escreve todos os horários</translation>
     </message>
     <message>
         <source>&amp;Classic (6:28p)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clássico (6:28p)</translation>
     </message>
     <message>
         <source>The &amp;Desktop&apos;s (%1)</source>
         <extracomment>%1 is six twenty-eight in the evening in the desktop&apos;s format: &quot;18:28&quot;, &quot;6:28 PM&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Da área de trabalho (%1)</translation>
     </message>
     <message>
         <source>&amp;24-hour (18:28)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;24 horas (18:28)</translation>
     </message>
 </context>
 <context>
@@ -2119,7 +2144,7 @@ O local não foi aceito.</translation>
     </message>
     <message>
         <source>the settings file %1 holds &quot;%2&quot; for %3, not classic, locale or 24; the default is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de configurações %1 contém &quot;%2&quot; para %3, não classic, locale ou 24; é usado o padrão.</translation>
     </message>
 </context>
 <context>
