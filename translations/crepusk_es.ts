@@ -977,7 +977,7 @@ Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
 </source>
         <extracomment>The usage of crepusk-table, one screen of at most 80 columns. Options, their values (text, csv, almanac...) and event names are not translated.</extracomment>
         <translation>Uso: crepusk-table [LUGAR] [PERIODO] [SALIDA] [CIELO|BUSCAR|SCRIPTS] [--version]
-LUGAR  --city "NOMBRE, ESTADO"  una ciudad de los archivos de ciudades
+LUGAR  --city &quot;NOMBRE, ESTADO&quot;  una ciudad de los archivos de ciudades
                        (predeterminada: la de la ventana)
   --place TEXTO        una localidad por su nombre (Utrecht); --list-places
                        TEXTO las enumera
@@ -1003,7 +1003,7 @@ SCRIPTS (EVENTO: columna de hora: sunrise, civil_dusk, solar_noon, golden_...)
                        --state: cuál es
   --now 2026-03-29T01:30   responde para esta hora local, no la del reloj
 Ejemplo:
-  crepusk-table --city "Denver, CO" --wait sunset --offset -0:30 &amp;&amp; lights-on
+  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
 Estado de salida: 0 hecho (o sí), 1 fallido (o no), 2 error de uso.
 </translation>
     </message>
