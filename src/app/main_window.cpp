@@ -17,6 +17,7 @@
 #include "app/day_tooltip.h"
 #include "app/main_menu.h"
 #include "ui/calendar_day_tips.h"
+#include "ui/caption_fit.h"
 #include "ui/fonts.h"
 #include "ui/location_form.h"
 #include "ui/phase_calendar.h"
@@ -82,6 +83,7 @@ MainWindow::MainWindow(Crepusk& app) : m_app(app) {
         new WrappingButton(tr("Change Location"), WrappingButton::Wrap::AtBlanks, client);
     m_cmdLocation->setObjectName("cmdLocation");
     m_cmdLocation->setGeometry(twipsRect(3240, 3240, 1215, 495));
+    fitCaption(m_cmdLocation);
     connect(m_cmdLocation, &QPushButton::clicked, this, &MainWindow::onCmdLocationClick);
 
     m_txtLocation = resultBox(client, "txtLocation", tr("Current city"),

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/program_starter_system.h"
+#include "ui/caption_fit.h"
 #include "ui/fonts.h"
 #include "ui/sys_info.h"
 #include "ui/twips.h"
@@ -87,6 +88,8 @@ AboutBox::AboutBox(QWidget* parent, std::unique_ptr<RegistryReader> registry,
     m_cmdOK->setDefault(true);
     m_cmdSysInfo =
         button(this, "cmdSysInfo", tr("&System Info..."), twipsRect(4260, 3075, 1245, 345));
+    fitCaption(m_cmdOK);
+    fitCaption(m_cmdSysInfo);
 
     m_picIcon = new QLabel(this);
     m_picIcon->setObjectName("picIcon");

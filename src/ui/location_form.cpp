@@ -15,6 +15,7 @@
 #include <QStyleOption>
 #include <algorithm>
 
+#include "ui/caption_fit.h"
 #include "ui/describe.h"
 #include "ui/fonts.h"
 #include "ui/key_rules.h"
@@ -285,6 +286,7 @@ void LocationForm::fitLongTexts() {
     widenUpTo(m_dstAutoCk, dialogRight);
     widenUpTo(m_dstCk, dialogRight);
     widenUpTo(m_sunriseSunset, dialogRight, true);
+    for (QPushButton* button : {m_cmdAdd, m_cmdLoad, m_cmdSave}) fitCaption(button);
 }
 
 void LocationForm::setVisible(bool visible) {
