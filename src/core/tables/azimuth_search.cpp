@@ -19,7 +19,6 @@ namespace crepusk {
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
-constexpr double kNodeStep = 0.5;         // days between the theory's nodes
 constexpr double kSampleStep = 2.0 / 24;  // days between samples of the altitude
 constexpr double kSettled = 1e-6;         // days: under a tenth of a second
 constexpr double kAzimuthSlack = 0.01;    // degrees the interpolation may be off
