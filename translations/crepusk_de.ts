@@ -1505,7 +1505,16 @@ Die Standardstadt wurde nicht geändert.</translation>
         <translation>Nichts gefunden in %1: versuchen Sie eine andere Richtung oder eine größere Toleranz.</translation>
     </message>
     <message numerus="yes">
-        <source>%n match(es) in %1; a row picks its day in the calendar.</source>
+        <source>%n match in %1; a row picks its day in the calendar.</source>
+        <extracomment>%n the number of days found, %1 a year.</extracomment>
+        <translation>
+            <numerusform>%n Treffer in %1; eine Zeile wählt ihren Tag im Kalender.</numerusform>
+            <numerusform>%n Treffer in %1; eine Zeile wählt ihren Tag im Kalender.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches in %1; a row picks its day in the calendar.</source>
+        <extracomment>%n the number of days found, %1 a year.</extracomment>
         <translation>
             <numerusform>%n Treffer in %1; eine Zeile wählt ihren Tag im Kalender.</numerusform>
             <numerusform>%n Treffer in %1; eine Zeile wählt ihren Tag im Kalender.</numerusform>

@@ -1508,7 +1508,16 @@ La ciudad predeterminada no se ha cambiado.</translation>
         <translation>Nada en %1: pruebe otra dirección o una tolerancia mayor.</translation>
     </message>
     <message numerus="yes">
-        <source>%n match(es) in %1; a row picks its day in the calendar.</source>
+        <source>%n match in %1; a row picks its day in the calendar.</source>
+        <extracomment>%n the number of days found, %1 a year.</extracomment>
+        <translation>
+            <numerusform>%n coincidencia en %1; una fila elige su día en el calendario.</numerusform>
+            <numerusform>%n coincidencias en %1; una fila elige su día en el calendario.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches in %1; a row picks its day in the calendar.</source>
+        <extracomment>%n the number of days found, %1 a year.</extracomment>
         <translation>
             <numerusform>%n coincidencia en %1; una fila elige su día en el calendario.</numerusform>
             <numerusform>%n coincidencias en %1; una fila elige su día en el calendario.</numerusform>

@@ -1520,7 +1520,16 @@ La ville par défaut n&apos;a pas été modifiée.</translation>
         <translation>Rien en %1&#xa0;: essayez une autre direction ou une tolérance plus large.</translation>
     </message>
     <message numerus="yes">
-        <source>%n match(es) in %1; a row picks its day in the calendar.</source>
+        <source>%n match in %1; a row picks its day in the calendar.</source>
+        <extracomment>%n the number of days found, %1 a year.</extracomment>
+        <translation>
+            <numerusform>%n résultat en %1&#xa0;; une ligne sélectionne son jour dans le calendrier.</numerusform>
+            <numerusform>%n résultats en %1&#xa0;; une ligne sélectionne son jour dans le calendrier.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches in %1; a row picks its day in the calendar.</source>
+        <extracomment>%n the number of days found, %1 a year.</extracomment>
         <translation>
             <numerusform>%n résultat en %1&#xa0;; une ligne sélectionne son jour dans le calendrier.</numerusform>
             <numerusform>%n résultats en %1&#xa0;; une ligne sélectionne son jour dans le calendrier.</numerusform>

@@ -1506,7 +1506,16 @@ De standaardstad is niet gewijzigd.</translation>
         <translation>Niets gevonden in %1: probeer een andere richting of een ruimere tolerantie.</translation>
     </message>
     <message numerus="yes">
-        <source>%n match(es) in %1; a row picks its day in the calendar.</source>
+        <source>%n match in %1; a row picks its day in the calendar.</source>
+        <extracomment>%n the number of days found, %1 a year.</extracomment>
+        <translation>
+            <numerusform>%n treffer in %1; een rij kiest de bijbehorende dag in de kalender.</numerusform>
+            <numerusform>%n treffers in %1; een rij kiest de bijbehorende dag in de kalender.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches in %1; a row picks its day in the calendar.</source>
+        <extracomment>%n the number of days found, %1 a year.</extracomment>
         <translation>
             <numerusform>%n treffer in %1; een rij kiest de bijbehorende dag in de kalender.</numerusform>
             <numerusform>%n treffers in %1; een rij kiest de bijbehorende dag in de kalender.</numerusform>

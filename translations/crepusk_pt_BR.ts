@@ -1505,7 +1505,16 @@ A cidade padrão não foi alterada.</translation>
         <translation>Nada em %1: tente outra direção ou uma tolerância maior.</translation>
     </message>
     <message numerus="yes">
-        <source>%n match(es) in %1; a row picks its day in the calendar.</source>
+        <source>%n match in %1; a row picks its day in the calendar.</source>
+        <extracomment>%n the number of days found, %1 a year.</extracomment>
+        <translation>
+            <numerusform>%n resultado em %1; clicar numa linha seleciona o seu dia no calendário.</numerusform>
+            <numerusform>%n resultados em %1; clicar numa linha seleciona o seu dia no calendário.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches in %1; a row picks its day in the calendar.</source>
+        <extracomment>%n the number of days found, %1 a year.</extracomment>
         <translation>
             <numerusform>%n resultado em %1; clicar numa linha seleciona o seu dia no calendário.</numerusform>
             <numerusform>%n resultados em %1; clicar numa linha seleciona o seu dia no calendário.</numerusform>

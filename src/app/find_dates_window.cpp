@@ -329,9 +329,16 @@ void FindDatesWindow::showMatches() {
         m_lblFindStatus->setText(tr("Nothing in %1: try another direction or a wider tolerance.")
                                      .arg(m_query.first.year));
     } else {
-        m_lblFindStatus->setText(tr("%n match(es) in %1; a row picks its day in the calendar.",
-                                    nullptr, static_cast<int>(m_matches.size()))
-                                     .arg(m_query.first.year));
+        const int found = static_cast<int>(m_matches.size());
+        // English has one text for one match and one for more; each carries
+        // every plural form of a translation.
+        //: %n the number of days found, %1 a year.
+        const QString status =
+            found == 1
+                ? tr("%n match in %1; a row picks its day in the calendar.", nullptr, found)
+                //: %n the number of days found, %1 a year.
+                : tr("%n matches in %1; a row picks its day in the calendar.", nullptr, found);
+        m_lblFindStatus->setText(status.arg(m_query.first.year));
     }
 }
 
