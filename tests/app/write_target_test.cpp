@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -171,15 +172,23 @@ TEST_F(OutputTarget, ASlowReaderOfANamedPipeGetsEveryByte) {
         ASSERT_TRUE(reader.valid());
         ::fcntl(reader.get(), F_SETFL, ::fcntl(reader.get(), F_GETFL) & ~O_NONBLOCK);
         std::string received;
+        std::atomic<bool> written{false};
         std::thread drainer([&] {
             char chunk[8192];
-            ssize_t n = 0;
-            while ((n = ::read(reader.get(), chunk, sizeof chunk)) > 0) {
-                received.append(chunk, static_cast<std::size_t>(n));
+            // A pipe reads as ended (0) until the writer opens it too, so the
+            // end counts only once the writer is done.
+            for (;;) {
+                const ssize_t n = ::read(reader.get(), chunk, sizeof chunk);
+                if (n > 0) {
+                    received.append(chunk, static_cast<std::size_t>(n));
+                } else if (n < 0 || written) {
+                    break;
+                }
                 ::usleep(200);
             }
         });
         EXPECT_EQ(writeWholeTo(fifo, big, noReader), 0);
+        written = true;
         drainer.join();
         EXPECT_EQ(received.size(), big.size());
         EXPECT_TRUE(received == big);
