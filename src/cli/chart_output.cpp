@@ -8,11 +8,7 @@
 #include "chart/chart_picture.h"
 #include "chart/day_chart_picture.h"
 
-namespace crepusk {
-
-bool isPictureFormat(TableFormat format) {
-    return format == TableFormat::Svg || format == TableFormat::Png;
-}
+using namespace crepusk;
 
 namespace {
 
@@ -28,36 +24,36 @@ void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 }  // namespace
 
-std::unique_ptr<QCoreApplication> makeTableApplication(int& argc, char** argv, bool picture) {
-    if (!picture) return std::make_unique<QCoreApplication>(argc, argv);
+QCoreApplication* crepusk_picture_application(int* argc, char** argv) {
     // A picture needs no display: whatever platform the environment names (a
     // cron job or a service may inherit a desktop's xcb without its display),
     // it is drawn on the offscreen one, which cannot fail to start.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qtHandler = qInstallMessageHandler(onQtMessage);
-    return std::make_unique<QGuiApplication>(argc, argv);
+    return new QGuiApplication(*argc, argv);
 }
 
-std::string chartBytes(const TableOptions& options, const TablePlace& place, CivilDate today) {
+void crepusk_picture_bytes(const TableOptions* options, const TablePlace* place,
+                           const CivilDate* today, std::string* bytes) {
     const PictureFormat format =
-        options.format == TableFormat::Svg ? PictureFormat::Svg : PictureFormat::Png;
-    if (options.chart != ChartKind::Year) {
+        options->format == TableFormat::Svg ? PictureFormat::Svg : PictureFormat::Png;
+    const QSize size(options->width, options->height);
+    if (options->chart != ChartKind::Year) {
         // Now is marked when the day is today (SOURCE_DATE_EPOCH's day and
         // moment when that is set).
         const std::int64_t now = qEnvironmentVariableIsEmpty("SOURCE_DATE_EPOCH")
                                      ? QDateTime::currentSecsSinceEpoch()
                                      : qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong();
-        const DayChart chart = dayChart(place, options.first,
-                                        options.first == today ? std::optional(now) : std::nullopt,
-                                        options.standardTime);
-        const QByteArray bytes = dayChartPicture(
-            chart, options.chart == ChartKind::Day ? DayPicture::Altitude : DayPicture::Path,
-            QSize(options.width, options.height), format, dayChartColours(QPalette()));
-        return bytes.toStdString();
+        const DayChart chart = dayChart(
+            *place, options->first, options->first == *today ? std::optional(now) : std::nullopt,
+            options->standardTime);
+        *bytes =
+            dayChartPicture(
+                chart, options->chart == ChartKind::Day ? DayPicture::Altitude : DayPicture::Path,
+                size, format, dayChartColours(QPalette()))
+                .toStdString();
+        return;
     }
-    const YearChart chart = yearChart(place, options.first.year, today, options.standardTime);
-    const QByteArray bytes = chartPicture(chart, QSize(options.width, options.height), format);
-    return bytes.toStdString();
+    const YearChart chart = yearChart(*place, options->first.year, *today, options->standardTime);
+    *bytes = chartPicture(chart, size, format).toStdString();
 }
-
-}  // namespace crepusk

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "cli/azimuth_output.h"
-#include "cli/chart_output.h"
+#include "cli/picture_module.h"
 #include "cli/place_listing.h"
 #include "cli/position_output.h"
 #include "cli/table_options.h"
@@ -233,7 +233,11 @@ int main(int argc, char** argv) {
     ParsedOptions parsed = parseTableOptions(arguments, today);
     const bool picture = parsed.options && isPictureFormat(parsed.options->format) &&
                          parsed.options->action == TableAction::Table;
-    const auto app = makeTableApplication(argc, argv, picture);
+    // A picture's application object comes from the pictures' module, with
+    // Qt Gui; a table needs Qt Core only.
+    const PictureModule pictures = picture ? PictureModule::load() : PictureModule();
+    const auto app = pictures.loaded() ? pictures.application(argc, argv)
+                                       : std::make_unique<QCoreApplication>(argc, argv);
     // The same name as the window's, so the same user data folder holds the city files.
     QCoreApplication::setApplicationName("crepusk");
     // The user's language, once the application exists and before any text
@@ -311,7 +315,12 @@ int main(int argc, char** argv) {
         const CivilDate today = qEnvironmentVariableIsEmpty("SOURCE_DATE_EPOCH")
                                     ? toCivil(QDate::currentDate())
                                     : stamp->date;
-        const QString error = writeOut(options.output, chartBytes(options, place, today));
+        if (!pictures.loaded()) {
+            say(TableText::tr("cannot draw pictures: %1")
+                    .arg(QString::fromLocal8Bit(pictures.error().c_str())));
+            return kFailure;
+        }
+        const QString error = writeOut(options.output, pictures.bytes(options, place, today));
         if (!error.isEmpty()) say(error);
         return error.isEmpty() ? 0 : kFailure;
     }

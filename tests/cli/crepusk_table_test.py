@@ -1086,6 +1086,31 @@ class Pictures(unittest.TestCase):
                 self.assertEqual(kept.read(), b"kept\n")
             self.assertEqual(os.listdir(folder), ["chart.png"])
 
+    def test_a_copy_without_its_pictures_module_still_writes_tables(self):
+        # Pictures come from a module loaded only for a picture: without it a
+        # picture is refused in one line, and a table is written as ever.
+        with tempfile.TemporaryDirectory() as folder:
+            program = os.path.join(folder, "crepusk-table")
+            shutil.copy(PROGRAM, program)
+            env = dict(os.environ, LANGUAGE="en")
+            picture = subprocess.run([program, *NEW_YORK, "--year", "2026", "--format", "svg"],
+                                     capture_output=True, env=env, timeout=60)
+            self.assertEqual((picture.returncode, picture.stdout), (1, b""))
+            self.assertEqual(picture.stderr.decode(), "crepusk-table: cannot draw pictures: "
+                             "crepusk-table-pictures.so is not installed\n")
+            table = subprocess.run([program, *NEW_YORK, "--date", "2025-03-01", "--format", "csv"],
+                                   capture_output=True, env=env, timeout=60)
+            self.assertEqual((table.returncode, table.stderr), (0, b""))
+            self.assertIn(b"2025-03-01,06:30,17:47,", table.stdout)
+            # A file of that name that is no module of this program.
+            with open(os.path.join(folder, "crepusk-table-pictures.so"), "wb") as f:
+                f.write(b"not a module\n")
+            picture = subprocess.run([program, *NEW_YORK, "--year", "2026", "--format", "png"],
+                                     capture_output=True, env=env, timeout=60)
+            self.assertEqual((picture.returncode, picture.stdout), (1, b""))
+            self.assertRegex(picture.stderr.decode(),
+                             r"^crepusk-table: cannot draw pictures: .*crepusk-table-pictures\.so")
+
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv[1])

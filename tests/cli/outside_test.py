@@ -71,6 +71,10 @@ class CityFolder:
         self.folder = tempfile.mkdtemp()
         self.program = os.path.join(self.folder, "crepusk-table")
         shutil.copy(PROGRAM, self.program)
+        # Pictures are drawn by the module beside the program.
+        module = os.path.join(os.path.dirname(PROGRAM), "crepusk-table-pictures.so")
+        if os.path.exists(module):
+            shutil.copy(module, self.folder)
         lines = [f"{name}\t{country}\t{fixed} \tXXX\tD\t{zone}"
                  for name, country, fixed, zone in cities]
         with open(os.path.join(self.folder, "CITIES.TXT"), "wb") as f:

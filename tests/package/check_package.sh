@@ -74,6 +74,11 @@ expected=(
     usr/share/doc/crepusk/examples/crepusk-sunset.timer
     usr/share/doc/crepusk/examples/crepusk-reminders.service
 )
+# crepusk-table's pictures module, in the programs' private library folder
+# (lib/crepusk, or lib/<multiarch>/crepusk when configured for /usr).
+module=$(cd "$root" && find usr/lib -path '*/crepusk/crepusk-table-pictures.so' | head -1)
+[ -n "$module" ] || fail "missing usr/lib/crepusk/crepusk-table-pictures.so"
+expected+=("${module:-usr/lib/crepusk/crepusk-table-pictures.so}")
 for f in "${expected[@]}"; do
     [ -f "$root/$f" ] || fail "missing $f"
 done
@@ -81,8 +86,8 @@ done
 while IFS= read -r f; do
     printf '%s\n' "${expected[@]}" | grep -qxF "$f" || fail "unexpected file $f"
 done < <(cd "$root" && find . -type f -o -type l | sed 's|^\./||')
-for f in usr/bin/*; do
-    [ -x "$root/$f" ] || continue
+for f in usr/bin/* "$module"; do
+    [ -f "$root/$f" ] || continue
     file -b "$root/$f" | grep -q 'ELF.*stripped' && ! file -b "$root/$f" | grep -q 'not stripped' ||
         fail "$f is not a stripped program: $(file -b "$root/$f")"
 done
@@ -145,6 +150,10 @@ grep -q '^2025-03-01,06:30,17:47,' <<<"$csv" || fail "crepusk-table csv: $csv"
 csv=$(HOME="$work/home-table" "$table" --city "denver, co" --date 2025-03-01 --format csv) ||
     fail "crepusk-table --city exits $?"
 grep -q '^2025-03-01,06:33,17:52,.*,-07:00,' <<<"$csv" || fail "crepusk-table --city \"denver, co\": $csv"
+# A picture, drawn by the installed module.
+HOME="$work/home-table" "$table" --lat 40.45N --lon 74.00W --zone EST --year 2025 --format svg \
+    >"$work/chart.svg" || fail "crepusk-table (svg) exits $?"
+xmllint --noout "$work/chart.svg" || fail "crepusk-table svg is not well-formed XML"
 cmp -s "$work/home-table/.local/share/crepusk/CITIES.TXT" "$share/crepusk/CITIES.TXT" ||
     fail "crepusk-table did not start the user's CITIES.TXT from the shipped one"
 
