@@ -18,6 +18,7 @@
 #include "cli/chart_output.h"
 #include "cli/place_listing.h"
 #include "cli/position_output.h"
+#include "cli/table_clock.h"
 #include "cli/table_options.h"
 #include "cli/table_place.h"
 #include "cli/table_queries.h"
@@ -114,7 +115,8 @@ std::string phasesText(const TableOptions& options, const TablePlace& place,
         case TableFormat::Png:
             break;
     }
-    return writeTextMonth(place, phases, options.standardTime, columns, "Phases of the moon");
+    return writeTextMonth(place, phases, options.standardTime, columns, "Phases of the moon",
+                          textClockOf(options));
 }
 
 // The table in the chosen format; leftOut gets the iCalendar events whose
@@ -140,11 +142,13 @@ std::string tableText(const TableOptions& options, const TablePlace& place,
     // The year layout has its own columns, and its records go below it;
     // chosen columns get the month layout, whose notes say the records.
     if (options.period == TablePeriod::Year && !options.columns) {
-        std::string text = writeTextYear(place, rows, options.standardTime);
-        if (options.extremes) text += "\n" + extremesText(rows, yearExtremes(place, rows));
+        const TextClock clock = textClockOf(options);
+        std::string text = writeTextYear(place, rows, options.standardTime, clock);
+        if (options.extremes) text += "\n" + extremesText(rows, yearExtremes(place, rows), clock);
         return text;
     }
-    return writeTextMonth(place, rows, options.standardTime, columns);
+    return writeTextMonth(place, rows, options.standardTime, columns, kDayTableTitle,
+                          textClockOf(options));
 }
 
 // --seasons: the equinoxes and solstices of the period's year.
@@ -165,7 +169,7 @@ std::string seasonsText(const TableOptions& options, const TablePlace& place,
         case TableFormat::Png:
             break;
     }
-    return writeSeasonsText(place, year, rows, options.standardTime);
+    return writeSeasonsText(place, year, rows, options.standardTime, textClockOf(options));
 }
 
 // Writes text to standard output, or to --output: a file through a temporary
