@@ -13,13 +13,17 @@ QString readClockChoice(const QCommandLineParser& parser, TableOptions& options)
     if (!options.clock) {
         return TableText::tr("--clock takes classic, locale or 24, not \"%1\"").arg(name);
     }
+    if (options.format == TableFormat::Svg || options.format == TableFormat::Png) {
+        return TableText::tr("--clock sets the times of text tables, not of a picture");
+    }
     if (options.format != TableFormat::Text) {
         return TableText::tr(
             "--clock sets the times of text tables; csv, json and ics keep their ISO times");
     }
     if (options.action != TableAction::Table || options.position == PositionAction::At) {
         return TableText::tr(
-            "--clock sets the times of text tables; --at, --next and --state write ISO times");
+            "--clock sets the times of text tables, not the answers of --at, --next, --wait, "
+            "--is or --state");
     }
     return {};
 }
