@@ -3,11 +3,13 @@
 // Parses the options, finds the place, computes the rows in the core and
 // hands them to the writer of the chosen format.
 
+#include <libintl.h>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QTimeZone>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -243,6 +245,11 @@ int main(int argc, char** argv) {
     // The user's language, once the application exists and before any text
     // for a person is made.
     installTranslations();
+    // Place names are part of what scripts read (the tables' headings, the
+    // --list-places listing) and are searched for by name (--place Munich):
+    // the gazetteer's stay English in every language, its translations
+    // looked for where there are none.
+    bindtextdomain("geonames", "/dev/null");
     if (!parsed.options) {
         // Parsed again now that the texts can be translated: the first parse
         // ran before there was an application to translate its error.
