@@ -10,6 +10,7 @@ import os
 import re
 import subprocess
 import sys
+import unicodedata
 import unittest
 
 PROGRAM = None
@@ -18,6 +19,9 @@ DENVER = ["--lat", "39.44N", "--lon", "104.59W", "--zone", "MST", "--dst", "auto
 C_LOCALE = {"LC_ALL": "C.UTF-8"}
 AMERICAN = {"LC_ALL": "en_US.UTF-8"}
 GERMAN = {"LC_ALL": "de_DE.UTF-8", "LANGUAGE": "de"}
+# Qt takes the locale's formats from these variables, whether or not the C
+# library has the locale: Korean writes "오후 6:28", two cells a letter.
+KOREAN = {"LC_ALL": "ko_KR.UTF-8"}
 
 
 def run(args, env=None):
@@ -33,6 +37,12 @@ def text(args, env=None):
     return done.stdout.decode("utf-8")
 
 
+def cells(line):
+    """line as a terminal lays it out: an East Asian wide letter takes two
+    cells, the second shown here as a NUL."""
+    return "".join(c + "\0" if unicodedata.east_asian_width(c) in "WF" else c for c in line)
+
+
 def starts(line, gap=2):
     """Where each cell of a line starts: its first character, and every
     character after gap or more blanks (a title such as "Shadow m" or a time
@@ -44,7 +54,7 @@ def starts(line, gap=2):
 def table_lines(output, title):
     """The heading line that starts with title, and the rows under it up to
     the first blank line."""
-    lines = output.split("\n")
+    lines = [cells(line) for line in output.split("\n")]
     first = next(i for i, line in enumerate(lines) if line.startswith(title))
     rows = []
     for line in lines[first + 1:]:
@@ -105,7 +115,8 @@ class Alignment(unittest.TestCase):
 
     CLOCKS = [([], C_LOCALE), (["--clock", "classic"], C_LOCALE),
               (["--clock", "locale"], C_LOCALE), (["--clock", "locale"], AMERICAN),
-              (["--clock", "locale"], GERMAN), (["--clock", "24"], C_LOCALE)]
+              (["--clock", "locale"], GERMAN), (["--clock", "locale"], KOREAN),
+              (["--clock", "24"], C_LOCALE)]
 
     def assert_aligned(self, heading, rows, columns=None, gap=2):
         """Every cell of every row starts at a heading's start (only the
@@ -134,7 +145,7 @@ class Alignment(unittest.TestCase):
                     self.assertEqual(len(starts(heading)), len(set(starts(heading))))
                     self.assert_aligned(heading, rows)
                     # The group headings ("Civil", "Moon") start with their columns.
-                    out = text([*DENVER, *args, *clock], env).split("\n")
+                    out = [cells(line) for line in text([*DENVER, *args, *clock], env).split("\n")]
                     groups = out[out.index(heading) - 1]
                     if title == "Date" and groups.strip():
                         self.assertLessEqual(set(starts(groups)), set(starts(heading)))
@@ -144,7 +155,8 @@ class Alignment(unittest.TestCase):
             with self.subTest(clock=clock, env=env):
                 out = text([*DENVER, "--year", "2025", *clock], env)
                 heading, rows = table_lines(out, "Day ")
-                months = out.split("\n")[out.split("\n").index(heading) - 1]
+                lines = [cells(line) for line in out.split("\n")]
+                months = lines[lines.index(heading) - 1]
                 if not clock or clock[1] == "24":
                     # The packed "hhmm" layout: its "Set" stands right-aligned.
                     self.assertIn("0633 1752", out)

@@ -4,7 +4,7 @@
 // How a text table writes a time of day. The default is the 24-hour "HH:MM"
 // the tables have always had; the command line can give another clock (the
 // 12-hour "6:28p", the locale's "6:28 PM") as a writer, and the tables widen
-// their time columns to the most characters that clock writes.
+// their time columns to the widest time that clock writes.
 
 #include <cstddef>
 #include <functional>
@@ -25,7 +25,7 @@ public:
 
     // The time minuteOfDay (any int, wrapped into one day) on this clock.
     std::string text(int minuteOfDay) const;
-    // The most characters text() gives for any minute of the day.
+    // The most terminal cells text() takes for any minute of the day.
     std::size_t width() const { return width_; }
     // Whether this is the default "HH:MM" clock.
     bool isDefault() const { return !writer_; }
@@ -35,11 +35,12 @@ private:
     std::size_t width_ = 5;
 };
 
-// The number of UTF-8 characters of text (a terminal shows each in one cell,
-// the letters of the clocks and names the tables write).
-std::size_t characterCount(std::string_view text);
+// The cells a terminal gives the UTF-8 text: two for an East Asian wide or
+// full-width character (the Hangul of a Korean clock's "오후 6:28", CJK
+// ideographs), one for any other.
+std::size_t terminalWidth(std::string_view text);
 
-// text padded with blanks to width characters, counting UTF-8 characters.
+// text padded with blanks to width terminal cells.
 std::string padRight(std::string text, std::size_t width);
 
 }  // namespace crepusk

@@ -73,7 +73,7 @@ std::string writeTextMonth(const TablePlace& place, std::span<const DayRow> rows
     std::string_view group;
     for (const DayColumn* column : columns) {
         if (!column->textGroup.empty() && column->textGroup != group) {
-            groups = padRight(groups, characterCount(titles)) + std::string(column->textGroup);
+            groups = padRight(groups, terminalWidth(titles)) + std::string(column->textGroup);
         }
         group = column->textGroup;
         titles += padRight(std::string(column->textTitle),
