@@ -208,6 +208,10 @@ def unrecorded_cases():
                      denver + ["--next", "civil_dusk", "--now", "2025-03-01T12:00",
                                "--format", fmt]))
     runs.append(("Denver | state", denver + ["--state", "--now", "2025-03-01T12:00"]))
+    # A table with a warning, which people read: worded in German, the table not.
+    runs.append(("typed wrong direction | month csv",
+                 ["--lat", "40.45N", "--lon", "74.00E", "--zone", "EST", "--month", "2025-06",
+                  "--format", "csv"]))
     runs.append(("Denver | moon ics", denver + ["--month", "2025-03", "--moon", "--format", "ics",
                                                 "--alarm", "-0:30"]))
     runs.append(("Denver | seasons ics", denver + ["--seasons", "--year", "2025",
