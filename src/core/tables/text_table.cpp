@@ -45,7 +45,7 @@ bool isClockColumn(const DayColumn& column) {
     return column.event || column.extra || column.clockMinute;
 }
 
-// The characters a column's cells are padded to: a time column's widen to
+// The terminal cells a column's cells are padded to: a time column's widen to
 // the clock's widest time.
 std::size_t cellWidth(const DayColumn& column, const TextClock& clock) {
     const auto width = static_cast<std::size_t>(column.textWidth);
