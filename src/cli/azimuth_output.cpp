@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/azimuth_output.h"
 
+#include "cli/table_clock.h"
 #include "cli/table_text.h"
 #include "tables/azimuth_writer.h"
 #include "tables/table_text.h"
@@ -9,7 +10,7 @@ namespace crepusk {
 
 AzimuthOutput azimuthOutput(const TableOptions& options, const TablePlace& place) {
     AzimuthOutput out;
-    AzimuthHeading heading{&place, options.azimuth, std::nullopt};
+    AzimuthHeading heading{&place, options.azimuth, std::nullopt, textClockOf(options)};
     if (options.toward) {
         const GeoPoint here = geoPointOf(place);
         const EarthPoint from{here.latitudeDeg, here.longitudeEastDeg};

@@ -3,11 +3,13 @@
 // Parses the options, finds the place, computes the rows in the core and
 // hands them to the writer of the chosen format.
 
+#include <libintl.h>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QTimeZone>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "cli/picture_module.h"
 #include "cli/place_listing.h"
 #include "cli/position_output.h"
+#include "cli/table_clock.h"
 #include "cli/table_options.h"
 #include "cli/table_place.h"
 #include "cli/table_queries.h"
@@ -114,7 +117,8 @@ std::string phasesText(const TableOptions& options, const TablePlace& place,
         case TableFormat::Png:
             break;
     }
-    return writeTextMonth(place, phases, options.standardTime, columns, "Phases of the moon");
+    return writeTextMonth(place, phases, options.standardTime, columns, "Phases of the moon",
+                          textClockOf(options));
 }
 
 // The table in the chosen format; leftOut gets the iCalendar events whose
@@ -140,11 +144,13 @@ std::string tableText(const TableOptions& options, const TablePlace& place,
     // The year layout has its own columns, and its records go below it;
     // chosen columns get the month layout, whose notes say the records.
     if (options.period == TablePeriod::Year && !options.columns) {
-        std::string text = writeTextYear(place, rows, options.standardTime);
-        if (options.extremes) text += "\n" + extremesText(rows, yearExtremes(place, rows));
+        const TextClock clock = textClockOf(options);
+        std::string text = writeTextYear(place, rows, options.standardTime, clock);
+        if (options.extremes) text += "\n" + extremesText(rows, yearExtremes(place, rows), clock);
         return text;
     }
-    return writeTextMonth(place, rows, options.standardTime, columns);
+    return writeTextMonth(place, rows, options.standardTime, columns, kDayTableTitle,
+                          textClockOf(options));
 }
 
 // --seasons: the equinoxes and solstices of the period's year.
@@ -165,7 +171,7 @@ std::string seasonsText(const TableOptions& options, const TablePlace& place,
         case TableFormat::Png:
             break;
     }
-    return writeSeasonsText(place, year, rows, options.standardTime);
+    return writeSeasonsText(place, year, rows, options.standardTime, textClockOf(options));
 }
 
 // Writes text to standard output, or to --output: a file through a temporary
@@ -243,6 +249,11 @@ int main(int argc, char** argv) {
     // The user's language, once the application exists and before any text
     // for a person is made.
     installTranslations();
+    // Place names are part of what scripts read (the tables' headings, the
+    // --list-places listing) and are searched for by name (--place Munich):
+    // the gazetteer's stay English in every language, its translations
+    // looked for where there are none.
+    bindtextdomain("geonames", "/dev/null");
     if (!parsed.options) {
         // Parsed again now that the texts can be translated: the first parse
         // ran before there was an application to translate its error.

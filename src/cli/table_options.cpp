@@ -8,6 +8,7 @@
 
 #include "civil/zone_table.h"
 #include "cli/azimuth_options.h"
+#include "cli/table_clock.h"
 #include "cli/table_text.h"
 #include "tables/next_event.h"
 
@@ -545,7 +546,8 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
                        {"altitude", "", "degrees"},
                        {"from", "", "day"},
                        {"to", "", "day"},
-                       {"phase-min", "", "fraction"}});
+                       {"phase-min", "", "fraction"},
+                       {"clock", "", "clock"}});
     if (!parser.parse(QStringList{"crepusk-table"} + arguments)) {
         throw Failure{parser.errorText()};
     }
@@ -641,6 +643,9 @@ TableOptions parse(const QStringList& arguments, CivilDate today) {
     }
     readPositionChoices(parser, options, today);
     readPictureChoices(parser, options);
+    if (const QString error = readClockChoice(parser, options); !error.isEmpty()) {
+        throw Failure{error};
+    }
     return options;
 }
 
@@ -670,6 +675,7 @@ QString tableHelpText() {
         "FIND  --find-azimuth DEG | --toward LAT,LON  --tolerance 1  --event rise|set|any\n"
         "  --altitude DEG  --from DAY --to DAY (default: this year)  --phase-min 0.9\n"
         "OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all\n"
+        "  --clock classic|locale|24  times in text: 6:28p, the locale's, 18:28 (default)\n"
         "  --chart year|day|path --width 1000 --height 600   svg, png: a picture\n"
         "  --moon               moonrise, moonset, phase too; --moon-phases: phases only\n"
         "  --method almanac|precise  --elevation METRES  --angle DEG  --standard-time\n"
@@ -680,8 +686,7 @@ QString tableHelpText() {
         "  --wait EVENT         sleep until then (--offset too), on the wall clock\n"
         "  --is day|civil|nautical|astronomical|night   exit 0 if so; --state: which\n"
         "  --now 2026-03-29T01:30   answer for this local time, not the clock's\n"
-        "Example:\n"
-        "  crepusk-table --city \"Denver, CO\" --wait sunset --offset -0:30 && lights-on\n"
+        "Example: crepusk-table --place Utrecht --wait sunset --offset -0:30 && lights-on\n"
         "Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.\n");
 }
 

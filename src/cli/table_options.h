@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "civil/civil_date.h"
+#include "platform/clock_text.h"
 #include "sky/bearing.h"
 #include "tables/azimuth_search.h"
 #include "tables/day_columns.h"
@@ -65,6 +66,8 @@ struct TableOptions {
     CivilDate first, last;  // the days to write, both included
     TableFormat format = TableFormat::Text;
     bool standardTime = false;
+    // --clock: the clock of the text tables' times; nothing: "HH:MM".
+    std::optional<ClockStyle> clock;
     std::optional<QString> output;  // nothing: standard output
     TableMethod method = TableMethod::Almanac;
     double elevation = 0;              // --elevation, metres

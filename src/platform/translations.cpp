@@ -86,6 +86,11 @@ QString installTranslations(const QStringList& uiLanguages, const QString& folde
 }
 
 QString installTranslations() {
+    // Qt's application object took the C library's locale from the desktop:
+    // in German its printf and strtod would write and read "42,9". Numbers
+    // for programs (CSV, JSON, iCalendar, city files) keep the point; those
+    // a person reads go through QLocale.
+    std::setlocale(LC_NUMERIC, "C");
     return installTranslations(QLocale::system().uiLanguages(), shippedTranslationsFolder(),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

@@ -43,7 +43,8 @@ QString installTranslations(const QStringList& uiLanguages, const QString& folde
                             const QString& qtFolder);
 
 // installTranslations for the desktop's languages, the shipped files and
-// Qt's translations folder.
+// Qt's translations folder; and the C library's numbers back to the C
+// locale's (a decimal point in every language).
 QString installTranslations();
 
 // The writing direction of the desktop's first language that Qt knows

@@ -6,6 +6,12 @@ digests (outputs.sha256 beside this script).
 
   outputs.py check  BUILD_DIR   compares; lists each case that differs
   outputs.py record BUILD_DIR   writes the recording anew
+  outputs.py check-german BUILD_DIR
+                                runs a sample of the cases (every 4th city's,
+                                all typed places) and further outputs for
+                                scripts as a German desktop runs them, and
+                                compares them with the recording and the
+                                English runs (see check_german)
 
 BUILD_DIR holds crepusk-table and engine_grid. Daylight saving follows each
 city's own zone id, read from the system's time-zone database, so the
@@ -24,6 +30,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import zoneinfo
 from datetime import datetime, timedelta, timezone
 
@@ -156,7 +163,179 @@ def run_all(build):
     return results
 
 
+def german_env():
+    """The environment of a German desktop: LANGUAGE and LANG, no LC_ALL.
+    Without the C library's de_DE.UTF-8 (locale -a), LANGUAGE alone, which is
+    what loads the translation; the second value says which."""
+    have = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    env = {k: v for k, v in ENV.items() if not k.startswith("LC_") and k != "LANG"}
+    env["LANGUAGE"] = "de"
+    if "de_DE.utf8" in have or "de_DE.UTF-8" in have:
+        env["LANG"] = "de_DE.UTF-8"
+        return env, "LANGUAGE=de LANG=de_DE.UTF-8"
+    env["LC_ALL"] = ENV["LC_ALL"]
+    return env, "LANGUAGE=de alone (the C library has no de_DE.UTF-8)"
+
+
+def german_cases():
+    """Every 4th city's recorded cases, and every case of no city."""
+    sampled = set(cities()[::4])
+    return [(name, args) for name, args in cases()
+            if name.split(" | ")[0] in sampled or zone_of_case(name) is None
+            or name.startswith("default place")]
+
+
+def unrecorded_cases():
+    """Outputs for scripts that the recording does not hold, with numbers
+    written by the C library, the moon's events and the answers for scripts:
+    compared with the English run only."""
+    denver = ["--city", "Denver, CO"]
+    runs = []
+    for fmt in ("text", "csv", "json"):
+        runs += [
+            (f"Denver | columns all {fmt}",
+             denver + ["--month", "2025-06", "--columns", "all", "--angle", "-4", "--format", fmt]),
+            (f"Denver | moon {fmt}", denver + ["--month", "2025-03", "--moon", "--format", fmt]),
+            (f"Denver | seasons {fmt}", denver + ["--seasons", "--year", "2025", "--format", fmt]),
+            (f"Denver | track {fmt}", denver + ["--track", "--date", "2025-06-21", "--format", fmt]),
+            (f"Denver | at {fmt}", denver + ["--at", "2025-06-21T12:00", "--format", fmt]),
+            (f"Denver | find-azimuth {fmt}",
+             denver + ["--find-azimuth", "300", "--year", "2025", "--format", fmt]),
+            (f"Utrecht | list-places {fmt}", ["--list-places", "Utrecht", "--format", fmt]),
+        ]
+    for fmt in ("text", "json"):
+        runs.append((f"Denver | next {fmt}",
+                     denver + ["--next", "civil_dusk", "--now", "2025-03-01T12:00",
+                               "--format", fmt]))
+    runs.append(("Denver | state", denver + ["--state", "--now", "2025-03-01T12:00"]))
+    # A table with a warning, which people read: worded in German, the table not.
+    runs.append(("typed wrong direction | month csv",
+                 ["--lat", "40.45N", "--lon", "74.00E", "--zone", "EST", "--month", "2025-06",
+                  "--format", "csv"]))
+    runs.append(("Denver | moon ics", denver + ["--month", "2025-03", "--moon", "--format", "ics",
+                                                "--alarm", "-0:30"]))
+    runs.append(("Denver | seasons ics", denver + ["--seasons", "--year", "2025",
+                                                   "--format", "ics"]))
+    return runs
+
+
+def without_people_texts(ics):
+    """An iCalendar file's lines without SUMMARY and DESCRIPTION (an alarm's
+    too) and their folded continuation lines: the texts that follow the
+    language."""
+    kept, skipping = [], False
+    for line in ics.split(b"\r\n"):
+        if line.startswith((b" ", b"\t")):
+            if not skipping:
+                kept.append(line)
+            continue
+        skipping = line.split(b":", 1)[0].split(b";", 1)[0] in (b"SUMMARY", b"DESCRIPTION")
+        if not skipping:
+            kept.append(line)
+    return kept
+
+
+def check_german(build):
+    """The sampled cases run in German: CSV, JSON and text byte for byte as
+    recorded; iCalendar files line for line as in English but for SUMMARY and
+    DESCRIPTION. A case whose German run differs from its recording is run
+    in English too: it passes when only its warnings on standard error (which
+    people read) are worded differently, the same number of lines, the
+    output and the exit status the same. The unrecorded cases are compared
+    with their English runs in the same way."""
+    started = time.monotonic()
+    german, how = german_env()
+    recorded = {}
+    with open(RECORDING, encoding="utf-8") as f:
+        header = f.readline().split()
+        for line in f:
+            value, name = line.rstrip("\n").split("  ", 1)
+            if not value.startswith("# zone "):
+                recorded[name] = value
+    # Cases of zones whose rules changed since the recording are compared
+    # with the English run only, as "check" sets them aside.
+    version = tzdata_version()
+    changed_zones = set()
+    if header[-1] != version:
+        recorded_zones = {}
+        with open(RECORDING, encoding="utf-8") as f:
+            for line in f:
+                if line.startswith("# zone "):
+                    value, name = line.rstrip("\n").split("  ", 1)
+                    recorded_zones[name] = value[len("# zone "):]
+        changed_zones = {z for z, d in recorded_zones.items() if d != zone_digest(z)}
+    sample = german_cases()
+    extra = unrecorded_cases()
+    problems, reworded, ics_compared = [], [], 0
+    summaries_translated = False
+    with tempfile.TemporaryDirectory() as folder:
+        program = os.path.join(folder, "crepusk-table")
+        shutil.copy(os.path.join(build, "crepusk-table"), program)
+        for name in ("CITIES.TXT", "city.txt"):
+            shutil.copy(os.path.join(SHIPPED, name), folder)
+
+        def run(args, env):
+            return subprocess.run([program, *args], capture_output=True, env=env, timeout=120)
+
+        # The translation must be what runs: its error message is German.
+        probe = run(["--month", "2025-13"], german).stderr
+        if probe == run(["--month", "2025-13"], ENV).stderr:
+            print(f"the German translation did not load ({how}): {probe!r}")
+            return 1
+
+        def one(case, is_recorded):
+            nonlocal summaries_translated
+            name, args = case
+            de = run(args, german)
+            expected = recorded.get(name) if is_recorded else None
+            if zone_of_case(name) in changed_zones:
+                expected = None
+            is_ics = "--format" in args and args[args.index("--format") + 1] == "ics"
+            if (expected and not is_ics and
+                    digest(de.stdout + b"\0" + de.stderr + b"\0" +
+                           str(de.returncode).encode()) == expected):
+                return None
+            en = run(args, ENV)
+            if expected and digest(en.stdout + b"\0" + en.stderr + b"\0" +
+                                   str(en.returncode).encode()) != expected:
+                return f"changed (in English as well): {name}"
+            if de.returncode != en.returncode:
+                return f"exit status {de.returncode} in German, {en.returncode} in English: {name}"
+            if is_ics:
+                if without_people_texts(de.stdout) != without_people_texts(en.stdout):
+                    return f"iCalendar lines other than SUMMARY and DESCRIPTION differ: {name}"
+                if de.stdout != en.stdout:
+                    summaries_translated = True
+                return "ics"
+            if de.stdout != en.stdout:
+                return f"output differs in German: {name}"
+            if de.stderr.count(b"\n") != en.stderr.count(b"\n"):
+                return f"standard error has other lines in German: {name}"
+            return "reworded" if de.stderr != en.stderr else None
+
+        jobs = [(case, True) for case in sample] + [(case, False) for case in extra]
+        with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+            for (case, _), verdict in zip(jobs, pool.map(lambda job: one(*job), jobs)):
+                if verdict == "ics":
+                    ics_compared += 1
+                elif verdict == "reworded":
+                    reworded.append(case[0])
+                elif verdict:
+                    problems.append(verdict)
+    if ics_compared and not summaries_translated:
+        problems.append("no iCalendar SUMMARY or DESCRIPTION was in German")
+    for line in problems:
+        print(line)
+    print(f"German ({how}): {len(sample)} recorded and {len(extra)} further outputs, "
+          f"{ics_compared} iCalendar files compared with English, {len(reworded)} with "
+          f"warnings worded in German, {len(problems)} problems, "
+          f"{time.monotonic() - started:.0f} s")
+    return 1 if problems else 0
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "check-german":
+        return check_german(sys.argv[2])
     if len(sys.argv) != 3 or sys.argv[1] not in ("check", "record"):
         print(__doc__, file=sys.stderr)
         return 2

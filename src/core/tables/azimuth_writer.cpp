@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/azimuth_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -145,13 +146,17 @@ std::string writeAzimuthText(const AzimuthHeading& heading, std::span<const Azim
                ? "; at least " + fixedText(*query.minIllumination * 100, 0) + "% illuminated.\n"
                : ".\n";
     out += "Azimuth from true north; altitude with standard refraction, geometric without.\n\n";
-    out += moon ? "Date        Time   Offset  Event  Azimuth      Altitude  Geometric  Illum.  "
-                  "Phase\n"
-                : "Date        Time   Offset  Event  Azimuth      Altitude  Geometric\n";
+    // The time's column is as wide as the clock's widest time (a locale's
+    // may hold letters of more than one byte), the rest as printf pads them.
+    const std::size_t timeWidth = std::max<std::size_t>(5, heading.clock.width());
+    out += "Date        " + padRight("Time", timeWidth + 2);
+    out += moon ? "Offset  Event  Azimuth      Altitude  Geometric  Illum.  Phase\n"
+                : "Offset  Event  Azimuth      Altitude  Geometric\n";
     for (const AzimuthMatch& row : rows) {
         char line[200];
-        std::snprintf(line, sizeof line, "%-10s  %-5s  %-6s  %-5s  %7s %-3s  %8s  %9s",
-                      isoDate(row.date).c_str(), clockText(row.minuteOfDay).c_str(),
+        std::snprintf(line, sizeof line, "%-10s  %s  %-6s  %-5s  %7s %-3s  %8s  %9s",
+                      isoDate(row.date).c_str(),
+                      padRight(heading.clock.text(row.minuteOfDay), timeWidth).c_str(),
                       utcOffsetText(row.utcOffsetMinutes).c_str(),
                       std::string(trackMarkName(row.event)).c_str(),
                       fixedText(row.position.azimuth, 2).c_str(),

@@ -20,6 +20,7 @@
 
 #include "sky/bearing.h"
 #include "tables/azimuth_search.h"
+#include "tables/text_clock.h"
 
 namespace crepusk {
 
@@ -35,6 +36,7 @@ struct AzimuthHeading {
     const TablePlace* place = nullptr;
     AzimuthQuery query;
     std::optional<AzimuthToward> toward;
+    TextClock clock;  // the text's times of day
 };
 
 // "the sun sets", "the moon rises or sets", "the sun climbs through 10.00°":

@@ -112,14 +112,26 @@ std::optional<std::string> methodValue(const DayRow& row) {
 
 // The moon's first moonrise (moonset) of the day, "HH:MM"; a second one is
 // in the row's note.
-std::optional<std::string> moonriseValue(const DayRow& row) {
+std::optional<int> moonriseMinute(const DayRow& row) {
     if (!row.moon || row.moon->rises.empty()) return std::nullopt;
-    return clockText(row.moon->rises.front());
+    return row.moon->rises.front();
+}
+
+std::optional<int> moonsetMinute(const DayRow& row) {
+    if (!row.moon || row.moon->sets.empty()) return std::nullopt;
+    return row.moon->sets.front();
+}
+
+std::optional<std::string> moonriseValue(const DayRow& row) {
+    const std::optional<int> minute = moonriseMinute(row);
+    if (!minute) return std::nullopt;
+    return clockText(*minute);
 }
 
 std::optional<std::string> moonsetValue(const DayRow& row) {
-    if (!row.moon || row.moon->sets.empty()) return std::nullopt;
-    return clockText(row.moon->sets.front());
+    const std::optional<int> minute = moonsetMinute(row);
+    if (!minute) return std::nullopt;
+    return clockText(*minute);
 }
 
 std::optional<std::string> moonIlluminationValue(const DayRow& row) {
@@ -132,9 +144,15 @@ std::optional<std::string> moonPhaseValue(const DayRow& row) {
     return row.moon->phase;
 }
 
-std::optional<std::string> moonPhaseTimeValue(const DayRow& row) {
+std::optional<int> moonPhaseMinute(const DayRow& row) {
     if (!row.moon || !row.moon->principal) return std::nullopt;
-    return clockText(row.moon->principalMinute);
+    return row.moon->principalMinute;
+}
+
+std::optional<std::string> moonPhaseTimeValue(const DayRow& row) {
+    const std::optional<int> minute = moonPhaseMinute(row);
+    if (!minute) return std::nullopt;
+    return clockText(*minute);
 }
 
 std::vector<CalendarEvent> moonEvents(const std::vector<int>& minutes, const char* summary) {
@@ -250,16 +268,19 @@ const std::vector<DayColumn>& dayColumns() {
          .textTitle = "Down", .textWidth = 5, .textGroup = "Angle"},
         {.name = "method", .value = methodValue, .byDefault = false, .textTitle = "Method",
          .textWidth = 7},
-        {.name = "moonrise", .value = moonriseValue, .byDefault = false, .moon = true,
+        {.name = "moonrise", .value = moonriseValue, .clockMinute = moonriseMinute,
+         .byDefault = false, .moon = true,
          .textTitle = "Rise", .textWidth = 5, .textGroup = "Moon", .icsEvents = moonriseEvents},
-        {.name = "moonset", .value = moonsetValue, .byDefault = false, .moon = true,
+        {.name = "moonset", .value = moonsetValue, .clockMinute = moonsetMinute,
+         .byDefault = false, .moon = true,
          .textTitle = "Set", .textWidth = 5, .textGroup = "Moon", .icsEvents = moonsetEvents},
         {.name = "moon_illumination", .value = moonIlluminationValue, .byDefault = false,
          .number = true, .moon = true, .textTitle = "Lit%", .textWidth = 4, .textGroup = "Moon"},
         {.name = "moon_phase", .value = moonPhaseValue, .byDefault = false, .moon = true,
          .textTitle = "Phase", .textWidth = 15, .textGroup = "Moon", .icsEvents = moonPhaseEvents,
          .tipLabel = "Moon", .tipValue = moonTipValue},
-        {.name = "moon_phase_time", .value = moonPhaseTimeValue, .byDefault = false, .moon = true,
+        {.name = "moon_phase_time", .value = moonPhaseTimeValue,
+         .clockMinute = moonPhaseMinute, .byDefault = false, .moon = true,
          .textTitle = "Time", .textWidth = 5},
         {.name = "utc_offset", .value = utcOffsetValue, .textTitle = "UTC", .textWidth = 6},
         {.name = "note", .value = noteValue, .textTitle = "Note", .textGap = 0},

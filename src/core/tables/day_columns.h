@@ -40,6 +40,9 @@ struct DayColumn {
     // Any other column: its cell's text, or nothing (empty in CSV, null in
     // JSON, blanks in the text table).
     std::optional<std::string> (*value)(const DayRow&) = nullptr;
+    // A value column that is a time of day (the moon's): its minute, so that
+    // a text table writes it on the table's clock; nothing where value is.
+    std::optional<int> (*clockMinute)(const DayRow&) = nullptr;
     // In the tables written when no columns are chosen.
     bool byDefault = true;
     // JSON writes the value as a number, not as a string.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/seasons_writer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "tables/json_writer.h"
@@ -31,15 +32,19 @@ std::string padded(std::string text, std::size_t width) {
 }  // namespace
 
 std::string writeSeasonsText(const TablePlace& place, int year, std::span<const SeasonRow> rows,
-                             bool standardTime) {
+                             bool standardTime, const TextClock& clock) {
     std::string out = "Equinoxes and solstices of " + std::to_string(year) + " for " +
                       printableText(place.name) + "\n";
     out += coordinatesText(place) + "; " + clockBasisText(place, standardTime) + "\n\n";
-    out += "Event              Date        Time   UTC\n";
+    const std::size_t timeWidth = std::max<std::size_t>(5, clock.width()) + 2;
+    out += "Event              Date        " + padRight("Time", timeWidth) + "UTC\n";
     for (const SeasonRow& row : rows) {
         const SeasonCells cells = cellsOf(row);
+        // "08:46": the local clock's minute of the day.
+        const int minute =
+            std::stoi(cells.time.substr(0, 2)) * 60 + std::stoi(cells.time.substr(3));
         out += padded(std::string(seasonTitle(row.season)), 19) + padded(cells.date, 12) +
-               padded(cells.time, 7) + cells.offset + "\n";
+               padRight(clock.text(minute), timeWidth) + cells.offset + "\n";
     }
     return out;
 }

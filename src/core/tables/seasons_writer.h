@@ -16,11 +16,13 @@
 
 #include "tables/ics_writer.h"
 #include "tables/seasons_table.h"
+#include "tables/text_clock.h"
 
 namespace crepusk {
 
+// The text's times of day are on clock, their column as wide as its widest.
 std::string writeSeasonsText(const TablePlace& place, int year, std::span<const SeasonRow> rows,
-                             bool standardTime);
+                             bool standardTime, const TextClock& clock = {});
 std::string writeSeasonsCsv(std::span<const SeasonRow> rows);
 std::string writeSeasonsJson(std::span<const SeasonRow> rows);
 std::string writeSeasonsIcs(const TablePlace& place, int year, std::span<const SeasonRow> rows,

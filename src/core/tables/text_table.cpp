@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/text_table.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -9,20 +10,6 @@
 namespace crepusk {
 
 namespace {
-
-// The number of UTF-8 characters of text.
-std::size_t characterCount(std::string_view text) {
-    std::size_t characters = 0;
-    for (char ch : text) characters += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-    return characters;
-}
-
-// Pads text with blanks to width characters, counting UTF-8 characters.
-std::string padRight(std::string text, std::size_t width) {
-    const std::size_t characters = characterCount(text);
-    if (characters < width) text.append(width - characters, ' ');
-    return text;
-}
 
 void trimEnd(std::string& line) {
     while (!line.empty() && line.back() == ' ') line.pop_back();
@@ -46,6 +33,25 @@ std::string stateText(const RowEvent& event, bool packed) {
     return packed ? "    " : "     ";
 }
 
+// An event on clock: its time, " ****" for the sun up all day, " ----" down
+// all day, blank where it has none.
+std::string clockStateText(const RowEvent& event, const TextClock& clock) {
+    if (event.kind == EventKind::Time) return clock.text(event.minuteOfDay);
+    return stateText(event, false);
+}
+
+// Whether a column's cells are times of day, written on the table's clock.
+bool isClockColumn(const DayColumn& column) {
+    return column.event || column.extra || column.clockMinute;
+}
+
+// The terminal cells a column's cells are padded to: a time column's widen to
+// the clock's widest time.
+std::size_t cellWidth(const DayColumn& column, const TextClock& clock) {
+    const auto width = static_cast<std::size_t>(column.textWidth);
+    return isClockColumn(column) ? std::max(width, clock.width()) : width;
+}
+
 constexpr std::array<const char*, 12> kMonthAbbreviations = {
     "Jan.", "Feb.", "Mar.", "Apr.", "May", "June", "July", "Aug.", "Sept.", "Oct.", "Nov.", "Dec."};
 
@@ -55,7 +61,8 @@ constexpr const char* kDownLegend = "(---- sun continuously below horizon)";
 }  // namespace
 
 std::string writeTextMonth(const TablePlace& place, std::span<const DayRow> rows, bool standardTime,
-                           const ColumnSet& columns, std::string_view title) {
+                           const ColumnSet& columns, std::string_view title,
+                           const TextClock& clock) {
     std::string out = std::string(title) + " for " + printableText(place.name) + "\n";
     out += coordinatesText(place) + "; " + clockBasisText(place, standardTime) + methodText(place) +
            "\n\n";
@@ -66,11 +73,11 @@ std::string writeTextMonth(const TablePlace& place, std::span<const DayRow> rows
     std::string_view group;
     for (const DayColumn* column : columns) {
         if (!column->textGroup.empty() && column->textGroup != group) {
-            groups = padRight(groups, characterCount(titles)) + std::string(column->textGroup);
+            groups = padRight(groups, terminalWidth(titles)) + std::string(column->textGroup);
         }
         group = column->textGroup;
         titles += padRight(std::string(column->textTitle),
-                           static_cast<std::size_t>(column->textWidth + column->textGap));
+                           cellWidth(*column, clock) + static_cast<std::size_t>(column->textGap));
     }
     trimEnd(groups);
     trimEnd(titles);
@@ -82,13 +89,16 @@ std::string writeTextMonth(const TablePlace& place, std::span<const DayRow> rows
         for (const DayColumn* column : columns) {
             std::string cell;
             if (const RowEvent* event = columnEvent(*column, row)) {
-                cell = stateText(*event, false);
+                cell = clockStateText(*event, clock);
                 polar = polar || event->kind == EventKind::SunUpAllDay ||
                         event->kind == EventKind::SunDownAllDay;
+            } else if (column->clockMinute) {
+                const std::optional<int> minute = column->clockMinute(row);
+                if (minute) cell = clock.text(*minute);
             } else {
                 cell = cellValue(*column, row).value_or("");
             }
-            line += padRight(cell, static_cast<std::size_t>(column->textWidth));
+            line += padRight(cell, cellWidth(*column, clock));
             line.append(static_cast<std::size_t>(column->textGap), ' ');
         }
         polar = polar || row.sunrise.kind != EventKind::Time || row.sunset.kind != EventKind::Time;
@@ -103,8 +113,8 @@ std::string writeTextMonth(const TablePlace& place, std::span<const DayRow> rows
     return out;
 }
 
-std::string writeTextYear(const TablePlace& place, std::span<const DayRow> rows,
-                          bool standardTime) {
+std::string writeTextYear(const TablePlace& place, std::span<const DayRow> rows, bool standardTime,
+                          const TextClock& clock) {
     const int year = rows.empty() ? 1 : rows.front().date.year;
     // Each day's row by month and day; nothing where rows hold no such day.
     std::array<std::array<const DayRow*, 31>, 12> days{};
@@ -129,18 +139,36 @@ std::string writeTextYear(const TablePlace& place, std::span<const DayRow> rows,
     out += padRight(location, 51) + "Rise and Set for the Sun for " + std::to_string(year) + "\n";
     out += padRight("", 51) + clockBasisText(place, standardTime) + methodText(place) + "\n\n";
 
+    // The packed "hhmm" of the default clock has its own headings, the units
+    // line included; another clock's times are left-aligned in columns of its
+    // widest time, under left-aligned headings.
+    const bool packed = clock.isDefault();
+    const std::size_t width = packed ? 4 : clock.width();
     std::string months = "    ";
     std::string titles = "Day ";
     std::string units = "    ";
     for (std::size_t m = 0; m < 12; ++m) {
-        months += "   " + padRight(kMonthAbbreviations[m], 8);
-        titles += "Rise  Set  ";
-        units += " h m  h m  ";
+        if (packed) {
+            months += "   " + padRight(kMonthAbbreviations[m], 8);
+            titles += "Rise  Set  ";
+            units += " h m  h m  ";
+        } else {
+            months += padRight(kMonthAbbreviations[m], 2 * width + 3);
+            titles += padRight("Rise", width + 1) + padRight("Set", width + 2);
+        }
     }
     for (std::string* line : {&months, &titles, &units}) {
         trimEnd(*line);
-        out += *line + "\n";
+        if (packed || line != &units) out += *line + "\n";
     }
+    const auto cell = [&](const RowEvent& event) {
+        if (packed) return stateText(event, true);
+        if (event.kind == EventKind::Time) return padRight(clock.text(event.minuteOfDay), width);
+        return padRight(event.kind == EventKind::SunUpAllDay     ? "****"
+                        : event.kind == EventKind::SunDownAllDay ? "----"
+                                                                 : "",
+                        width);
+    };
     for (std::size_t d = 0; d < 31; ++d) {
         std::string line = std::to_string(d + 1);
         if (d < 9) line.insert(line.begin(), '0');
@@ -148,9 +176,9 @@ std::string writeTextYear(const TablePlace& place, std::span<const DayRow> rows,
         for (std::size_t m = 0; m < 12; ++m) {
             const DayRow* row = days[m][d];
             if (row) {
-                line += stateText(row->sunrise, true) + " " + stateText(row->sunset, true) + "  ";
+                line += cell(row->sunrise) + " " + cell(row->sunset) + "  ";
             } else {
-                line += padRight("", 11);
+                line += padRight("", 2 * width + 3);
             }
         }
         trimEnd(line);

@@ -11,6 +11,7 @@
 
 #include "tables/day_columns.h"
 #include "tables/day_table.h"
+#include "tables/text_clock.h"
 
 namespace crepusk {
 
@@ -19,16 +20,21 @@ namespace crepusk {
 // the three twilights' dawn and dusk, UTC offset and note), under the
 // columns' titles and their group headings. For any run of days (a month,
 // or a single day). The heading starts with title ("Sunrise and sunset for
-// NAME").
+// NAME"). The times of day (events, the moon's times) are written on clock,
+// their columns as wide as its widest time; the notes keep "HH:MM".
+constexpr std::string_view kDayTableTitle = "Sunrise and sunset";
 std::string writeTextMonth(const TablePlace& place, std::span<const DayRow> rows, bool standardTime,
                            const ColumnSet& columns = defaultColumns(),
-                           std::string_view title = "Sunrise and sunset");
+                           std::string_view title = kDayTableTitle, const TextClock& clock = {});
 
 // The one-year rise and set table: a title block, one line per day 01..31
 // with a "Rise Set" column pair per month, each time "hhmm", "****" for the
 // sun up all day, "----" down all day, blank where the month has no such day,
 // then the legends. rows are the days of one year (the year of the first
-// row); days missing from rows are left blank.
-std::string writeTextYear(const TablePlace& place, std::span<const DayRow> rows, bool standardTime);
+// row); days missing from rows are left blank. On another clock than the
+// default, each time is that clock's, left-aligned in a column of its widest
+// time, and the "h m" line is left out.
+std::string writeTextYear(const TablePlace& place, std::span<const DayRow> rows, bool standardTime,
+                          const TextClock& clock = {});
 
 }  // namespace crepusk

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/track_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -115,13 +116,17 @@ std::string writeTrackText(const TrackHeading& heading, std::span<const TrackRow
            clockBasisText(*heading.place, options.standardTime) + "\n";
     out += "Altitude with standard refraction, geometric without; azimuth from true north";
     out += sun ? "; shadow of a " + heightText(options.objectHeight) + " m object.\n\n" : ".\n\n";
-    out += sun ? "Time   Offset  Altitude  Geometric  Azimuth     Shadow m  Event\n"
-               : "Time   Offset  Altitude  Geometric  Azimuth     Event\n";
+    // The time's column is as wide as the clock's widest time (a locale's
+    // may hold letters of more than one byte), the rest as printf pads them.
+    const std::size_t timeWidth = std::max<std::size_t>(5, heading.clock.width());
+    out += padRight("Time", timeWidth + 2);
+    out += sun ? "Offset  Altitude  Geometric  Azimuth     Shadow m  Event\n"
+               : "Offset  Altitude  Geometric  Azimuth     Event\n";
     for (const TrackRow& row : rows) {
         const LocalClock clock = localClockOf(row);
-        char line[160];
-        std::snprintf(line, sizeof line, "%-5s  %-6s  %8s  %9s  %7s %-3s",
-                      clockText(clock.minuteOfDay).c_str(),
+        char line[200];
+        std::snprintf(line, sizeof line, "%s  %-6s  %8s  %9s  %7s %-3s",
+                      padRight(heading.clock.text(clock.minuteOfDay), timeWidth).c_str(),
                       utcOffsetText(row.utcOffsetMinutes).c_str(),
                       fixedText(row.position.altitude, 2).c_str(),
                       fixedText(row.position.geometricAltitude, 2).c_str(),

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "tables/day_track.h"
+#include "tables/text_clock.h"
 
 namespace crepusk {
 
@@ -25,6 +26,7 @@ struct TrackHeading {
     const TablePlace* place = nullptr;
     CivilDate date;
     TrackOptions options;
+    TextClock clock;  // the text's times of day
 };
 
 std::string writeTrackText(const TrackHeading& heading, std::span<const TrackRow> rows);

@@ -92,7 +92,11 @@ void noteExtremes(std::span<DayRow> rows, const std::vector<ExtremeDay>& extreme
     }
 }
 
-std::string extremesText(std::span<const DayRow> rows, const std::vector<ExtremeDay>& extremes) {
+std::string extremesText(std::span<const DayRow> rows, const std::vector<ExtremeDay>& extremes,
+                         const TextClock& clock) {
+    const auto time = [&clock](const RowEvent& event) {
+        return event.kind == EventKind::Time ? clock.text(event.minuteOfDay) : std::string();
+    };
     std::string out;
     for (const ExtremeDay& extreme : extremes) {
         const DayRow& row = rows[extreme.row];
@@ -103,11 +107,11 @@ std::string extremesText(std::span<const DayRow> rows, const std::vector<Extreme
         switch (extreme.extreme) {
             case Extreme::EarliestSunrise:
             case Extreme::LatestSunrise:
-                value = eventClockText(row.sunrise).value_or("");
+                value = time(row.sunrise);
                 break;
             case Extreme::EarliestSunset:
             case Extreme::LatestSunset:
-                value = eventClockText(row.sunset).value_or("");
+                value = time(row.sunset);
                 break;
             case Extreme::LongestDay:
             case Extreme::ShortestDay:

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tables/day_table.h"
+#include "tables/text_clock.h"
 
 namespace crepusk {
 
@@ -43,7 +44,8 @@ std::vector<ExtremeDay> yearExtremes(const TablePlace& place, std::span<const Da
 void noteExtremes(std::span<DayRow> rows, const std::vector<ExtremeDay>& extremes);
 
 // The records as lines for the foot of a text table:
-// "Earliest sunrise   2026-06-14  04:18".
-std::string extremesText(std::span<const DayRow> rows, const std::vector<ExtremeDay>& extremes);
+// "Earliest sunrise   2026-06-14  04:18", the times on clock.
+std::string extremesText(std::span<const DayRow> rows, const std::vector<ExtremeDay>& extremes,
+                         const TextClock& clock = {});
 
 }  // namespace crepusk
