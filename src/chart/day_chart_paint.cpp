@@ -181,8 +181,9 @@ void paintAltitudePicture(QPainter& painter, const DayChart& chart, QSize size,
         painter.setPen(QPen(c.grid, 1));
         painter.drawLine(top, frame.at(minute, frame.lowest));
         const std::int64_t utc = chart.timeline.startUtc + std::int64_t{minute} * 60;
-        const QString label = minute >= static_cast<int>(frame.length) ? QStringLiteral("24:00")
-                                                                       : chartClockText(chart, utc);
+        const QString label = minute < static_cast<int>(frame.length) ? chartClockText(chart, utc)
+                              : chart.clock                           ? chart.clock(0)
+                                                                      : QStringLiteral("24:00");
         const double w = fm.horizontalAdvance(label);
         painter.setPen(c.text);
         painter.drawText(QRectF(std::clamp(top.x() - w / 2, 0.0, size.width() - w),
@@ -294,13 +295,13 @@ void paintPathPicture(QPainter& painter, const DayChart& chart, QSize size,
     painter.setBrush(c.sun);
     for (const TrackRow& row : chart.sun) {
         if (row.mark != TrackMark::None || row.position.altitude < 0) continue;
-        const QString clock = chartClockText(chart, row.utcSeconds);
-        if (!clock.endsWith(QStringLiteral(":00"))) continue;
+        const int minute = chartClockMinute(chart, row.utcSeconds);
+        if (minute % 60 != 0) continue;
         const QPointF p = frame.at(row.position.altitude, row.position.azimuth);
         painter.setPen(QPen(c.background, 1));
         painter.drawEllipse(p, fm.height() * 0.22, fm.height() * 0.22);
         painter.setPen(c.text);
-        const QString hour = QString::number(clock.left(2).toInt());
+        const QString hour = QString::number(minute / 60);
         const double w = fm.horizontalAdvance(hour) + 2;
         painter.drawText(QRectF(p.x() - w / 2, p.y() + fm.height() * 0.25, w, fm.height()),
                          Qt::AlignCenter, hour);
