@@ -47,33 +47,41 @@ QString moonLineText(const MoonRow& moon, ClockStyle clock) {
         for (int minute : minutes) {
             //: Two times of the moon's rising (or setting) on one day.
             list = list.isEmpty() ? clockText(minute, clock)
-                                  : tipText("%1 and %2").arg(list, clockText(minute, clock));
+                                  : tipText(QT_TRANSLATE_NOOP("crepusk::DayTooltip", "%1 and %2"))
+                                        .arg(list, clockText(minute, clock));
         }
         return list;
     };
     QStringList parts;
     if (moon.state == EventKind::SunUpAllDay) {
         //: The moon's line of a day's tooltip: the moon stays above the horizon.
-        parts << tipText("up all day");
+        parts << tipText(QT_TRANSLATE_NOOP("crepusk::DayTooltip", "up all day"));
     } else if (moon.state == EventKind::SunDownAllDay) {
-        parts << tipText("down all day");
+        parts << tipText(QT_TRANSLATE_NOOP("crepusk::DayTooltip", "down all day"));
     } else if (moon.state == EventKind::Time) {
         //: %1 the moon's rising time (or two joined by "and").
-        if (!moon.rises.empty()) parts << tipText("rise %1").arg(times(moon.rises));
+        if (!moon.rises.empty())
+            parts << tipText(QT_TRANSLATE_NOOP("crepusk::DayTooltip", "rise %1"))
+                         .arg(times(moon.rises));
         //: %1 the moon's setting time (or two joined by "and").
-        if (!moon.sets.empty()) parts << tipText("set %1").arg(times(moon.sets));
-        if (moon.rises.empty()) parts << tipText("no moonrise");
-        if (moon.sets.empty()) parts << tipText("no moonset");
+        if (!moon.sets.empty())
+            parts << tipText(QT_TRANSLATE_NOOP("crepusk::DayTooltip", "set %1"))
+                         .arg(times(moon.sets));
+        if (moon.rises.empty())
+            parts << tipText(QT_TRANSLATE_NOOP("crepusk::DayTooltip", "no moonrise"));
+        if (moon.sets.empty())
+            parts << tipText(QT_TRANSLATE_NOOP("crepusk::DayTooltip", "no moonset"));
     }
     //: %1 the percentage of the moon's disk lit.
-    parts << tipText("%1% lit").arg(moon.illumination);
+    parts << tipText(QT_TRANSLATE_NOOP("crepusk::DayTooltip", "%1% lit")).arg(moon.illumination);
     const QString phase = moonPhaseText(moon.phase);
     //: %1 a principal phase of the moon ("full moon"), %2 its time.
-    parts << (moon.principal
-                  ? tipText("%1 at %2").arg(phase, clockText(moon.principalMinute, clock))
-                  : phase);
+    parts << (moon.principal ? tipText(QT_TRANSLATE_NOOP("crepusk::DayTooltip", "%1 at %2"))
+                                   .arg(phase, clockText(moon.principalMinute, clock))
+                             : phase);
     //: The moon's line of a day's tooltip: %1 its parts, joined by ", ".
-    return tipText("Moon %1").arg(parts.join(tipText(", ")));
+    return tipText(QT_TRANSLATE_NOOP("crepusk::DayTooltip", "Moon %1"))
+        .arg(parts.join(tipText(QT_TRANSLATE_NOOP("crepusk::DayTooltip", ", "))));
 }
 
 // One line of the tooltip in the window's language and clock.
@@ -85,16 +93,17 @@ QString tipLineText(const DayRow& row, const TipLine& line, ClockStyle clock) {
     };
     switch (line.shape) {
         case TipShape::SunUpAllDay:
-            return tipText("The sun is up all day");
+            return tipText(QT_TRANSLATE_NOOP("crepusk::DayTooltip", "The sun is up all day"));
         case TipShape::SunDownAllDay:
-            return tipText("The sun is down all day");
+            return tipText(QT_TRANSLATE_NOOP("crepusk::DayTooltip", "The sun is down all day"));
         case TipShape::NoEvent:
-            if (head.name == "civil_dawn") return tipText("No civil twilight");
+            if (head.name == "civil_dawn")
+                return tipText(QT_TRANSLATE_NOOP("crepusk::DayTooltip", "No civil twilight"));
             break;
         case TipShape::Value:
             if (head.name == "day_length") {
                 //: %1 the day's length, hours:minutes.
-                return tipText("Day length %1")
+                return tipText(QT_TRANSLATE_NOOP("crepusk::DayTooltip", "Day length %1"))
                     .arg(QString::fromStdString(dayLengthText(row).value_or("")));
             }
             if (head.name == "moon_phase" && row.moon) return moonLineText(*row.moon, clock);
@@ -102,11 +111,14 @@ QString tipLineText(const DayRow& row, const TipLine& line, ClockStyle clock) {
         case TipShape::Events:
             if (head.name == "sunrise" && line.columns.size() == 2) {
                 //: %1 the time of sunrise, %2 of sunset.
-                return tipText("Sunrise %1, sunset %2").arg(event(0), event(1));
+                return tipText(QT_TRANSLATE_NOOP("crepusk::DayTooltip", "Sunrise %1, sunset %2"))
+                    .arg(event(0), event(1));
             }
             if (head.name == "civil_dawn" && line.columns.size() == 2) {
                 //: %1 the time of civil dawn, %2 of civil dusk.
-                return tipText("Civil dawn %1, civil dusk %2").arg(event(0), event(1));
+                return tipText(
+                           QT_TRANSLATE_NOOP("crepusk::DayTooltip", "Civil dawn %1, civil dusk %2"))
+                    .arg(event(0), event(1));
             }
             break;
     }

@@ -91,7 +91,9 @@ QString cityRefusalText(const ComposeResult& result) {
         }
     }
     //: A place refused for a reason without its own sentence; %1 the field to correct.
-    return cityText("The %1 cannot be written to a city file.").arg(cityFieldText(result.field));
+    return cityText(
+               QT_TRANSLATE_NOOP("crepusk::CityFile", "The %1 cannot be written to a city file."))
+        .arg(cityFieldText(result.field));
 }
 
 QString cityFieldText(CityField field) {
@@ -100,25 +102,25 @@ QString cityFieldText(CityField field) {
             break;
         case CityField::CityName:
             //: The box to correct, as "Correct the %1 and try again" names it.
-            return cityText("city name");
+            return cityText(QT_TRANSLATE_NOOP("crepusk::CityFile", "city name"));
         case CityField::Region:
-            return cityText("state or country");
+            return cityText(QT_TRANSLATE_NOOP("crepusk::CityFile", "state or country"));
         case CityField::ZoneId:
-            return cityText("time zone id");
+            return cityText(QT_TRANSLATE_NOOP("crepusk::CityFile", "time zone id"));
         case CityField::LatitudeDirection:
-            return cityText("latitude direction");
+            return cityText(QT_TRANSLATE_NOOP("crepusk::CityFile", "latitude direction"));
         case CityField::LatitudeDegrees:
-            return cityText("latitude degrees");
+            return cityText(QT_TRANSLATE_NOOP("crepusk::CityFile", "latitude degrees"));
         case CityField::LatitudeMinutes:
-            return cityText("latitude minutes");
+            return cityText(QT_TRANSLATE_NOOP("crepusk::CityFile", "latitude minutes"));
         case CityField::LongitudeDirection:
-            return cityText("longitude direction");
+            return cityText(QT_TRANSLATE_NOOP("crepusk::CityFile", "longitude direction"));
         case CityField::LongitudeDegrees:
-            return cityText("longitude degrees");
+            return cityText(QT_TRANSLATE_NOOP("crepusk::CityFile", "longitude degrees"));
         case CityField::LongitudeMinutes:
-            return cityText("longitude minutes");
+            return cityText(QT_TRANSLATE_NOOP("crepusk::CityFile", "longitude minutes"));
         case CityField::ZoneCode:
-            return cityText("time zone");
+            return cityText(QT_TRANSLATE_NOOP("crepusk::CityFile", "time zone"));
     }
     return {};
 }

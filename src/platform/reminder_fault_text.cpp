@@ -85,12 +85,16 @@ QString reminderFaultText(const ReminderFault& fault) {
             return fault.value;
         case Reason::TooLarge:
             //: Why the reminder file was not read; %1 a size in megabytes.
-            return fileText("it is larger than %1 MB").arg(fault.value);
+            return fileText(QT_TRANSLATE_NOOP("crepusk::ReminderFile", "it is larger than %1 MB"))
+                .arg(fault.value);
         case Reason::NotJson:
             //: Why the reminder file was not read; %1 a line of it, %2 the JSON parser's reason.
-            return fileText("line %1: %2").arg(fault.line).arg(fault.value);
+            return fileText(QT_TRANSLATE_NOOP("crepusk::ReminderFile", "line %1: %2"))
+                .arg(fault.line)
+                .arg(fault.value);
         case Reason::NoList:
-            return fileText("it holds no \"reminders\" list");
+            return fileText(
+                QT_TRANSLATE_NOOP("crepusk::ReminderFile", "it holds no \"reminders\" list"));
         default:
             break;
     }
