@@ -75,10 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const CityRecord& record : {recordOf(input), typed}) {
         const ComposeResult result = composeDataLine(record);
         if (!result.ok()) {
-            FUZZ_CHECK(result.line.empty() && !result.field.empty());
+            FUZZ_CHECK(result.line.empty() && result.field != CityField::None);
             continue;
         }
-        FUZZ_CHECK(result.field.empty());
+        FUZZ_CHECK(result.field == CityField::None);
         const CityEntry entry = readBack(result.line);
         const std::string name = trimmed(record.name);
         const std::string region = trimmed(record.region);

@@ -12,6 +12,7 @@
 #include "cities/city_file.h"
 #include "cities/city_writer.h"
 #include "civil/zone_table.h"
+#include "platform/city_refusal_text.h"
 #include "platform/city_store.h"
 #include "ui/location_form.h"
 #include "ui/simple_combo.h"
@@ -53,12 +54,12 @@ ComposeResult composeCurrentPlace(const LocationForm* form, const FilledTexts& t
 }
 
 void refuse(Crepusk& app, const ComposeResult& result) {
-    app.notify(QString::fromStdString(result.error) +
+    app.notify(cityRefusalText(result) +
                //: %1 is the box to correct ("latitude", "city name").
                QCoreApplication::translate("crepusk::Catalogue",
                                            "\n\nCorrect the %1 and try again; nothing was "
                                            "written.")
-                   .arg(QString::fromStdString(result.field).toLower()));
+                   .arg(cityFieldText(result.field)));
 }
 
 void writeBack(QLineEdit* box, const QString& text) {

@@ -31,7 +31,9 @@ class Crepusk;
 // A row with extras (Precise Times) marks its first line "(precise)" and adds
 //   Solar noon 12:08p, 41.9° high
 //   Golden hours 6:13a to 7:06a, 5:11p to 6:04p
-// Its times are written in clock.
+// Its times are written in clock, its lines in the window's language (the
+// English above is the source text; the lines follow tables/day_columns.h's
+// dayTipContent, worded here), its date in the locale's long format.
 QString dayTooltipText(const DayRow& row, const QString& placeName,
                        ClockStyle clock = ClockStyle::Classic);
 

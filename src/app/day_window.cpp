@@ -125,12 +125,15 @@ void DayWindow::refresh() {
     const AppState& state = m_app.state();
     const TablePlace place = tablePlace(*m_app.ensureLocationForm(), state.CurCity,
                                         state.ZoneRule.get(), state.PreciseTimes);
-    if (m_chart && date == m_date && samePlace(place, m_place)) return;
+    if (m_chart && date == m_date && samePlace(place, m_place) && state.Clock == m_clock) return;
     m_date = date;
     m_place = place;
+    m_clock = state.Clock;
     const bool today = m_app.today() == m_calendar.selectedDate();
-    auto chart = std::make_shared<const DayChart>(dayChart(
-        place, date, today ? std::optional(QDateTime::currentSecsSinceEpoch()) : std::nullopt));
+    DayChart made = dayChart(
+        place, date, today ? std::optional(QDateTime::currentSecsSinceEpoch()) : std::nullopt);
+    made.clock = pictureClock(state.Clock);
+    auto chart = std::make_shared<const DayChart>(std::move(made));
     m_chart = chart;
     //: The Day window's title; %1 the place and the day.
     setWindowTitle(tr("Day: %1").arg(QString::fromStdString(chart->title)));

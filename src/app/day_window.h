@@ -76,6 +76,7 @@ private:
     // What the pictures show, to redraw only on a change.
     TablePlace m_place;
     CivilDate m_date{0, 0, 0};
+    ClockStyle m_clock = ClockStyle::Classic;
     std::shared_ptr<const DayChart> m_chart;
 };
 

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "app/app_icon.h"
 #include "app/crepusk.h"
@@ -264,7 +265,10 @@ void FindDatesWindow::search() {
     if (m_chkFindAltitude->isChecked()) query.altitudeDeg = m_spnFindAltitude->value();
     query.first = {m_spnFindYear->value(), 1, 1};
     query.last = {m_spnFindYear->value(), 12, 31};
-    if (m_searched && samePlace(place, m_place) && sameQuery(query, m_query)) return;
+    if (m_searched && samePlace(place, m_place) && sameQuery(query, m_query)) {
+        if (state.Clock != m_clock) showMatches();
+        return;
+    }
     m_searched = true;
     m_place = place;
     m_query = query;
@@ -296,6 +300,10 @@ void FindDatesWindow::showToward() {
 
 void FindDatesWindow::showMatches() {
     const bool moon = m_query.body == Body::Moon;
+    m_clock = m_app.state().Clock;
+    // The times follow the chosen clock where it is the locale's; otherwise
+    // they stay 24-hour, as the Day window's.
+    const std::function<QString(int)> clock = pictureClock(m_clock);
     m_lstFindDates->clear();
     m_lstFindDates->setColumnHidden(ColLit, !moon);
     QList<QTreeWidgetItem*> items;
@@ -307,7 +315,8 @@ void FindDatesWindow::showMatches() {
         //: A time on the place's clock (%1) and the clock's offset from UTC (%2).
         item->setText(ColTime,
                       tr("%1 (UTC%2)")
-                          .arg(QString::fromStdString(clockText(match.minuteOfDay)),
+                          .arg(clock ? clock(match.minuteOfDay)
+                                     : QString::fromStdString(clockText(match.minuteOfDay)),
                                QString::fromStdString(utcOffsetText(match.utcOffsetMinutes))));
         item->setText(ColEvent, match.event == TrackMark::Rise ? tr("rise") : tr("set"));
         //: An azimuth in degrees (%1) and its compass point (%2).

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/clock_text.h"
 #include "platform/gazetteer_source.h"
 #include "tables/azimuth_search.h"
 
@@ -84,6 +85,7 @@ private:
     TablePlace m_place;
     AzimuthQuery m_query;
     std::vector<AzimuthMatch> m_matches;
+    ClockStyle m_clock = ClockStyle::Classic;  // the clock the list's times are in
 };
 
 // View > Find Dates...: the window of mainWindow, made at its first use, its

@@ -8,6 +8,7 @@
 #include "app/catalogue_text.h"
 #include "app/crepusk.h"
 #include "cities/city_line.h"
+#include "platform/city_refusal_text.h"
 #include "platform/found_place.h"
 #include "tables/table_text.h"
 #include "ui/location_form.h"
@@ -44,7 +45,7 @@ void applyFoundPlace(Crepusk& app, const GazetteerRecord& place) {
         app.notify(QCoreApplication::translate("crepusk::FoundPlace",
                                                "%1 cannot be held in a city file: %2\n\nThe "
                                                "place was not taken.")
-                       .arg(name, QString::fromStdString(line.error)));
+                       .arg(name, cityRefusalText(line)));
         return;
     }
     const CityEntry entry = splitDataLine(line.line);

@@ -121,10 +121,12 @@ void YearChartWindow::refresh() {
     const AppState& state = m_app.state();
     const TablePlace place = tablePlace(*m_app.ensureLocationForm(), state.CurCity,
                                         state.ZoneRule.get(), state.PreciseTimes);
-    if (year == m_year && samePlace(place, m_place)) return;
+    if (year == m_year && samePlace(place, m_place) && state.Clock == m_clock) return;
     m_year = year;
     m_place = place;
+    m_clock = state.Clock;
     YearChart chart = yearChart(place, year, toCivil(m_app.today()));
+    chart.clock = pictureClock(state.Clock);
     //: %1 is the place and the year ("Amsterdam, Netherlands, 2026").
     setWindowTitle(tr("Year Chart: %1").arg(QString::fromStdString(chart.title)));
     m_chartYear->setAccessibleDescription(yearSummaryText(chart));

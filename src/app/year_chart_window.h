@@ -87,6 +87,7 @@ private:
     // What the chart shows, to redraw only on a change.
     TablePlace m_place;
     int m_year = 0;
+    ClockStyle m_clock = ClockStyle::Classic;
 };
 
 }  // namespace crepusk

@@ -76,7 +76,11 @@ ChartLayout chartLayout(const YearChart& chart, QSize size) {
     const int legendTop = size.height() - margin - rows * rowHeight + gap;
     for (LegendItem& item : layout.legend) item.box.translate(0, legendTop);
 
-    const int left = margin + text.horizontalAdvance("24:00") + gap;
+    int widest = 0;
+    for (int hour = 0; hour <= 24; ++hour) {
+        widest = std::max(widest, text.horizontalAdvance(yearChartHourText(chart, hour)));
+    }
+    const int left = margin + widest + gap;
     const int top = layout.subtitle.bottom() + 1 + gap + text.height() / 2;
     layout.monthLabelTop = legendTop - gap - text.height();
     const int bottom = layout.monthLabelTop - gap / 2;

@@ -36,9 +36,7 @@ DayChart dayChart(const TablePlace& place, CivilDate date, std::optional<std::in
     chart.date = clampedDate(date);
     chart.standardTime = standardTime;
     chart.timeline = dayTimeline(place, chart.date, standardTime);
-    const QDate day(chart.date.year, chart.date.month, chart.date.day);
-    chart.title =
-        place.name + ", " + QLocale::c().toString(day, QStringLiteral("d MMMM yyyy")).toStdString();
+    chart.title = dayChartTitle(place.name, chart.date).toStdString();
     TrackOptions options{Body::Sun, kTrackStep, chart.objectHeight, standardTime};
     chart.sun = dayTrack(place, chart.date, options);
     options.body = Body::Moon;
@@ -70,7 +68,18 @@ int chartClockMinute(const DayChart& chart, std::int64_t utcSeconds) {
 }
 
 QString chartClockText(const DayChart& chart, std::int64_t utcSeconds) {
-    return QString::fromStdString(clockText(chartClockMinute(chart, utcSeconds)));
+    const int minute = chartClockMinute(chart, utcSeconds);
+    return chart.clock ? chart.clock(minute) : QString::fromStdString(clockText(minute));
+}
+
+QString dayChartTitle(const std::string& placeName, CivilDate date) {
+    const QDate day(date.year, date.month, date.day);
+    //: The date in the day pictures' titles, as a QDate format ("d MMMM yyyy":
+    //: 21 December 2026); the month's name is the language's.
+    const QString format = QCoreApplication::translate("crepusk::DayChart", "d MMMM yyyy");
+    //: The day pictures' title: %1 the place, %2 the date.
+    return QCoreApplication::translate("crepusk::DayChart", "%1, %2")
+        .arg(QString::fromStdString(placeName), QLocale().toString(day, format));
 }
 
 const TrackRow* sunEvent(const DayChart& chart, TrackMark mark) {

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +27,13 @@ struct DayChart {
     std::vector<TrackRow> juneSolstice, decemberSolstice;  // the sun every 10 minutes
     std::optional<std::int64_t> now;  // the moment, when it falls within the day
     bool standardTime = false;
+    // How the pictures write a time of day (minutes after midnight, 0..1439);
+    // empty: "15:00".
+    std::function<QString(int minuteOfDay)> clock;
 };
+
+// The title in the language's date format: "Denver, CO, 21 December 2026".
+QString dayChartTitle(const std::string& placeName, CivilDate date);
 
 // The chart of date at place. nowUtc is the clock's now (seconds since 1970
 // UTC); it is kept only when it falls within the day.
@@ -42,7 +49,8 @@ double chartLength(const DayChart& chart);
 // The place's clock at a moment of the chart's day, in minutes after its
 // midnight (0..1439).
 int chartClockMinute(const DayChart& chart, std::int64_t utcSeconds);
-// "15:00": the place's clock at a moment of the chart's day.
+// "15:00" (or as chart.clock writes it): the place's clock at a moment of
+// the chart's day.
 QString chartClockText(const DayChart& chart, std::int64_t utcSeconds);
 
 // The day in a few sentences, for a screen reader and the SVG's

@@ -113,13 +113,28 @@ double AltitudeFrame::minuteAt(double x) const {
     return std::clamp((x - plot.left()) / plot.width() * length, 0.0, length - 1);
 }
 
+namespace {
+
+// The label under the altitude picture's line at minute of elapsed time: the
+// clock there, and at the day's end "24:00" (or the chosen clock's midnight).
+QString hourLineLabel(const DayChart& chart, const AltitudeFrame& frame, int minute) {
+    if (minute < static_cast<int>(frame.length)) {
+        return chartClockText(chart, chart.timeline.startUtc + std::int64_t{minute} * 60);
+    }
+    return chart.clock ? chart.clock(0) : QStringLiteral("24:00");
+}
+
+}  // namespace
+
 AltitudeFrame altitudeFrame(const DayChart& chart, QSize size, const QFontMetricsF& fm) {
     AltitudeFrame frame;
     frame.length = chartLength(chart);
     const double lineHeight = fm.height();
     // Room for the altitudes at the left and half the last hour at the right.
     const double left = fm.horizontalAdvance(QStringLiteral("-30\u00b0")) + lineHeight * 0.8;
-    const double right = fm.horizontalAdvance(QStringLiteral("24:00")) / 2 + lineHeight * 0.5;
+    const double last =
+        fm.horizontalAdvance(chart.clock ? chart.clock(0) : QStringLiteral("24:00"));
+    const double right = last / 2 + lineHeight * 0.5;
     const double top = lineHeight * 2.8, bottom = lineHeight * 2.0;
     frame.plot = QRectF(left, top, std::max(10.0, size.width() - left - right),
                         std::max(10.0, size.height() - top - bottom));
@@ -176,13 +191,21 @@ void paintAltitudePicture(QPainter& painter, const DayChart& chart, QSize size,
             QRectF(0, left.y() - fm.height() / 2, plot.left() - fm.height() * 0.3, fm.height()),
             Qt::AlignRight | Qt::AlignVCenter, QString("%1\u00b0").arg(altitude));
     }
+    // Every line is labelled; under a chosen clock whose labels do not fit
+    // side by side ("12:00 AM"), every other one.
+    double widest = 0;
     for (int minute = 0; minute <= static_cast<int>(frame.length); minute += 180) {
+        widest = std::max(widest, fm.horizontalAdvance(hourLineLabel(chart, frame, minute)));
+    }
+    const double spacing = frame.at(180, 0).x() - frame.at(0, 0).x();
+    const int labelled = chart.clock && widest + fm.height() * 0.5 > spacing ? 2 : 1;
+    for (int minute = 0, line = 0; minute <= static_cast<int>(frame.length);
+         minute += 180, ++line) {
         const QPointF top = frame.at(minute, frame.highest);
         painter.setPen(QPen(c.grid, 1));
         painter.drawLine(top, frame.at(minute, frame.lowest));
-        const std::int64_t utc = chart.timeline.startUtc + std::int64_t{minute} * 60;
-        const QString label = minute >= static_cast<int>(frame.length) ? QStringLiteral("24:00")
-                                                                       : chartClockText(chart, utc);
+        if (line % labelled != 0) continue;
+        const QString label = hourLineLabel(chart, frame, minute);
         const double w = fm.horizontalAdvance(label);
         painter.setPen(c.text);
         painter.drawText(QRectF(std::clamp(top.x() - w / 2, 0.0, size.width() - w),
@@ -294,13 +317,13 @@ void paintPathPicture(QPainter& painter, const DayChart& chart, QSize size,
     painter.setBrush(c.sun);
     for (const TrackRow& row : chart.sun) {
         if (row.mark != TrackMark::None || row.position.altitude < 0) continue;
-        const QString clock = chartClockText(chart, row.utcSeconds);
-        if (!clock.endsWith(QStringLiteral(":00"))) continue;
+        const int minute = chartClockMinute(chart, row.utcSeconds);
+        if (minute % 60 != 0) continue;
         const QPointF p = frame.at(row.position.altitude, row.position.azimuth);
         painter.setPen(QPen(c.background, 1));
         painter.drawEllipse(p, fm.height() * 0.22, fm.height() * 0.22);
         painter.setPen(c.text);
-        const QString hour = QString::number(clock.left(2).toInt());
+        const QString hour = QString::number(minute / 60);
         const double w = fm.horizontalAdvance(hour) + 2;
         painter.drawText(QRectF(p.x() - w / 2, p.y() + fm.height() * 0.25, w, fm.height()),
                          Qt::AlignCenter, hour);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "chart/clock_basis_text.h"
 #include "sky/sky.h"
 #include "tables/table_text.h"
 
@@ -109,7 +110,7 @@ YearChart yearChart(const TablePlace& place, int year, std::optional<CivilDate> 
                                                    : place.name + ", " + std::to_string(year));
     chart.method = place.sky ? std::string(place.sky->name()) : "almanac";
     const QString coordinates = QString::fromStdString(coordinatesText(place));
-    const QString clock = QString::fromStdString(clockBasisText(place, standardTime));
+    const QString clock = clockBasisWords(clockBasisOf(place, standardTime));
     //: The year chart's second line: %1 the coordinates, %2 the clock.
     chart.subtitle =
         (chart.method == "precise"
@@ -119,6 +120,11 @@ YearChart yearChart(const TablePlace& place, int year, std::optional<CivilDate> 
             .toStdString();
     if (today && today->year == year) chart.today = dayOfYear(*today) - 1;
     return chart;
+}
+
+QString yearChartHourText(const YearChart& chart, int hour) {
+    if (chart.clock) return chart.clock(hour * 60);
+    return QString("%1:00").arg(hour, 2, 10, QChar(u'0'));
 }
 
 std::vector<std::pair<int, int>> brighterThan(const YearChart& chart, int index, SkyBand band) {

@@ -7,6 +7,7 @@
 // again.
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -36,7 +37,14 @@ struct YearChart {
     std::optional<int> today;
     // The method's name, "almanac" or "precise".
     std::string method;
+    // How the hours at the side are written (minutes after midnight, 0 and
+    // 1440 both midnight); empty: "06:00", and "24:00" at the top.
+    std::function<QString(int minuteOfDay)> clock;
 };
+
+// The hour labels at the side of the chart, from 00:00 at the bottom to
+// midnight at the top: chart.clock's, or "00:00" .. "24:00".
+QString yearChartHourText(const YearChart& chart, int hour);
 
 // The chart of year for place: its day table with the extras (solar noon),
 // on the clock the place's daylight saving gives (standard time all year

@@ -94,8 +94,7 @@ void paintGrid(QPainter& painter, const YearChart& chart, const ChartLayout& lay
         painter.setPen(kText);
         const QRectF label(0, y - metrics.height() / 2.0, layout.plot.left() - layout.margin / 2.0,
                            metrics.height());
-        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter,
-                         QString("%1:00").arg(hour, 2, 10, QChar(u'0')));
+        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, yearChartHourText(chart, hour));
     }
     //: The month's name under its column of the year chart, abbreviated.
     static const std::array<const char*, 12> kMonths = {

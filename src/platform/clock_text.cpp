@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/clock_text.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTime>
 
@@ -22,8 +23,15 @@ QString clockText(int minuteOfDay, ClockStyle style) {
 }
 
 QString eventClockText(const SunEvent& event, ClockStyle style) {
-    if (event.kind != EventKind::Time) return QString::fromStdString(sunEventText(event));
+    //: What the window shows for the time of an event the day does not have.
+    if (event.kind != EventKind::Time)
+        return QCoreApplication::translate("crepusk::ClockText", "none");
     return clockText(event.minuteOfDay, style);
+}
+
+std::function<QString(int minuteOfDay)> pictureClock(ClockStyle style) {
+    if (style != ClockStyle::Locale) return {};
+    return [](int minuteOfDay) { return clockText(minuteOfDay, ClockStyle::Locale); };
 }
 
 QString clockStyleName(ClockStyle style) {

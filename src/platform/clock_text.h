@@ -5,6 +5,7 @@
 // clockText(), in the clock the user chose under View > Clock.
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "sky/sun_event.h"
@@ -21,8 +22,14 @@ enum class ClockStyle {
 // follows QLocale() as it is when called.
 QString clockText(int minuteOfDay, ClockStyle style);
 
-// An event's time in style, or "none" when it has no time.
+// An event's time in style, or "none" (in the window's language) when it has
+// no time.
 QString eventClockText(const SunEvent& event, ClockStyle style);
+
+// How the day and year pictures write a time of day in style: nothing (their
+// own 24-hour "15:00") for Classic and TwentyFour, the locale's short format
+// for Locale.
+std::function<QString(int minuteOfDay)> pictureClock(ClockStyle style);
 
 // The name of a style in the settings file and on the command line:
 // "classic", "locale", "24"; and back (nothing for any other text).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/reminder_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,15 +29,19 @@ namespace {
 // A reminder file is a few kilobytes; anything far larger is not one.
 constexpr qint64 kLargestFile = 4 * 1024 * 1024;
 
+using Reason = ReminderFault::Reason;
+
 struct Wrong {
-    QString key, why;
+    QString key;
+    Reason reason;
+    QString value = {};
 };
 
 QString textOf(const QJsonObject& object, const QString& key, bool required = true) {
     const QJsonValue value = object.value(key);
     if (value.isUndefined() && !required) return {};
     if (!value.isString())
-        throw Wrong{key, required && value.isUndefined() ? "is missing" : "is not a text"};
+        throw Wrong{key, required && value.isUndefined() ? Reason::Missing : Reason::NotText};
     return value.toString();
 }
 
@@ -73,38 +78,40 @@ bool zoneEntryFits(const QString& entry) {
 }
 
 StoredReminder reminderOf(const QJsonValue& value) {
-    if (!value.isObject()) throw Wrong{"", "is not an object"};
+    if (!value.isObject()) throw Wrong{"", Reason::NotAnObject};
     const QJsonObject object = value.toObject();
     StoredReminder reminder;
     const QJsonValue id = object.value("id");
     if (!id.isDouble() || id.toDouble() != std::floor(id.toDouble()) || id.toDouble() < 1 ||
         id.toDouble() > 1e6) {
-        throw Wrong{"id", "is not a whole number from 1 to 1000000"};
+        throw Wrong{"id", Reason::IdOutOfRange};
     }
     reminder.id = id.toInt();
     reminder.event = textOf(object, "event");
     if (!findEventColumn(reminder.event.toStdString())) {
-        throw Wrong{"event", QString("\"%1\" is no event").arg(reminder.event)};
+        throw Wrong{"event", Reason::NoSuchEvent, reminder.event};
     }
     const QString offset = textOf(object, "offset");
     const std::optional<int> minutes = readOffset(offset);
-    if (!minutes) throw Wrong{"offset", QString("\"%1\" is not [+-]H:MM up to 24:00").arg(offset)};
+    if (!minutes) throw Wrong{"offset", Reason::BadOffset, offset};
     reminder.offsetMinutes = *minutes;
     reminder.message = textOf(object, "message", false);
     const QJsonValue enabled = object.value("enabled");
-    if (!enabled.isUndefined() && !enabled.isBool()) throw Wrong{"enabled", "is not true or false"};
+    if (!enabled.isUndefined() && !enabled.isBool()) throw Wrong{"enabled", Reason::NotTrueOrFalse};
     reminder.enabled = enabled.toBool(true);
 
-    if (!object.value("place").isObject()) throw Wrong{"place", "is not an object"};
+    if (!object.value("place").isObject()) throw Wrong{"place", Reason::NotAnObject};
     const QJsonObject place = object.value("place").toObject();
     try {
         reminder.placeName = textOf(place, "name");
         reminder.latitude = textOf(place, "latitude");
-        if (!coordinateFits(reminder.latitude, 90)) throw Wrong{"latitude", "is not [-]D.MM"};
+        if (!coordinateFits(reminder.latitude, 90))
+            throw Wrong{"latitude", Reason::NotDegreesMinutes};
         reminder.longitude = textOf(place, "longitude");
-        if (!coordinateFits(reminder.longitude, 180)) throw Wrong{"longitude", "is not [-]D.MM"};
+        if (!coordinateFits(reminder.longitude, 180))
+            throw Wrong{"longitude", Reason::NotDegreesMinutes};
         reminder.zoneEntry = textOf(place, "zone");
-        if (!zoneEntryFits(reminder.zoneEntry)) throw Wrong{"zone", "is not a zone of the list"};
+        if (!zoneEntryFits(reminder.zoneEntry)) throw Wrong{"zone", Reason::NotAListedZone};
         const QString dst = textOf(place, "dst");
         if (dst == "auto")
             reminder.dst = DstMode::Auto;
@@ -113,17 +120,22 @@ StoredReminder reminderOf(const QJsonValue& value) {
         else if (dst == "off")
             reminder.dst = DstMode::Off;
         else
-            throw Wrong{"dst", QString("\"%1\" is not auto, on or off").arg(dst)};
+            throw Wrong{"dst", Reason::BadDst, dst};
         reminder.zoneId = textOf(place, "tz", false);
         const QString method = textOf(place, "method", false);
         if (!method.isEmpty() && method != "almanac" && method != "precise") {
-            throw Wrong{"method", QString("\"%1\" is not almanac or precise").arg(method)};
+            throw Wrong{"method", Reason::BadMethod, method};
         }
         reminder.precise = method == "precise";
     } catch (const Wrong& wrong) {
-        throw Wrong{"place." + wrong.key, wrong.why};
+        throw Wrong{"place." + wrong.key, wrong.reason, wrong.value};
     }
     return reminder;
+}
+
+void setUnreadable(ReminderFileRead& read, const ReminderFault& fault) {
+    read.unreadableFault = fault;
+    read.unreadable = reminderFaultText(fault);
 }
 
 // The line of the file at a byte offset, counted from 1.
@@ -152,12 +164,15 @@ ReminderFileRead readReminderBytes(const QByteArray& bytes) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        read.unreadable =
-            QString("line %1: %2").arg(lineAt(bytes, error.offset)).arg(error.errorString());
+        setUnreadable(read, {Reason::NotJson,
+                             0,
+                             {},
+                             error.errorString(),
+                             lineAt(bytes, static_cast<int>(error.offset))});
         return read;
     }
     if (!document.isObject() || !document.object().value("reminders").isArray()) {
-        read.unreadable = "it holds no \"reminders\" list";
+        setUnreadable(read, {Reason::NoList, 0, {}, {}, 0});
         return read;
     }
     const QJsonArray list = document.object().value("reminders").toArray();
@@ -166,17 +181,15 @@ ReminderFileRead readReminderBytes(const QByteArray& bytes) {
         try {
             StoredReminder reminder = reminderOf(list.at(i));
             if (ids.contains(reminder.id)) {
-                throw Wrong{
-                    "id", QString("%1 is the number of an earlier reminder too").arg(reminder.id)};
+                throw Wrong{"id", Reason::DuplicateId, QString::number(reminder.id)};
             }
             ids.insert(reminder.id);
             read.reminders.push_back(std::move(reminder));
         } catch (const Wrong& wrong) {
-            read.problems << QString("reminder %1 of the list: %2 %3")
-                                 .arg(i + 1)
-                                 .arg(wrong.key.isEmpty() ? QString("it")
-                                                          : QString("\"%1\"").arg(wrong.key),
-                                      wrong.why);
+            const ReminderFault fault{wrong.reason, static_cast<int>(i + 1), wrong.key, wrong.value,
+                                      0};
+            read.faults.push_back(fault);
+            read.problems << reminderFaultText(fault);
         }
     }
     return read;
@@ -188,13 +201,14 @@ ReminderFileRead readReminderFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         ReminderFileRead read;
         read.exists = true;
-        read.unreadable = file.errorString();
+        setUnreadable(read, {Reason::CannotOpen, 0, {}, file.errorString(), 0});
         return read;
     }
     if (file.size() > kLargestFile) {
         ReminderFileRead read;
         read.exists = true;
-        read.unreadable = QString("it is larger than %1 MB").arg(kLargestFile / 1024 / 1024);
+        setUnreadable(read,
+                      {Reason::TooLarge, 0, {}, QString::number(kLargestFile / 1024 / 1024), 0});
         return read;
     }
     return readReminderBytes(file.readAll());
@@ -237,17 +251,20 @@ bool changeReminderFile(
     const FolderLock lock(path);
     const ReminderFileRead read = readReminderFile(path);
     if (!read.unreadable.isEmpty() || !read.problems.isEmpty()) {
+        //: %1 the reminder file, %2 what is wrong with it.
         why =
-            QString(
-                "%1 cannot be read whole (%2); it is left as it is, so that no reminder is "
-                "lost: mend or remove it")
+            QCoreApplication::translate("crepusk::ReminderFile",
+                                        "%1 cannot be read whole (%2); it is left as it is, so "
+                                        "that no reminder is lost: mend or remove it")
                 .arg(path, !read.unreadable.isEmpty() ? read.unreadable : read.problems.join("; "));
         return false;
     }
     std::vector<StoredReminder> reminders = read.reminders;
     if (!change(reminders, why)) return false;
     if (const int error = writeReminderFile(path, reminders)) {
-        why = QString("cannot write %1: %2").arg(path, systemReason(error));
+        //: %1 the reminder file, %2 the system's reason.
+        why = QCoreApplication::translate("crepusk::ReminderFile", "cannot write %1: %2")
+                  .arg(path, systemReason(error));
         return false;
     }
     return true;

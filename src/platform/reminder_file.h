@@ -35,13 +35,53 @@ struct StoredReminder {
     bool precise = false;  // the precise method, not the almanac
 };
 
+// What is wrong with a reminder file, or with one reminder of it.
+struct ReminderFault {
+    enum class Reason {
+        // The file as a whole (reminder is 0).
+        CannotOpen,  // value: the system's reason
+        TooLarge,    // value: the largest size in MB
+        NotJson,     // line: where; value: the JSON parser's reason
+        NoList,      // no "reminders" list
+        // One reminder (reminder is its place in the list, from 1; key the
+        // key, "place.latitude" for one of its place).
+        NotAnObject,  // key empty: the reminder itself
+        Missing,
+        NotText,
+        IdOutOfRange,
+        DuplicateId,  // value: the number
+        NoSuchEvent,  // value: the text given
+        BadOffset,    // value: the text given
+        NotTrueOrFalse,
+        NotDegreesMinutes,
+        NotAListedZone,
+        BadDst,     // value: the text given
+        BadMethod,  // value: the text given
+    };
+    Reason reason = Reason::NoList;
+    int reminder = 0;
+    QString key;
+    QString value;
+    int line = 0;
+};
+
+// The fault in the programs' language, as crepusk-reminders prints it and the
+// Reminders window shows it: "line 3: unterminated object", "reminder 2 of
+// the list: "offset" "-30" is not [+-]H:MM up to 24:00".
+QString reminderFaultText(const ReminderFault& fault);
+
 struct ReminderFileRead {
     bool exists = false;
     // Why the file could not be read at all (unreadable, not JSON, not the
-    // reminders' shape), with the line where that shows; empty when it was read.
+    // reminders' shape), with the line where that shows; empty when it was
+    // read. unreadable is its text (reminderFaultText).
+    std::optional<ReminderFault> unreadableFault;
     QString unreadable;
     std::vector<StoredReminder> reminders;  // the good ones, in the file's order
-    QStringList problems;  // one line per reminder left out: which one, which key, why
+    // One per reminder left out: which one, which key, why; problems are
+    // their texts.
+    std::vector<ReminderFault> faults;
+    QStringList problems;
 };
 
 // ~/.config/crepusk/reminders.json (the user's config folder).

@@ -9,14 +9,17 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLocale>
 #include <QProcess>
 #include <QSpinBox>
 #include <QTest>
+#include <QTime>
 #include <QTreeWidget>
 
 #include "app/find_dates_window.h"
 #include "app/main_window.h"
 #include "support/app_fixture.h"
+#include "tables/table_text.h"
 
 namespace crepusk::testing {
 namespace {
@@ -147,6 +150,28 @@ TEST_F(FindDatesTest, FindsWhatTheCommandLineFindsForTheSameInput) {
     type(azimuth, "180");
     EXPECT_EQ(list->topLevelItemCount(), 0);
     EXPECT_TRUE(status->text().startsWith("Nothing in 2027")) << status->text().toStdString();
+}
+
+TEST_F(FindDatesTest, TimesFollowTheDesktopsClockAndStay24HourOtherwise) {
+    FindDatesWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    auto* list = field<QTreeWidget>(window, "lstFindDates");
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    const AzimuthMatch first = window->matches().front();
+    const QString offset = QString::fromStdString(utcOffsetText(first.utcOffsetMinutes));
+    const QTime time(first.minuteOfDay / 60, first.minuteOfDay % 60);
+    const struct {
+        ClockStyle clock;
+        QString shown;
+    } cases[] = {
+        {ClockStyle::Locale, QLocale().toString(time, QLocale::ShortFormat)},
+        {ClockStyle::TwentyFour, time.toString("HH:mm")},
+        {ClockStyle::Classic, time.toString("HH:mm")},
+    };
+    for (const auto& c : cases) {
+        app().setClockStyle(c.clock);
+        EXPECT_EQ(list->topLevelItem(0)->text(1), c.shown + " (UTC" + offset + ")");
+    }
 }
 
 TEST_F(FindDatesTest, MovingToARowPicksItsDayInTheCalendar) {

@@ -64,9 +64,9 @@ TEST(CityWriter, ComposesTheLineOfAPlace) {
     record.longDeg = "74";
     record.longMin = "3";
     const ComposeResult result = composeDataLine(record);
-    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_TRUE(result.ok()) << static_cast<int>(result.refusal);
     EXPECT_EQ(result.line, "Newtown\t ST\tN05 07 W074 03 MST Y \tXXX\tD");
-    EXPECT_TRUE(result.field.empty());
+    EXPECT_EQ(result.field, CityField::None);
 
     record.autoDst = false;
     record.latDir = "S";
@@ -120,7 +120,7 @@ TEST(CityWriter, ComposedLinesReadBackToTheSameFields) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ComposeResult result = composeDataLine(c.record);
-        ASSERT_TRUE(result.ok()) << result.field << ": " << result.error;
+        ASSERT_TRUE(result.ok()) << static_cast<int>(result.refusal);
 
         const CityCatalogue catalogue = parseCityFile(bytesToAppend("", result.line));
         ASSERT_EQ(catalogue.entries.size(), 1u);
@@ -145,7 +145,7 @@ TEST(CityWriter, ComposedLinesReadBackToTheSameFields) {
         CityRecord again = c.record;
         std::tie(again.name, again.region) = splitDisplayName(cp1252ToUtf8(entry.displayName));
         const ComposeResult rewritten = composeDataLine(again);
-        ASSERT_TRUE(rewritten.ok()) << rewritten.field << ": " << rewritten.error;
+        ASSERT_TRUE(rewritten.ok()) << static_cast<int>(rewritten.refusal);
         EXPECT_EQ(splitDataLine(rewritten.line), entry);
     }
     // The worked example's data part, column for column.
@@ -158,80 +158,101 @@ TEST(CityWriter, RefusesWhatWouldNotReadBackAndNamesTheField) {
         std::string name;
         std::string CityRecord::*member;
         std::string value;
-        std::string field;
-        std::string errorNames;  // a text the error must hold besides the field
+        CityField field;
+        CityRefusal refusal;
+        std::string detail;  // a text the refusal's detail holds, or "" for none
     };
     const std::vector<Case> cases = {
-        {"empty name", &CityRecord::name, "", "City name", "is empty"},
-        {"blank name", &CityRecord::name, "   ", "City name", "is empty"},
-        {"name read as a comment", &CityRecord::name, "*Town", "City name", "begin with \"*\""},
-        {"name read back with a star first", &CityRecord::name, " *Town", "City name",
-         "begin with \"*\""},
-        {"name after blanks and a star", &CityRecord::name, "   **", "City name",
-         "begin with \"*\""},
-        {"comma in name", &CityRecord::name, "Paris,Ile", "City name", "comma"},
-        {"TAB in name", &CityRecord::name, "A\tB", "City name", "TAB or a line break"},
-        {"CR in name", &CityRecord::name, "A\rB", "City name", "TAB or a line break"},
-        {"LF in name", &CityRecord::name, "A\nB", "City name", "TAB or a line break"},
-        {"escape in name", &CityRecord::name, "A\x1b[2JB", "City name", "control character"},
-        {"DEL in name", &CityRecord::name, "A\x7f", "City name", "control character"},
-        {"name outside the code page", &CityRecord::name, "R\u012Bga", "City name",
-         "\"\u012B\" (U+012B)"},
-        {"name not UTF-8", &CityRecord::name, "Lima\xFF", "City name", "0xFF"},
-        {"TAB in state", &CityRecord::region, " C\tO", "State or country", "TAB or a line break"},
-        {"CR in state", &CityRecord::region, " CO\r", "State or country", "TAB or a line break"},
-        {"LF in state", &CityRecord::region, "\n", "State or country", "TAB or a line break"},
-        {"bell in state", &CityRecord::region, " C\aO", "State or country", "control character"},
+        {"empty name", &CityRecord::name, "", CityField::CityName, CityRefusal::Empty, ""},
+        {"blank name", &CityRecord::name, "   ", CityField::CityName, CityRefusal::Empty, ""},
+        {"name read as a comment", &CityRecord::name, "*Town", CityField::CityName,
+         CityRefusal::BeginsWithStar, ""},
+        {"name read back with a star first", &CityRecord::name, " *Town", CityField::CityName,
+         CityRefusal::BeginsWithStar, ""},
+        {"name after blanks and a star", &CityRecord::name, "   **", CityField::CityName,
+         CityRefusal::BeginsWithStar, ""},
+        {"comma in name", &CityRecord::name, "Paris,Ile", CityField::CityName,
+         CityRefusal::HoldsComma, ""},
+        {"TAB in name", &CityRecord::name, "A\tB", CityField::CityName,
+         CityRefusal::HoldsLineBreakOrTab, ""},
+        {"CR in name", &CityRecord::name, "A\rB", CityField::CityName,
+         CityRefusal::HoldsLineBreakOrTab, ""},
+        {"LF in name", &CityRecord::name, "A\nB", CityField::CityName,
+         CityRefusal::HoldsLineBreakOrTab, ""},
+        {"escape in name", &CityRecord::name, "A\x1b[2JB", CityField::CityName,
+         CityRefusal::HoldsControlCharacter, ""},
+        {"DEL in name", &CityRecord::name, "A\x7f", CityField::CityName,
+         CityRefusal::HoldsControlCharacter, ""},
+        {"name outside the code page", &CityRecord::name, "R\u012Bga", CityField::CityName,
+         CityRefusal::CannotStore, "\"\u012B\" (U+012B)"},
+        {"name not UTF-8", &CityRecord::name, "Lima\xFF", CityField::CityName, CityRefusal::NotUtf8,
+         "0xFF"},
+        {"TAB in state", &CityRecord::region, " C\tO", CityField::Region,
+         CityRefusal::HoldsLineBreakOrTab, ""},
+        {"CR in state", &CityRecord::region, " CO\r", CityField::Region,
+         CityRefusal::HoldsLineBreakOrTab, ""},
+        {"LF in state", &CityRecord::region, "\n", CityField::Region,
+         CityRefusal::HoldsLineBreakOrTab, ""},
+        {"bell in state", &CityRecord::region, " C\aO", CityField::Region,
+         CityRefusal::HoldsControlCharacter, ""},
         {"state outside the code page", &CityRecord::region, " \u0141\u00F3d\u017A",
-         "State or country", "\"\u0141\" (U+0141)"},
-        {"state cut when read", &CityRecord::region, std::string(29973, 's'), "State or country",
-         "29971"},
+         CityField::Region, CityRefusal::CannotStore, "\"\u0141\" (U+0141)"},
+        {"state cut when read", &CityRecord::region, std::string(29973, 's'), CityField::Region,
+         CityRefusal::TooLong, "29971"},
         {"state cut when written again", &CityRecord::region, std::string(29972, 's'),
-         "State or country", "29971"},
+         CityField::Region, CityRefusal::TooLong, "29971"},
         {"state with blanks cut when read", &CityRecord::region, "  " + std::string(29971, 's'),
-         "State or country", "29971"},
-        {"latitude direction lower case", &CityRecord::latDir, "n", "Latitude direction",
-         "\"N\" or \"S\""},
-        {"latitude direction E", &CityRecord::latDir, "E", "Latitude direction", "\"N\" or \"S\""},
-        {"latitude direction empty", &CityRecord::latDir, "", "Latitude direction",
-         "\"N\" or \"S\""},
-        {"latitude direction two letters", &CityRecord::latDir, "NS", "Latitude direction",
-         "\"N\" or \"S\""},
-        {"latitude degrees empty", &CityRecord::latDeg, "", "Latitude degrees",
-         "one or two digits"},
-        {"latitude degrees too long", &CityRecord::latDeg, "123", "Latitude degrees",
-         "one or two digits"},
-        {"latitude degrees sign", &CityRecord::latDeg, "+5", "Latitude degrees",
-         "one or two digits"},
-        {"latitude minutes blank", &CityRecord::latMin, "4 ", "Latitude minutes",
-         "one or two digits"},
-        {"latitude minutes non-ASCII digit", &CityRecord::latMin, "\u0664", "Latitude minutes",
-         "one or two digits"},
-        {"longitude direction S", &CityRecord::longDir, "S", "Longitude direction",
-         "\"E\" or \"W\""},
-        {"longitude direction lower case", &CityRecord::longDir, "w", "Longitude direction",
-         "\"E\" or \"W\""},
-        {"longitude degrees too long", &CityRecord::longDeg, "1040", "Longitude degrees",
-         "one to three digits"},
-        {"longitude degrees letter", &CityRecord::longDeg, "1O4", "Longitude degrees",
-         "one to three digits"},
-        {"longitude minutes empty", &CityRecord::longMin, "", "Longitude minutes",
-         "one or two digits"},
-        {"longitude minutes negative", &CityRecord::longMin, "-1", "Longitude minutes",
-         "one or two digits"},
-        {"zone code short", &CityRecord::zoneCode, "MS", "Time zone", "three characters"},
-        {"zone code long", &CityRecord::zoneCode, "MSTX", "Time zone", "three characters"},
-        {"zone code empty", &CityRecord::zoneCode, "", "Time zone", "three characters"},
-        {"zone code line break", &CityRecord::zoneCode, "M\nT", "Time zone", "TAB or a line break"},
-        {"zone code outside the code page", &CityRecord::zoneCode, "M\u0101T", "Time zone",
-         "U+0101"},
-        {"zone id with a blank", &CityRecord::zoneId, "Europe/Amster dam", "Time zone id", "ASCII"},
-        {"zone id with a TAB", &CityRecord::zoneId, "Europe\tParis", "Time zone id", "ASCII"},
-        {"zone id with a line break", &CityRecord::zoneId, "Europe/Paris\r", "Time zone id",
-         "ASCII"},
-        {"zone id not ASCII", &CityRecord::zoneId, "Europe/Z\u00FCrich", "Time zone id", "ASCII"},
+         CityField::Region, CityRefusal::TooLong, "29971"},
+        {"latitude direction lower case", &CityRecord::latDir, "n", CityField::LatitudeDirection,
+         CityRefusal::NotNorS, ""},
+        {"latitude direction E", &CityRecord::latDir, "E", CityField::LatitudeDirection,
+         CityRefusal::NotNorS, ""},
+        {"latitude direction empty", &CityRecord::latDir, "", CityField::LatitudeDirection,
+         CityRefusal::NotNorS, ""},
+        {"latitude direction two letters", &CityRecord::latDir, "NS", CityField::LatitudeDirection,
+         CityRefusal::NotNorS, ""},
+        {"latitude degrees empty", &CityRecord::latDeg, "", CityField::LatitudeDegrees,
+         CityRefusal::NotOneOrTwoDigits, ""},
+        {"latitude degrees too long", &CityRecord::latDeg, "123", CityField::LatitudeDegrees,
+         CityRefusal::NotOneOrTwoDigits, ""},
+        {"latitude degrees sign", &CityRecord::latDeg, "+5", CityField::LatitudeDegrees,
+         CityRefusal::NotOneOrTwoDigits, ""},
+        {"latitude minutes blank", &CityRecord::latMin, "4 ", CityField::LatitudeMinutes,
+         CityRefusal::NotOneOrTwoDigits, ""},
+        {"latitude minutes non-ASCII digit", &CityRecord::latMin, "\u0664",
+         CityField::LatitudeMinutes, CityRefusal::NotOneOrTwoDigits, ""},
+        {"longitude direction S", &CityRecord::longDir, "S", CityField::LongitudeDirection,
+         CityRefusal::NotEorW, ""},
+        {"longitude direction lower case", &CityRecord::longDir, "w", CityField::LongitudeDirection,
+         CityRefusal::NotEorW, ""},
+        {"longitude degrees too long", &CityRecord::longDeg, "1040", CityField::LongitudeDegrees,
+         CityRefusal::NotOneToThreeDigits, ""},
+        {"longitude degrees letter", &CityRecord::longDeg, "1O4", CityField::LongitudeDegrees,
+         CityRefusal::NotOneToThreeDigits, ""},
+        {"longitude minutes empty", &CityRecord::longMin, "", CityField::LongitudeMinutes,
+         CityRefusal::NotOneOrTwoDigits, ""},
+        {"longitude minutes negative", &CityRecord::longMin, "-1", CityField::LongitudeMinutes,
+         CityRefusal::NotOneOrTwoDigits, ""},
+        {"zone code short", &CityRecord::zoneCode, "MS", CityField::ZoneCode,
+         CityRefusal::NotThreeCharacters, ""},
+        {"zone code long", &CityRecord::zoneCode, "MSTX", CityField::ZoneCode,
+         CityRefusal::NotThreeCharacters, ""},
+        {"zone code empty", &CityRecord::zoneCode, "", CityField::ZoneCode,
+         CityRefusal::NotThreeCharacters, ""},
+        {"zone code line break", &CityRecord::zoneCode, "M\nT", CityField::ZoneCode,
+         CityRefusal::HoldsLineBreakOrTab, ""},
+        {"zone code outside the code page", &CityRecord::zoneCode, "M\u0101T", CityField::ZoneCode,
+         CityRefusal::CannotStore, "(U+0101)"},
+        {"zone id with a blank", &CityRecord::zoneId, "Europe/Amster dam", CityField::ZoneId,
+         CityRefusal::NotZoneIdText, ""},
+        {"zone id with a TAB", &CityRecord::zoneId, "Europe\tParis", CityField::ZoneId,
+         CityRefusal::NotZoneIdText, ""},
+        {"zone id with a line break", &CityRecord::zoneId, "Europe/Paris\r", CityField::ZoneId,
+         CityRefusal::NotZoneIdText, ""},
+        {"zone id not ASCII", &CityRecord::zoneId, "Europe/Z\u00FCrich", CityField::ZoneId,
+         CityRefusal::NotZoneIdText, ""},
         {"state cut when read beside a zone id", &CityRecord::region, std::string(29958, 's'),
-         "State or country", "29956"},
+         CityField::Region, CityRefusal::TooLong, "29956"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,16 +263,19 @@ TEST(CityWriter, RefusesWhatWouldNotReadBackAndNamesTheField) {
         EXPECT_FALSE(result.ok());
         EXPECT_TRUE(result.line.empty());
         EXPECT_EQ(result.field, c.field);
-        EXPECT_NE(result.error.find(c.field), std::string::npos) << result.error;
-        ASSERT_FALSE(c.errorNames.empty()) << "every refusal says what is wrong";
-        EXPECT_NE(result.error.find(c.errorNames), std::string::npos) << result.error;
+        EXPECT_EQ(result.refusal, c.refusal);
+        if (c.detail.empty()) {
+            EXPECT_EQ(result.detail, "");
+        } else {
+            EXPECT_NE(result.detail.find(c.detail), std::string::npos) << result.detail;
+        }
     }
 
     // With several faults, the first field in the dialog's order is named.
     CityRecord record = recordFor("Denver, CO");
     record.latDeg = std::string("x");
     record.zoneCode.clear();
-    EXPECT_EQ(composeDataLine(record).field, "Latitude degrees");
+    EXPECT_EQ(composeDataLine(record).field, CityField::LatitudeDegrees);
 }
 
 }  // namespace

@@ -130,6 +130,31 @@ class Alignment(unittest.TestCase):
                 self.assertEqual(result.stderr.decode().count("\n"), 1)
                 self.assertIn("no day from 2027-01-01 to 2027-12-31", result.stderr.decode())
 
+    def test_no_match_note_is_one_sentence_for_each_body_and_event(self):
+        # The sun never sets due north of New York, nor does the moon; the
+        # note says what was looked for in one sentence each way.
+        span = "no day from 2027-01-01 to 2027-12-31 on which"
+        cases = (
+            ([], f"{span} the sun rises or sets at azimuth 0.00° ± 1.00°"),
+            (["--event", "rise"], f"{span} the sun rises at azimuth 0.00° ± 1.00°"),
+            (["--event", "set", "--tolerance", "2"],
+             f"{span} the sun sets at azimuth 0.00° ± 2.00°"),
+            (["--body", "moon", "--event", "set"],
+             f"{span} the moon sets at azimuth 0.00° ± 1.00°"),
+            (["--altitude", "10", "--event", "rise"],
+             f"{span} the sun climbs through 10.00° at azimuth 0.00° ± 1.00°"),
+            (["--altitude", "10", "--event", "set"],
+             f"{span} the sun sinks through 10.00° at azimuth 0.00° ± 1.00°"),
+            (["--altitude", "-4.5", "--body", "moon"],
+             f"{span} the moon crosses through -4.50° at azimuth 0.00° ± 1.00°"),
+        )
+        for extra, note in cases:
+            with self.subTest(extra):
+                result = run(*NEW_YORK, "--find-azimuth", "0", "--year", "2027", *extra)
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(result.stderr.decode("utf-8").splitlines(),
+                                 [f"crepusk-table: {note}"])
+
 
 class Moon(unittest.TestCase):
     """The moon's matches against a search of every minute by python3-ephem."""

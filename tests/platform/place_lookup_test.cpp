@@ -9,6 +9,7 @@
 
 #include "cities/city_line.h"
 #include "cities/code_page.h"
+#include "platform/city_refusal_text.h"
 #include "platform/found_place.h"
 #include "platform/gazetteer_source.h"
 #include "platform/place_lookup.h"
@@ -151,7 +152,7 @@ TEST(FoundPlace, ReadsBackThroughTheCityFile) {
             continue;
         }
         const ComposeResult line = composeDataLine(place.record);
-        ASSERT_TRUE(line.ok()) << line.error;
+        ASSERT_TRUE(line.ok()) << cityRefusalText(line).toStdString();
         const CityEntry entry = splitDataLine(line.line);
         EXPECT_EQ(cp1252ToUtf8(entry.displayName), c.displayName);
         EXPECT_EQ(cp1252ToUtf8(entry.dataPart.substr(0, std::string(c.fields).size())), c.fields);
@@ -183,7 +184,7 @@ TEST(FoundPlace, NamesFollowTheLanguageAndAreSavedAsShown) {
 
     const FoundPlace place = foundPlaceOf(german, 2026);
     const ComposeResult line = composeDataLine(place.record);
-    ASSERT_TRUE(line.ok()) << line.error;
+    ASSERT_TRUE(line.ok()) << cityRefusalText(line).toStdString();
     EXPECT_EQ(cp1252ToUtf8(splitDataLine(line.line).displayName), "München, Deutschland");
 }
 

@@ -62,28 +62,31 @@ bool holdsControlCharacter(std::string_view text) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
-ComposeResult refuse(std::string field, std::string error) {
-    return ComposeResult{{}, std::move(field), std::move(error)};
+ComposeResult refuse(CityField field, CityRefusal refusal, std::string detail = {}) {
+    return ComposeResult{{}, field, refusal, std::move(detail)};
 }
 
 // Encodes a text of the record, or gives the refusal that names the
 // character it cannot hold.
-std::optional<std::string> encode(std::string_view text, const std::string& field,
-                                  ComposeResult& refusal) {
+std::optional<std::string> encode(std::string_view text, CityField field, ComposeResult& refusal) {
     std::string bad;
     std::optional<std::string> bytes = utf8ToCp1252(text, &bad);
-    if (!bytes) {
-        refusal = refuse(field, field + " holds " + bad + ", which a city file cannot store.");
+    // utf8ToCp1252 names a byte that is not UTF-8 "byte 0xFF (not valid UTF-8)".
+    constexpr std::string_view kByte = "byte ";
+    if (!bytes && bad.starts_with(kByte)) {
+        refusal = refuse(field, CityRefusal::NotUtf8, bad.substr(kByte.size(), 4));
+    } else if (!bytes) {
+        refusal = refuse(field, CityRefusal::CannotStore, bad);
     }
     return bytes;
 }
 
 // A degrees or minutes text is one digit up to width digits.
-std::optional<ComposeResult> checkNumber(const std::string& field, std::string_view text,
+std::optional<ComposeResult> checkNumber(CityField field, std::string_view text,
                                          std::size_t width) {
     if (text.empty() || text.size() > width || !allDigits(text)) {
-        const std::string rule = width == 3 ? "one to three digits" : "one or two digits";
-        return refuse(field, field + " must be " + rule + ".");
+        return refuse(
+            field, width == 3 ? CityRefusal::NotOneToThreeDigits : CityRefusal::NotOneOrTwoDigits);
     }
     return std::nullopt;
 }
@@ -110,83 +113,81 @@ ComposeResult composeDataLine(const CityRecord& record) {
     ComposeResult refusal;
 
     // The name is checked as it reads back: trimmed of blanks.
-    const std::string nameField = "City name";
+    const CityField nameField = CityField::CityName;
     const std::string_view readName = trimmedBlanks(record.name);
     if (readName.empty()) {
-        return refuse(nameField, "City name is empty.");
+        return refuse(nameField, CityRefusal::Empty);
     }
     if (readName.front() == '*') {
-        return refuse(nameField, "City name must not begin with \"*\".");
+        return refuse(nameField, CityRefusal::BeginsWithStar);
     }
     if (holdsLineBreakOrTab(record.name)) {
-        return refuse(nameField, "City name must not hold a TAB or a line break.");
+        return refuse(nameField, CityRefusal::HoldsLineBreakOrTab);
     }
     if (holdsControlCharacter(record.name)) {
-        return refuse(nameField, "City name must not hold a control character.");
+        return refuse(nameField, CityRefusal::HoldsControlCharacter);
     }
     // A comma would move the rest of the name into the state when the shown
     // name is written again.
     if (record.name.find(',') != std::string::npos) {
-        return refuse(nameField, "City name must not hold a comma.");
+        return refuse(nameField, CityRefusal::HoldsComma);
     }
     const std::optional<std::string> name = encode(record.name, nameField, refusal);
     if (!name) {
         return refusal;
     }
 
-    const std::string regionField = "State or country";
+    const CityField regionField = CityField::Region;
     if (holdsLineBreakOrTab(record.region)) {
-        return refuse(regionField, "State or country must not hold a TAB or a line break.");
+        return refuse(regionField, CityRefusal::HoldsLineBreakOrTab);
     }
     if (holdsControlCharacter(record.region)) {
-        return refuse(regionField, "State or country must not hold a control character.");
+        return refuse(regionField, CityRefusal::HoldsControlCharacter);
     }
     const std::optional<std::string> region = encode(record.region, regionField, refusal);
     if (!region) {
         return refusal;
     }
     if (!record.zoneId.empty() && !isZoneIdText(record.zoneId)) {
-        return refuse("Time zone id",
-                      "Time zone id must be ASCII letters, digits and \"/_+-.\" only.");
+        return refuse(CityField::ZoneId, CityRefusal::NotZoneIdText);
     }
     const std::size_t dataPartLength =
         kDataPartLength + (record.zoneId.empty() ? 0 : 1 + record.zoneId.size());
     if (region->size() > maxRegionLength(dataPartLength) ||
         trimmedBlanks(*region).size() > maxShownRegionLength(dataPartLength)) {
-        return refuse(regionField, "State or country is longer than " +
-                                       std::to_string(maxShownRegionLength(dataPartLength)) +
-                                       " characters.");
+        return refuse(regionField, CityRefusal::TooLong,
+                      std::to_string(maxShownRegionLength(dataPartLength)));
     }
 
     if (record.latDir != "N" && record.latDir != "S") {
-        return refuse("Latitude direction", "Latitude direction must be \"N\" or \"S\".");
+        return refuse(CityField::LatitudeDirection, CityRefusal::NotNorS);
     }
-    if (auto bad = checkNumber("Latitude degrees", record.latDeg, 2)) {
+    if (auto bad = checkNumber(CityField::LatitudeDegrees, record.latDeg, 2)) {
         return *bad;
     }
-    if (auto bad = checkNumber("Latitude minutes", record.latMin, 2)) {
+    if (auto bad = checkNumber(CityField::LatitudeMinutes, record.latMin, 2)) {
         return *bad;
     }
     if (record.longDir != "E" && record.longDir != "W") {
-        return refuse("Longitude direction", "Longitude direction must be \"E\" or \"W\".");
+        return refuse(CityField::LongitudeDirection, CityRefusal::NotEorW);
     }
-    if (auto bad = checkNumber("Longitude degrees", record.longDeg, 3)) {
+    if (auto bad = checkNumber(CityField::LongitudeDegrees, record.longDeg, 3)) {
         return *bad;
     }
-    if (auto bad = checkNumber("Longitude minutes", record.longMin, 2)) {
+    if (auto bad = checkNumber(CityField::LongitudeMinutes, record.longMin, 2)) {
         return *bad;
     }
 
-    const std::string zoneField = "Time zone";
+    const CityField zoneField = CityField::ZoneCode;
     if (holdsLineBreakOrTab(record.zoneCode)) {
-        return refuse(zoneField, "Time zone code must not hold a TAB or a line break.");
+        return refuse(zoneField, CityRefusal::HoldsLineBreakOrTab);
     }
     const std::optional<std::string> zone = encode(record.zoneCode, zoneField, refusal);
     if (!zone) {
         return refusal;
     }
     if (zone->size() != 3) {
-        return refuse(zoneField, "Time zone code must be three characters.");
+        return refuse(zoneField, CityRefusal::NotThreeCharacters);
     }
 
     std::string line = *name + '\t' + *region + '\t';
@@ -197,7 +198,7 @@ ComposeResult composeDataLine(const CityRecord& record) {
     if (!record.zoneId.empty()) {
         line += '\t' + record.zoneId;
     }
-    return ComposeResult{std::move(line), {}, {}};
+    return ComposeResult{std::move(line), CityField::None, CityRefusal::None, {}};
 }
 
 }  // namespace crepusk

@@ -31,11 +31,48 @@ struct CityRecord {
     std::string zoneId;  // time-zone database id; empty: the line has none
 };
 
+// The field of a record a refusal is about, in the location dialog's order.
+enum class CityField {
+    None,
+    CityName,
+    Region,  // the state or country
+    ZoneId,  // the time-zone database id
+    LatitudeDirection,
+    LatitudeDegrees,
+    LatitudeMinutes,
+    LongitudeDirection,
+    LongitudeDegrees,
+    LongitudeMinutes,
+    ZoneCode,
+};
+
+// Why a record cannot be written; the window words it (with its field).
+enum class CityRefusal {
+    None,
+    Empty,           // the name is empty once trimmed of blanks
+    BeginsWithStar,  // the name would read as a comment
+    HoldsComma,      // the name holds a comma
+    HoldsLineBreakOrTab,
+    HoldsControlCharacter,
+    CannotStore,    // a character Windows-1252 cannot hold; detail names it
+    NotUtf8,        // a byte that is not UTF-8; detail is its value ("0xFF")
+    NotZoneIdText,  // not ASCII letters, digits and "/_+-." only
+    TooLong,        // detail is the most characters it may have
+    NotNorS,
+    NotEorW,
+    NotOneOrTwoDigits,
+    NotOneToThreeDigits,
+    NotThreeCharacters,
+};
+
 struct ComposeResult {
-    std::string line;   // Windows-1252 bytes, without line end; empty on error
-    std::string field;  // on error: the field to correct, e.g. "Latitude degrees"
-    std::string error;  // on error: a sentence for the user; empty on success
-    bool ok() const { return error.empty(); }
+    std::string line;                   // Windows-1252 bytes, without line end; empty on error
+    CityField field = CityField::None;  // on error: the field to correct
+    CityRefusal refusal = CityRefusal::None;  // on error: why
+    // CannotStore: the character and its code point ("\"\u012B\" (U+012B)");
+    // NotUtf8: the byte ("0xFF"); TooLong: the largest length allowed ("29971").
+    std::string detail;
+    bool ok() const { return refusal == CityRefusal::None; }
 };
 
 // Composes the data line of a record:

@@ -60,6 +60,14 @@ std::string pointText(EarthPoint point) {
 
 }  // namespace
 
+std::string azimuthDegreesText(double degrees) {
+    return degreesText(degrees);
+}
+
+std::string earthPointText(EarthPoint point) {
+    return pointText(point);
+}
+
 std::string azimuthEventText(const AzimuthQuery& query) {
     std::string out = query.body == Body::Moon ? "the moon " : "the sun ";
     if (query.altitudeDeg) {

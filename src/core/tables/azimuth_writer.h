@@ -48,6 +48,11 @@ std::string azimuthEventText(const AzimuthQuery& query);
 std::string azimuthTargetText(const AzimuthQuery& query,
                               const std::optional<AzimuthToward>& toward);
 
+// The parts of those texts: "299.00°" (degrees to two decimals) and
+// "40.7484° N, 73.9857° W".
+std::string azimuthDegreesText(double degrees);
+std::string earthPointText(EarthPoint point);
+
 std::string writeAzimuthText(const AzimuthHeading& heading, std::span<const AzimuthMatch> rows);
 std::string writeAzimuthCsv(const AzimuthQuery& query, std::span<const AzimuthMatch> rows);
 std::string writeAzimuthJson(const AzimuthQuery& query, std::span<const AzimuthMatch> rows);

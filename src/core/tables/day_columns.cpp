@@ -36,34 +36,49 @@ std::string tipEventText(const RowEvent& event, const ClockWriter& clock) {
     return tipClockText(event.minuteOfDay, clock);
 }
 
-// The tooltip line of the columns [first, last) that share one line.
-std::optional<std::string> tipLine(const DayRow& row, std::span<const DayColumn> line,
-                                   const ClockWriter& clock) {
-    const DayColumn& head = line.front();
-    if (!head.event) {
-        const std::optional<std::string> value = head.tipValue ? head.tipValue(row, clock)
-                                                 : head.value  ? head.value(row)
-                                                               : std::nullopt;
-        if (!value) return std::nullopt;
-        return std::string(head.tipLabel) + " " + *value;
-    }
-    const bool anyTime = std::any_of(line.begin(), line.end(), [&](const DayColumn& c) {
-        return (row.*c.event).kind == EventKind::Time;
-    });
-    if (!anyTime) {
-        if (!head.tipNoEvent.empty()) return std::string(head.tipNoEvent);
-        const EventKind kind = (row.*head.event).kind;
-        const bool agree = std::all_of(line.begin(), line.end(), [&](const DayColumn& c) {
-            return (row.*c.event).kind == kind;
-        });
-        if (agree && !sunStateSentence(kind).empty()) return std::string(sunStateSentence(kind));
+// The English text of a tooltip line.
+std::optional<std::string> tipLineText(const DayRow& row, const TipLine& line,
+                                       const ClockWriter& clock) {
+    const DayColumn& head = line.columns.front();
+    switch (line.shape) {
+        case TipShape::Value: {
+            const std::optional<std::string> value = head.tipValue ? head.tipValue(row, clock)
+                                                     : head.value  ? head.value(row)
+                                                                   : std::nullopt;
+            if (!value) return std::nullopt;
+            return std::string(head.tipLabel) + " " + *value;
+        }
+        case TipShape::NoEvent:
+            return std::string(head.tipNoEvent);
+        case TipShape::SunUpAllDay:
+        case TipShape::SunDownAllDay:
+            return std::string(sunStateSentence((row.*head.event).kind));
+        case TipShape::Events:
+            break;
     }
     std::string text;
-    for (const DayColumn& column : line) {
+    for (const DayColumn& column : line.columns) {
         if (!text.empty()) text += ", ";
         text += std::string(column.tipLabel) + " " + tipEventText(row.*column.event, clock);
     }
     return text;
+}
+
+// The shape of the tooltip line of columns that share one line.
+TipShape tipShape(const DayRow& row, std::span<const DayColumn> line) {
+    const DayColumn& head = line.front();
+    if (!head.event) return TipShape::Value;
+    const bool anyTime = std::any_of(line.begin(), line.end(), [&](const DayColumn& c) {
+        return (row.*c.event).kind == EventKind::Time;
+    });
+    if (anyTime) return TipShape::Events;
+    if (!head.tipNoEvent.empty()) return TipShape::NoEvent;
+    const EventKind kind = (row.*head.event).kind;
+    const bool agree = std::all_of(line.begin(), line.end(),
+                                   [&](const DayColumn& c) { return (row.*c.event).kind == kind; });
+    if (agree && kind == EventKind::SunUpAllDay) return TipShape::SunUpAllDay;
+    if (agree && kind == EventKind::SunDownAllDay) return TipShape::SunDownAllDay;
+    return TipShape::Events;
 }
 
 std::optional<std::string> decimal(double value) {
@@ -370,8 +385,8 @@ std::optional<std::string> cellValue(const DayColumn& column, const DayRow& row)
     return column.value ? column.value(row) : std::nullopt;
 }
 
-std::vector<std::string> dayTipLines(const DayRow& row, const ClockWriter& clock) {
-    std::vector<std::string> lines;
+std::vector<TipLine> dayTipContent(const DayRow& row) {
+    std::vector<TipLine> lines;
     const std::vector<DayColumn>& columns = dayColumns();
     for (std::size_t first = 0; first < columns.size();) {
         if (columns[first].tipLabel.empty()) {
@@ -380,10 +395,22 @@ std::vector<std::string> dayTipLines(const DayRow& row, const ClockWriter& clock
         }
         std::size_t end = first + 1;
         while (end < columns.size() && columns[end].tipSameLine) ++end;
-        if (auto line = tipLine(row, std::span(columns).subspan(first, end - first), clock)) {
-            lines.push_back(std::move(*line));
-        }
+        const std::span<const DayColumn> line = std::span(columns).subspan(first, end - first);
+        const TipShape shape = tipShape(row, line);
+        const DayColumn& head = line.front();
+        const bool hasValue = head.tipValue ? head.tipValue(row, {}).has_value()
+                              : head.value  ? head.value(row).has_value()
+                                            : false;
+        if (shape != TipShape::Value || hasValue) lines.push_back({line, shape});
         first = end;
+    }
+    return lines;
+}
+
+std::vector<std::string> dayTipLines(const DayRow& row, const ClockWriter& clock) {
+    std::vector<std::string> lines;
+    for (const TipLine& line : dayTipContent(row)) {
+        if (auto text = tipLineText(row, line, clock)) lines.push_back(std::move(*text));
     }
     return lines;
 }

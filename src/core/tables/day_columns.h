@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,8 +117,25 @@ const RowEvent* columnEvent(const DayColumn& column, const DayRow& row);
 // there is none.
 std::optional<std::string> cellValue(const DayColumn& column, const DayRow& row);
 
-// The lines the tooltip shows for a row (without the place and the date),
-// each time written by clock.
+// What one line of a day's tooltip says, as values the window words.
+enum class TipShape {
+    Events,         // each column's label and its event: "Sunrise 6:30a, sunset 5:47p"
+    NoEvent,        // no event of the line has a time: the head's tipNoEvent
+    SunUpAllDay,    // no event has a time and all say the sun stays up
+    SunDownAllDay,  // ... or down
+    Value,          // a value column's label and its (tip) value: "Day length 11:17"
+};
+
+struct TipLine {
+    std::span<const DayColumn> columns;  // the columns of the line, the head first
+    TipShape shape = TipShape::Events;
+};
+
+// The lines the tooltip shows for a row (without the place and the date), in
+// table order; a value line without a value is left out.
+std::vector<TipLine> dayTipContent(const DayRow& row);
+
+// The same lines in English, each time written by clock.
 std::vector<std::string> dayTipLines(const DayRow& row, const ClockWriter& clock = {});
 
 }  // namespace crepusk

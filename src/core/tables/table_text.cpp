@@ -116,17 +116,41 @@ std::string zoneNameOf(std::string_view zoneEntry) {
     return std::string(zoneEntry.substr(0, zoneEntry.find(" (")));
 }
 
-std::string clockBasisText(const TablePlace& place, bool standardTime) {
-    const std::string zone = zoneNameOf(place.zoneEntry);
+ClockBasis clockBasisOf(const TablePlace& place, bool standardTime) {
+    ClockBasis basis;
+    basis.zoneName = zoneNameOf(place.zoneEntry);
+    constexpr std::string_view kTime = " Time";
+    basis.zoneStem = basis.zoneName.ends_with(kTime) && basis.zoneName.size() > kTime.size()
+                         ? basis.zoneName.substr(0, basis.zoneName.size() - kTime.size())
+                         : basis.zoneName;
     const int standard = zoneOffsetMinutes(zoneOffsetOf(place.zoneEntry));
-    if (standardTime || place.dst == DstMode::Off) {
-        return zoneTimeName(zone, "Standard") + " (UTC" + utcOffsetText(standard) + ")";
-    }
+    basis.utcOffsetMinutes = standard;
+    if (standardTime || place.dst == DstMode::Off) return basis;
     if (place.dst == DstMode::On) {
-        return zoneTimeName(zone, "Daylight") + " (UTC" + utcOffsetText(standard + 60) + ")";
+        basis.kind = ClockBasis::Kind::Daylight;
+        basis.utcOffsetMinutes = standard + 60;
+        return basis;
     }
-    const std::string rule = place.rule ? place.rule->name() : UsDaylightSavingRule().name();
-    return zone + " (UTC" + utcOffsetText(standard) + "), daylight saving as in " + rule;
+    basis.kind = ClockBasis::Kind::ByRule;
+    if (place.rule && !dynamic_cast<const UsDaylightSavingRule*>(place.rule)) {
+        basis.ruleId = place.rule->name();
+    }
+    return basis;
+}
+
+std::string clockBasisText(const TablePlace& place, bool standardTime) {
+    const ClockBasis basis = clockBasisOf(place, standardTime);
+    const std::string offset = " (UTC" + utcOffsetText(basis.utcOffsetMinutes) + ")";
+    switch (basis.kind) {
+        case ClockBasis::Kind::Standard:
+            return zoneTimeName(basis.zoneName, "Standard") + offset;
+        case ClockBasis::Kind::Daylight:
+            return zoneTimeName(basis.zoneName, "Daylight") + offset;
+        case ClockBasis::Kind::ByRule:
+            break;
+    }
+    const std::string rule = basis.ruleId.empty() ? UsDaylightSavingRule().name() : basis.ruleId;
+    return basis.zoneName + offset + ", daylight saving as in " + rule;
 }
 
 std::string methodText(const TablePlace& place) {

@@ -62,6 +62,23 @@ std::string zoneNameOf(std::string_view zoneEntry);
 // word; another name has " Standard Time" or " Daylight Time" added.
 std::string clockBasisText(const TablePlace& place, bool standardTime);
 
+// The same as values, for a window to word in its language.
+struct ClockBasis {
+    enum class Kind {
+        Standard,  // standard time all year
+        Daylight,  // daylight-saving time all year
+        ByRule,    // standard time, daylight saving on the days rule gives
+    };
+    Kind kind = Kind::Standard;
+    std::string zoneName;      // the zone list's name: "Eastern Time"
+    std::string zoneStem;      // the name without a trailing " Time": "Eastern"
+    int utcOffsetMinutes = 0;  // of the clock kind says (ByRule: standard time)
+    // ByRule: the time-zone database id of the rule ("Europe/Amsterdam"),
+    // empty for the United States rule.
+    std::string ruleId;
+};
+ClockBasis clockBasisOf(const TablePlace& place, bool standardTime);
+
 // "; precise method" when the place's times come from a method other than
 // the almanac, the window's own; empty otherwise.
 std::string methodText(const TablePlace& place);

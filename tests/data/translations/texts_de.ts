@@ -65,4 +65,114 @@
         <translation>JJJJ-MM-TT, etwa 2025-03-01</translation>
     </message>
 </context>
+<context>
+    <name>crepusk::DayTooltip</name>
+    <message>
+        <source>Sunrise %1, sunset %2</source>
+        <translation>Sonnenaufgang %1, Sonnenuntergang %2</translation>
+    </message>
+    <message>
+        <source>Day length %1</source>
+        <translation>Tageslänge %1</translation>
+    </message>
+    <message>
+        <source>Civil dawn %1, civil dusk %2</source>
+        <translation>Bürgerliche Morgendämmerung %1, bürgerliche Abenddämmerung %2</translation>
+    </message>
+    <message>
+        <source>No civil twilight</source>
+        <translation>Keine bürgerliche Dämmerung</translation>
+    </message>
+    <message>
+        <source>The sun is up all day</source>
+        <translation>Die Sonne geht nicht unter</translation>
+    </message>
+    <message>
+        <source>The sun is down all day</source>
+        <translation>Die Sonne geht nicht auf</translation>
+    </message>
+    <message>
+        <source>Moon %1</source>
+        <translation>Mond: %1</translation>
+    </message>
+    <message>
+        <source>rise %1</source>
+        <translation>Aufgang %1</translation>
+    </message>
+    <message>
+        <source>set %1</source>
+        <translation>Untergang %1</translation>
+    </message>
+    <message>
+        <source>no moonrise</source>
+        <translation>kein Mondaufgang</translation>
+    </message>
+    <message>
+        <source>%1% lit</source>
+        <translation>%1 % beleuchtet</translation>
+    </message>
+    <message>
+        <source>waning gibbous</source>
+        <translation>abnehmender Mond</translation>
+    </message>
+    <message>
+        <source>full moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 um %2</translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::ClockText</name>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>%1 Standard Time (UTC%2)</source>
+        <translation>%1, Normalzeit (UTC%2)</translation>
+    </message>
+    <message>
+        <source>%1 (UTC%2), daylight saving as in the United States</source>
+        <translation>%1 (UTC%2), Sommerzeit wie in den Vereinigten Staaten</translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::YearChart</name>
+    <message>
+        <source>%1; %2; almanac method</source>
+        <translation>%1; %2; Almanach-Methode</translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::CityFile</name>
+    <message>
+        <source>Latitude degrees must be one or two digits.</source>
+        <translation>Die Breitengrade müssen ein- oder zweistellig sein.</translation>
+    </message>
+    <message>
+        <source>latitude degrees</source>
+        <translation>Breitengrade</translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::Catalogue</name>
+    <message>
+        <source>
+
+Correct the %1 and try again; nothing was written.</source>
+        <translation>
+
+Korrigieren Sie die %1 und versuchen Sie es erneut; es wurde nichts geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::DayChart</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+</context>
 </TS>
