@@ -951,6 +951,10 @@ Exit-Status: 0 erledigt, 1 fehlgeschlagen, 2 Aufruffehler.
         <translation>die Suche umfasst höchstens 100 Jahre</translation>
     </message>
     <message>
+        <source>--toward %1,%2 is the place itself or its antipode: no one direction leads there</source>
+        <translation>--toward %1,%2 ist der Ort selbst oder sein Gegenpunkt: keine einzelne Richtung führt dorthin</translation>
+    </message>
+    <message>
         <source>Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [SKY|FIND|SCRIPTS] [--version]
 PLACE  --city &quot;NAME, STATE&quot;  a city of the city files (default: the window&apos;s)
   --place TEXT         a town by name (Utrecht); --list-places TEXT lists them
@@ -963,6 +967,7 @@ SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
 FIND  --find-azimuth DEG | --toward LAT,LON  --tolerance 1  --event rise|set|any
   --altitude DEG  --from DAY --to DAY (default: this year)  --phase-min 0.9
 OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all
+  --clock classic|locale|24  times in text: 6:28p, the locale&apos;s, 18:28 (default)
   --chart year|day|path --width 1000 --height 600   svg, png: a picture
   --moon               moonrise, moonset, phase too; --moon-phases: phases only
   --method almanac|precise  --elevation METRES  --angle DEG  --standard-time
@@ -972,8 +977,7 @@ SCRIPTS (EVENT: a time column: sunrise, civil_dusk, solar_noon, golden_...)
   --wait EVENT         sleep until then (--offset too), on the wall clock
   --is day|civil|nautical|astronomical|night   exit 0 if so; --state: which
   --now 2026-03-29T01:30   answer for this local time, not the clock&apos;s
-Example:
-  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Example: crepusk-table --place Utrecht --wait sunset --offset -0:30 &amp;&amp; lights-on
 Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
 </source>
         <extracomment>The usage of crepusk-table, one screen of at most 80 columns. Options, their values (text, csv, almanac...) and event names are not translated.</extracomment>
@@ -989,9 +993,9 @@ SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
 FIND  --find-azimuth DEG | --toward LAT,LON  --tolerance 1  --event rise|set|any
   --altitude DEG  --from DAY --to DAY (sonst dieses Jahr)  --phase-min 0.9
 OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all
+  --clock classic|locale|24  Uhr im Text: 6:28p, Gebietsschema, 18:28 (Vorgabe)
   --chart year|day|path --width 1000 --height 600   svg, png: ein Bild
-  --moon               auch Mondauf- und -untergang und Phase
-  --moon-phases        nur die Mondphasen
+  --moon               auch Mondauf-/untergang, Phase; --moon-phases: nur Phasen
   --method almanac|precise  --elevation METRES  --angle DEG  --standard-time
   --events LIST --alarm -0:30  ics: diese Ereignisse (sunrise,sunset), ein Alarm
 SCRIPTS (EVENT: eine Zeitspalte: sunrise, civil_dusk, solar_noon, golden_...)
@@ -999,19 +1003,89 @@ SCRIPTS (EVENT: eine Zeitspalte: sunrise, civil_dusk, solar_noon, golden_...)
   --wait EVENT         bis dahin schlafen (auch --offset), nach der Uhrzeit
   --is day|civil|nautical|astronomical|night   0, wenn ja; --state: welcher
   --now 2026-03-29T01:30   Antwort für diese Ortszeit, nicht die der Uhr
-Beispiel:
-  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+z. B.: crepusk-table --place Utrecht --wait sunset --offset -0:30 &amp;&amp; lights-on
 Exit-Status: 0 erledigt (oder ja), 1 fehlgeschlagen (oder nein), 2 Aufruffehler.
 </translation>
     </message>
     <message>
-        <source>--toward %1,%2 is the place itself or its antipode: no one direction leads there</source>
-        <translation>--toward %1,%2 ist der Ort selbst oder sein Gegenpunkt: keine einzelne Richtung führt dorthin</translation>
+        <source>--clock takes classic, locale or 24, not &quot;%1&quot;</source>
+        <translation>--clock erwartet classic, locale oder 24, nicht &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>no day from %1 to %2 on which %3 %4</source>
-        <extracomment>%1 and %2 days (YYYY-MM-DD); %3 what the body does (&quot;the sun sets&quot;), %4 where (&quot;within 1 degree of azimuth 299&quot;), both in English as the table heading writes them.</extracomment>
-        <translation>kein Tag von %1 bis %2, an dem gilt: %3 %4</translation>
+        <source>--clock sets the times of text tables, not of a picture</source>
+        <translation>--clock bestimmt die Uhrzeiten in Texttabellen, nicht in einem Bild</translation>
+    </message>
+    <message>
+        <source>--clock sets the times of text tables; csv, json and ics keep their ISO times</source>
+        <translation>--clock bestimmt die Uhrzeiten in Texttabellen; csv, json und ics behalten ihre ISO-Zeiten</translation>
+    </message>
+    <message>
+        <source>--clock sets the times of text tables, not the answers of --at, --next, --wait, --is or --state</source>
+        <translation>--clock bestimmt die Uhrzeiten in Texttabellen, nicht die Antworten von --at, --next, --wait, --is oder --state</translation>
+    </message>
+    <message>
+        <source>cannot draw pictures: %1</source>
+        <translation>Bilder können nicht gezeichnet werden: %1</translation>
+    </message>
+    <message>
+        <source>at azimuth %1 ± %2</source>
+        <extracomment>Where a search looks: %1 an azimuth, %2 the tolerance either side (degrees).</extracomment>
+        <translation>bei Azimut %1 ± %2</translation>
+    </message>
+    <message>
+        <source>toward %1 (bearing %2, %3 km) ± %4</source>
+        <extracomment>Where a search looks: %1 a point, %2 the bearing to it, %3 its distance in km, %4 the tolerance either side (degrees).</extracomment>
+        <translation>in Richtung %1 (Azimut %2, %3 km) ± %4</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon rises %3</source>
+        <extracomment>%1 and %2 days (YYYY-MM-DD); %3 where (&quot;at azimuth 299.00° ± 1.00°&quot;).</extracomment>
+        <translation>kein Tag von %1 bis %2, an dem der Mond %3 aufgeht</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun rises %3</source>
+        <translation>kein Tag von %1 bis %2, an dem die Sonne %3 aufgeht</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon sets %3</source>
+        <translation>kein Tag von %1 bis %2, an dem der Mond %3 untergeht</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun sets %3</source>
+        <translation>kein Tag von %1 bis %2, an dem die Sonne %3 untergeht</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon rises or sets %3</source>
+        <translation>kein Tag von %1 bis %2, an dem der Mond %3 auf- oder untergeht</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun rises or sets %3</source>
+        <translation>kein Tag von %1 bis %2, an dem die Sonne %3 auf- oder untergeht</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon climbs through %3 %4</source>
+        <extracomment>%1 and %2 days (YYYY-MM-DD); %3 an altitude (&quot;10.00°&quot;); %4 where (&quot;at azimuth 99.00° ± 1.00°&quot;).</extracomment>
+        <translation>kein Tag von %1 bis %2, an dem der Mond %4 aufsteigend die Höhe %3 durchläuft</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun climbs through %3 %4</source>
+        <translation>kein Tag von %1 bis %2, an dem die Sonne %4 aufsteigend die Höhe %3 durchläuft</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon sinks through %3 %4</source>
+        <translation>kein Tag von %1 bis %2, an dem der Mond %4 absteigend die Höhe %3 durchläuft</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun sinks through %3 %4</source>
+        <translation>kein Tag von %1 bis %2, an dem die Sonne %4 absteigend die Höhe %3 durchläuft</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon crosses through %3 %4</source>
+        <translation>kein Tag von %1 bis %2, an dem der Mond %4 die Höhe %3 durchläuft</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun crosses through %3 %4</source>
+        <translation>kein Tag von %1 bis %2, an dem die Sonne %4 die Höhe %3 durchläuft</translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1240,175 @@ Die Standardstadt wurde nicht geändert.</translation>
         <extracomment>%1 is a sentence saying the city file could not be written.</extracomment>
         <translation>%1 Der bereits geschriebene Teil der Zeile konnte nicht entfernt werden.</translation>
     </message>
+    <message>
+        <source>City name is empty.</source>
+        <translation>Der Stadtname ist leer.</translation>
+    </message>
+    <message>
+        <source>City name must not begin with &quot;*&quot;.</source>
+        <translation>Der Stadtname darf nicht mit „*“ beginnen.</translation>
+    </message>
+    <message>
+        <source>City name must not hold a TAB or a line break.</source>
+        <translation>Der Stadtname darf weder einen Tabulator (TAB) noch einen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message>
+        <source>City name must not hold a control character.</source>
+        <translation>Der Stadtname darf kein Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>City name must not hold a comma.</source>
+        <translation>Der Stadtname darf kein Komma enthalten.</translation>
+    </message>
+    <message>
+        <source>City name holds %1, which a city file cannot store.</source>
+        <extracomment>%1 a character and its code point: &quot;ā&quot; (U+0101).</extracomment>
+        <translation>Der Stadtname enthält %1; dieses Zeichen kann eine Städtedatei nicht speichern.</translation>
+    </message>
+    <message>
+        <source>City name holds byte %1 (not valid UTF-8), which a city file cannot store.</source>
+        <extracomment>%1 a byte&apos;s value: 0xFF.</extracomment>
+        <translation>Der Stadtname enthält das Byte %1 (kein gültiges UTF-8), das eine Städtedatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>State or country must not hold a TAB or a line break.</source>
+        <translation>Der Bundesstaat oder das Land darf weder einen Tabulator (TAB) noch einen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message>
+        <source>State or country must not hold a control character.</source>
+        <translation>Der Bundesstaat oder das Land darf kein Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>State or country holds %1, which a city file cannot store.</source>
+        <translation>Der Bundesstaat oder das Land enthält %1; dieses Zeichen kann eine Städtedatei nicht speichern.</translation>
+    </message>
+    <message>
+        <source>State or country holds byte %1 (not valid UTF-8), which a city file cannot store.</source>
+        <translation>Der Bundesstaat oder das Land enthält das Byte %1 (kein gültiges UTF-8), das eine Städtedatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>State or country is longer than %1 characters.</source>
+        <extracomment>%1 the most characters a state or country may have.</extracomment>
+        <translation>Der Bundesstaat oder das Land ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Time zone id must be ASCII letters, digits and &quot;/_+-.&quot; only.</source>
+        <translation>Die Zeitzonen-ID darf nur aus ASCII-Buchstaben, Ziffern und „/_+-.“ bestehen.</translation>
+    </message>
+    <message>
+        <source>Latitude direction must be &quot;N&quot; or &quot;S&quot;.</source>
+        <translation>Die Breite (Richtung) muss „N“ oder „S“ sein.</translation>
+    </message>
+    <message>
+        <source>Latitude degrees must be one or two digits.</source>
+        <translation>Die Breite (Grad) muss ein- oder zweistellig sein.</translation>
+    </message>
+    <message>
+        <source>Latitude minutes must be one or two digits.</source>
+        <translation>Die Breite (Minuten) muss ein- oder zweistellig sein.</translation>
+    </message>
+    <message>
+        <source>Longitude direction must be &quot;E&quot; or &quot;W&quot;.</source>
+        <translation>Die Länge (Richtung) muss „E“ oder „W“ sein.</translation>
+    </message>
+    <message>
+        <source>Longitude degrees must be one to three digits.</source>
+        <translation>Die Länge (Grad) muss ein- bis dreistellig sein.</translation>
+    </message>
+    <message>
+        <source>Longitude minutes must be one or two digits.</source>
+        <translation>Die Länge (Minuten) muss ein- oder zweistellig sein.</translation>
+    </message>
+    <message>
+        <source>Time zone code must not hold a TAB or a line break.</source>
+        <translation>Das Zeitzonenkürzel darf weder einen Tabulator (TAB) noch einen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message>
+        <source>Time zone holds %1, which a city file cannot store.</source>
+        <translation>Die Zeitzone enthält %1; dieses Zeichen kann eine Städtedatei nicht speichern.</translation>
+    </message>
+    <message>
+        <source>Time zone holds byte %1 (not valid UTF-8), which a city file cannot store.</source>
+        <translation>Die Zeitzone enthält das Byte %1 (kein gültiges UTF-8), das eine Städtedatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>Time zone code must be three characters.</source>
+        <translation>Das Zeitzonenkürzel muss drei Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot be written to a city file.</source>
+        <extracomment>A place refused for a reason without its own sentence; %1 the field to correct.</extracomment>
+        <translation>Eine Städtedatei kann %1 nicht aufnehmen.</translation>
+    </message>
+    <message>
+        <source>city name</source>
+        <extracomment>The box to correct, as &quot;Correct the %1 and try again&quot; names it.</extracomment>
+        <translation>den Stadtnamen</translation>
+    </message>
+    <message>
+        <source>state or country</source>
+        <translation>den Bundesstaat oder das Land</translation>
+    </message>
+    <message>
+        <source>time zone id</source>
+        <translation>die Zeitzonen-ID</translation>
+    </message>
+    <message>
+        <source>latitude direction</source>
+        <translation>die Breite (Richtung)</translation>
+    </message>
+    <message>
+        <source>latitude degrees</source>
+        <translation>die Breite (Grad)</translation>
+    </message>
+    <message>
+        <source>latitude minutes</source>
+        <translation>die Breite (Minuten)</translation>
+    </message>
+    <message>
+        <source>longitude direction</source>
+        <translation>die Länge (Richtung)</translation>
+    </message>
+    <message>
+        <source>longitude degrees</source>
+        <translation>die Länge (Grad)</translation>
+    </message>
+    <message>
+        <source>longitude minutes</source>
+        <translation>die Länge (Minuten)</translation>
+    </message>
+    <message>
+        <source>time zone</source>
+        <translation>die Zeitzone</translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::ClockText</name>
+    <message>
+        <source>none</source>
+        <extracomment>What the window shows for the time of an event the day does not have.</extracomment>
+        <translation>entfällt</translation>
+    </message>
+    <message>
+        <source>%1 Standard Time (UTC%2)</source>
+        <extracomment>%1 a zone&apos;s name without &quot;Time&quot; (&quot;Eastern&quot;), %2 its offset (&quot;-05:00&quot;).</extracomment>
+        <translation>Normalzeit %1 (UTC%2)</translation>
+    </message>
+    <message>
+        <source>%1 Daylight Time (UTC%2)</source>
+        <extracomment>%1 a zone&apos;s name without &quot;Time&quot; (&quot;Eastern&quot;), %2 its summer offset (&quot;-04:00&quot;).</extracomment>
+        <translation>Sommerzeit %1 (UTC%2)</translation>
+    </message>
+    <message>
+        <source>%1 (UTC%2), daylight saving as in the United States</source>
+        <extracomment>%1 a zone&apos;s name (&quot;Eastern Time&quot;), %2 its standard offset (&quot;-05:00&quot;).</extracomment>
+        <translation>%1 (UTC%2), Sommerzeit nach der Regel der Vereinigten Staaten</translation>
+    </message>
+    <message>
+        <source>%1 (UTC%2), daylight saving as in %3</source>
+        <extracomment>%1 a zone&apos;s name (&quot;Eastern Time&quot;), %2 its standard offset (&quot;-05:00&quot;), %3 the time-zone database id whose rule it follows (&quot;Europe/Amsterdam&quot;).</extracomment>
+        <translation>%1 (UTC%2), Sommerzeit nach der Regel von %3</translation>
+    </message>
 </context>
 <context>
     <name>crepusk::Crepusk</name>
@@ -1238,6 +1481,16 @@ Die Standardstadt wurde nicht geändert.</translation>
         <source>W</source>
         <translation>W</translation>
     </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The date in the day pictures&apos; titles, as a QDate format (&quot;d MMMM yyyy&quot;: 21 December 2026); the month&apos;s name is the language&apos;s.</extracomment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The day pictures&apos; title: %1 the place, %2 the date.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>crepusk::DayChartView</name>
@@ -1266,6 +1519,116 @@ Die Standardstadt wurde nicht geändert.</translation>
         <source>Golden hours %1 to %2, %3 to %4</source>
         <extracomment>The morning&apos;s golden hour from %1 to %2, the evening&apos;s from %3 to %4.</extracomment>
         <translation>Goldene Stunden %1 bis %2, %3 bis %4</translation>
+    </message>
+    <message>
+        <source>new moon</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>waxing crescent</source>
+        <translation>zunehmende Sichel</translation>
+    </message>
+    <message>
+        <source>first quarter</source>
+        <translation>erstes Viertel</translation>
+    </message>
+    <message>
+        <source>waxing gibbous</source>
+        <translation>zunehmender Dreiviertelmond</translation>
+    </message>
+    <message>
+        <source>full moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>waning gibbous</source>
+        <translation>abnehmender Dreiviertelmond</translation>
+    </message>
+    <message>
+        <source>last quarter</source>
+        <translation>letztes Viertel</translation>
+    </message>
+    <message>
+        <source>waning crescent</source>
+        <translation>abnehmende Sichel</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two times of the moon&apos;s rising (or setting) on one day.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>up all day</source>
+        <extracomment>The moon&apos;s line of a day&apos;s tooltip: the moon stays above the horizon.</extracomment>
+        <translation>den ganzen Tag über dem Horizont</translation>
+    </message>
+    <message>
+        <source>down all day</source>
+        <translation>den ganzen Tag unter dem Horizont</translation>
+    </message>
+    <message>
+        <source>rise %1</source>
+        <extracomment>%1 the moon&apos;s rising time (or two joined by &quot;and&quot;).</extracomment>
+        <translation>Aufgang %1</translation>
+    </message>
+    <message>
+        <source>set %1</source>
+        <extracomment>%1 the moon&apos;s setting time (or two joined by &quot;and&quot;).</extracomment>
+        <translation>Untergang %1</translation>
+    </message>
+    <message>
+        <source>no moonrise</source>
+        <translation>kein Mondaufgang</translation>
+    </message>
+    <message>
+        <source>no moonset</source>
+        <translation>kein Monduntergang</translation>
+    </message>
+    <message>
+        <source>%1% lit</source>
+        <extracomment>%1 the percentage of the moon&apos;s disk lit.</extracomment>
+        <translation>%1 % beleuchtet</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>%1 a principal phase of the moon (&quot;full moon&quot;), %2 its time.</extracomment>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>Moon %1</source>
+        <extracomment>The moon&apos;s line of a day&apos;s tooltip: %1 its parts, joined by &quot;, &quot;.</extracomment>
+        <translation>Mond: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The sun is up all day</source>
+        <translation>Die Sonne steht den ganzen Tag über dem Horizont</translation>
+    </message>
+    <message>
+        <source>The sun is down all day</source>
+        <translation>Die Sonne steht den ganzen Tag unter dem Horizont</translation>
+    </message>
+    <message>
+        <source>No civil twilight</source>
+        <translation>Keine bürgerliche Dämmerung</translation>
+    </message>
+    <message>
+        <source>Day length %1</source>
+        <extracomment>%1 the day&apos;s length, hours:minutes.</extracomment>
+        <translation>Tageslänge %1</translation>
+    </message>
+    <message>
+        <source>Sunrise %1, sunset %2</source>
+        <extracomment>%1 the time of sunrise, %2 of sunset.</extracomment>
+        <translation>Sonnenaufgang %1, Sonnenuntergang %2</translation>
+    </message>
+    <message>
+        <source>Civil dawn %1, civil dusk %2</source>
+        <extracomment>%1 the time of civil dawn, %2 of civil dusk.</extracomment>
+        <translation>Bürgerliche Morgendämmerung %1, bürgerliche Abenddämmerung %2</translation>
     </message>
 </context>
 <context>
@@ -1973,6 +2336,88 @@ Der Ort wurde nicht übernommen.</translation>
             <numerusform>%n gefunden; die Eingabetaste übernimmt den ausgewählten.</numerusform>
             <numerusform>%n gefunden; die Eingabetaste übernimmt den ausgewählten.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::ReminderFile</name>
+    <message>
+        <source>reminder %1 of the list: it is not an object</source>
+        <extracomment>A reminder of the file that is not a JSON object; %1 its place in the list.</extracomment>
+        <translation>Erinnerung %1 der Liste: sie ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not an object</source>
+        <translation>Erinnerung %1 der Liste: &quot;%2&quot; ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is missing</source>
+        <translation>Erinnerung %1 der Liste: &quot;%2&quot; fehlt</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not a text</source>
+        <translation>Erinnerung %1 der Liste: &quot;%2&quot; ist kein Text</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not a whole number from 1 to 1000000</source>
+        <translation>Erinnerung %1 der Liste: &quot;%2&quot; ist keine ganze Zahl von 1 bis 1000000</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; %3 is the number of an earlier reminder too</source>
+        <extracomment>%1 a reminder&apos;s place in the list, %2 the key (&quot;id&quot;), %3 its number.</extracomment>
+        <translation>Erinnerung %1 der Liste: &quot;%2&quot; %3 ist schon die Nummer einer früheren Erinnerung</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; &quot;%3&quot; is no event</source>
+        <extracomment>%1 a reminder&apos;s place in the list, %2 the key (&quot;event&quot;), %3 the text given.</extracomment>
+        <translation>Erinnerung %1 der Liste: &quot;%2&quot; &quot;%3&quot; ist kein Ereignis</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; &quot;%3&quot; is not [+-]H:MM up to 24:00</source>
+        <translation>Erinnerung %1 der Liste: &quot;%2&quot; &quot;%3&quot; ist nicht [+-]H:MM bis 24:00</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not true or false</source>
+        <translation>Erinnerung %1 der Liste: &quot;%2&quot; ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not [-]D.MM</source>
+        <translation>Erinnerung %1 der Liste: &quot;%2&quot; ist nicht [-]D.MM</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not a zone of the list</source>
+        <translation>Erinnerung %1 der Liste: &quot;%2&quot; ist keine Zone der Liste</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; &quot;%3&quot; is not auto, on or off</source>
+        <translation>Erinnerung %1 der Liste: &quot;%2&quot; &quot;%3&quot; ist nicht auto, on oder off</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; &quot;%3&quot; is not almanac or precise</source>
+        <translation>Erinnerung %1 der Liste: &quot;%2&quot; &quot;%3&quot; ist weder almanac noch precise</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <extracomment>Why the reminder file was not read; %1 a size in megabytes.</extracomment>
+        <translation>sie ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>Why the reminder file was not read; %1 a line of it, %2 the JSON parser&apos;s reason.</extracomment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>it holds no &quot;reminders&quot; list</source>
+        <translation>sie enthält keine Liste &quot;reminders&quot;</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole (%2); it is left as it is, so that no reminder is lost: mend or remove it</source>
+        <extracomment>%1 the reminder file, %2 what is wrong with it.</extracomment>
+        <translation>%1 kann nicht vollständig gelesen werden (%2); die Datei bleibt, wie sie ist, damit keine Erinnerung verloren geht: reparieren oder entfernen Sie sie</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 the reminder file, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

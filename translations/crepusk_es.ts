@@ -950,6 +950,10 @@ Estado de salida: 0 hecho, 1 fallo, 2 error de uso.
         <translation>la búsqueda abarca como máximo 100 años</translation>
     </message>
     <message>
+        <source>--toward %1,%2 is the place itself or its antipode: no one direction leads there</source>
+        <translation>--toward %1,%2 es el propio lugar o su antípoda: ninguna dirección única lleva hasta allí</translation>
+    </message>
+    <message>
         <source>Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [SKY|FIND|SCRIPTS] [--version]
 PLACE  --city &quot;NAME, STATE&quot;  a city of the city files (default: the window&apos;s)
   --place TEXT         a town by name (Utrecht); --list-places TEXT lists them
@@ -962,6 +966,7 @@ SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
 FIND  --find-azimuth DEG | --toward LAT,LON  --tolerance 1  --event rise|set|any
   --altitude DEG  --from DAY --to DAY (default: this year)  --phase-min 0.9
 OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all
+  --clock classic|locale|24  times in text: 6:28p, the locale&apos;s, 18:28 (default)
   --chart year|day|path --width 1000 --height 600   svg, png: a picture
   --moon               moonrise, moonset, phase too; --moon-phases: phases only
   --method almanac|precise  --elevation METRES  --angle DEG  --standard-time
@@ -971,50 +976,115 @@ SCRIPTS (EVENT: a time column: sunrise, civil_dusk, solar_noon, golden_...)
   --wait EVENT         sleep until then (--offset too), on the wall clock
   --is day|civil|nautical|astronomical|night   exit 0 if so; --state: which
   --now 2026-03-29T01:30   answer for this local time, not the clock&apos;s
-Example:
-  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Example: crepusk-table --place Utrecht --wait sunset --offset -0:30 &amp;&amp; lights-on
 Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
 </source>
         <extracomment>The usage of crepusk-table, one screen of at most 80 columns. Options, their values (text, csv, almanac...) and event names are not translated.</extracomment>
         <translation>Uso: crepusk-table [LUGAR] [PERIODO] [SALIDA] [CIELO|BUSCAR|SCRIPTS] [--version]
-LUGAR  --city &quot;NOMBRE, ESTADO&quot;  una ciudad de los archivos de ciudades
-                       (predeterminada: la de la ventana)
-  --place TEXTO        una localidad por su nombre (Utrecht); --list-places
-                       TEXTO las enumera
+LUGAR  --city &quot;NOMBRE, ESTADO&quot;  ciudad de los archivos (si no, la de la ventana)
+  --place TEXTO  localidad por nombre (Utrecht); --list-places TEXTO las lista
   --lat 40.45N --lon 74.00W --zone EST|+5:45   como en el diálogo de ubicación
   --dst auto|on|off    horario de verano: por la regla del lugar, siempre, nunca
   --tz IDZONA          auto sigue las fechas de esta zona (Europe/Amsterdam)
-PERIODO  --date 2025-03-01 | --month 2025-03 | --year 2025 (predet.: este mes)
+PERIODO  --date 2025-03-01 | --month 2025-03 | --year 2025 (si no, este mes)
   --seasons  equinoccios y solsticios del año   --extremes  sus días récord
 CIELO  --at 2026-06-21T15:00 | --track --step 10m  --body moon --object-height 2
-BUSCAR  --find-azimuth GRADOS | --toward LAT,LON  --tolerance 1
-  --event rise|set|any  --altitude GRADOS  --phase-min 0.9
-  --from DÍA --to DÍA  (predeterminado: este año)
+BUSCAR  --find-azimuth GRADOS | --toward LAT,LON  --tolerance 1  --phase-min 0.9
+  --event rise|set|any  --altitude GRADOS  --from DÍA --to DÍA (si no, este año)
 SALIDA  --format text|csv|ics|json|svg|png  --output ARCHIVO --columns LISTA|all
+  --clock classic|locale|24  en texto: 6:28p, regionales, 18:28 (por defecto)
   --chart year|day|path --width 1000 --height 600   svg, png: una imagen
-  --moon               también salida y puesta de la luna y su fase;
-                       --moon-phases: solo las fases
+  --moon  también salida, puesta y fase lunar; --moon-phases: solo las fases
   --method almanac|precise  --elevation METROS  --angle GRADOS  --standard-time
   --events LISTA --alarm -0:30  ics: estos eventos (sunrise,sunset), una alarma
 SCRIPTS (EVENTO: columna de hora: sunrise, civil_dusk, solar_noon, golden_...)
   --next EVENTO        la próxima hora de EVENTO más --offset [+-]H:MM (o json)
   --wait EVENTO        espera hasta entonces (también --offset), según el reloj
-  --is day|civil|nautical|astronomical|night   sale con 0 si es así;
-                       --state: cuál es
+  --is day|civil|nautical|astronomical|night sale con 0 si es así; --state: cuál
   --now 2026-03-29T01:30   responde para esta hora local, no la del reloj
-Ejemplo:
-  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Ejemplo: crepusk-table --place Utrecht --wait sunset --offset -0:30 &amp;&amp; lights-on
 Estado de salida: 0 hecho (o sí), 1 fallido (o no), 2 error de uso.
 </translation>
     </message>
     <message>
-        <source>--toward %1,%2 is the place itself or its antipode: no one direction leads there</source>
-        <translation>--toward %1,%2 es el propio lugar o su antípoda: ninguna dirección única lleva hasta allí</translation>
+        <source>--clock takes classic, locale or 24, not &quot;%1&quot;</source>
+        <translation>--clock admite classic, locale o 24, no «%1»</translation>
     </message>
     <message>
-        <source>no day from %1 to %2 on which %3 %4</source>
-        <extracomment>%1 and %2 days (YYYY-MM-DD); %3 what the body does (&quot;the sun sets&quot;), %4 where (&quot;within 1 degree of azimuth 299&quot;), both in English as the table heading writes them.</extracomment>
-        <translation>ningún día del %1 al %2 en el que %3 %4</translation>
+        <source>--clock sets the times of text tables, not of a picture</source>
+        <translation>--clock fija las horas de las tablas de texto, no las de una imagen</translation>
+    </message>
+    <message>
+        <source>--clock sets the times of text tables; csv, json and ics keep their ISO times</source>
+        <translation>--clock fija las horas de las tablas de texto; csv, json e ics conservan sus horas ISO</translation>
+    </message>
+    <message>
+        <source>--clock sets the times of text tables, not the answers of --at, --next, --wait, --is or --state</source>
+        <translation>--clock fija las horas de las tablas de texto, no las respuestas de --at, --next, --wait, --is ni --state</translation>
+    </message>
+    <message>
+        <source>cannot draw pictures: %1</source>
+        <translation>no se pueden dibujar imágenes: %1</translation>
+    </message>
+    <message>
+        <source>at azimuth %1 ± %2</source>
+        <extracomment>Where a search looks: %1 an azimuth, %2 the tolerance either side (degrees).</extracomment>
+        <translation>con acimut %1 ± %2</translation>
+    </message>
+    <message>
+        <source>toward %1 (bearing %2, %3 km) ± %4</source>
+        <extracomment>Where a search looks: %1 a point, %2 the bearing to it, %3 its distance in km, %4 the tolerance either side (degrees).</extracomment>
+        <translation>hacia %1 (rumbo %2, %3 km) ± %4</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon rises %3</source>
+        <extracomment>%1 and %2 days (YYYY-MM-DD); %3 where (&quot;at azimuth 299.00° ± 1.00°&quot;).</extracomment>
+        <translation>ningún día del %1 al %2 en el que la luna salga %3</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun rises %3</source>
+        <translation>ningún día del %1 al %2 en el que el sol salga %3</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon sets %3</source>
+        <translation>ningún día del %1 al %2 en el que la luna se ponga %3</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun sets %3</source>
+        <translation>ningún día del %1 al %2 en el que el sol se ponga %3</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon rises or sets %3</source>
+        <translation>ningún día del %1 al %2 en el que la luna salga o se ponga %3</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun rises or sets %3</source>
+        <translation>ningún día del %1 al %2 en el que el sol salga o se ponga %3</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon climbs through %3 %4</source>
+        <extracomment>%1 and %2 days (YYYY-MM-DD); %3 an altitude (&quot;10.00°&quot;); %4 where (&quot;at azimuth 99.00° ± 1.00°&quot;).</extracomment>
+        <translation>ningún día del %1 al %2 en el que la luna pase por %3 de altura al subir %4</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun climbs through %3 %4</source>
+        <translation>ningún día del %1 al %2 en el que el sol pase por %3 de altura al subir %4</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon sinks through %3 %4</source>
+        <translation>ningún día del %1 al %2 en el que la luna pase por %3 de altura al bajar %4</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun sinks through %3 %4</source>
+        <translation>ningún día del %1 al %2 en el que el sol pase por %3 de altura al bajar %4</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon crosses through %3 %4</source>
+        <translation>ningún día del %1 al %2 en el que la luna pase por %3 de altura, al subir o al bajar, %4</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun crosses through %3 %4</source>
+        <translation>ningún día del %1 al %2 en el que el sol pase por %3 de altura, al subir o al bajar, %4</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1239,175 @@ La ciudad predeterminada no se ha cambiado.</translation>
         <extracomment>%1 is a sentence saying the city file could not be written.</extracomment>
         <translation>%1 No se pudo eliminar la parte de la línea ya escrita.</translation>
     </message>
+    <message>
+        <source>City name is empty.</source>
+        <translation>El nombre de la ciudad está vacío.</translation>
+    </message>
+    <message>
+        <source>City name must not begin with &quot;*&quot;.</source>
+        <translation>El nombre de la ciudad no puede empezar por «*».</translation>
+    </message>
+    <message>
+        <source>City name must not hold a TAB or a line break.</source>
+        <translation>El nombre de la ciudad no puede contener un tabulador ni un salto de línea.</translation>
+    </message>
+    <message>
+        <source>City name must not hold a control character.</source>
+        <translation>El nombre de la ciudad no puede contener un carácter de control.</translation>
+    </message>
+    <message>
+        <source>City name must not hold a comma.</source>
+        <translation>El nombre de la ciudad no puede contener una coma.</translation>
+    </message>
+    <message>
+        <source>City name holds %1, which a city file cannot store.</source>
+        <extracomment>%1 a character and its code point: &quot;ā&quot; (U+0101).</extracomment>
+        <translation>El nombre de la ciudad contiene %1, que un archivo de ciudades no puede guardar.</translation>
+    </message>
+    <message>
+        <source>City name holds byte %1 (not valid UTF-8), which a city file cannot store.</source>
+        <extracomment>%1 a byte&apos;s value: 0xFF.</extracomment>
+        <translation>El nombre de la ciudad contiene el byte %1 (UTF-8 no válido), que un archivo de ciudades no puede guardar.</translation>
+    </message>
+    <message>
+        <source>State or country must not hold a TAB or a line break.</source>
+        <translation>El estado o país no puede contener un tabulador ni un salto de línea.</translation>
+    </message>
+    <message>
+        <source>State or country must not hold a control character.</source>
+        <translation>El estado o país no puede contener un carácter de control.</translation>
+    </message>
+    <message>
+        <source>State or country holds %1, which a city file cannot store.</source>
+        <translation>El estado o país contiene %1, que un archivo de ciudades no puede guardar.</translation>
+    </message>
+    <message>
+        <source>State or country holds byte %1 (not valid UTF-8), which a city file cannot store.</source>
+        <translation>El estado o país contiene el byte %1 (UTF-8 no válido), que un archivo de ciudades no puede guardar.</translation>
+    </message>
+    <message>
+        <source>State or country is longer than %1 characters.</source>
+        <extracomment>%1 the most characters a state or country may have.</extracomment>
+        <translation>El estado o país tiene más de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Time zone id must be ASCII letters, digits and &quot;/_+-.&quot; only.</source>
+        <translation>El identificador de zona horaria solo puede contener letras ASCII, cifras y «/_+-.».</translation>
+    </message>
+    <message>
+        <source>Latitude direction must be &quot;N&quot; or &quot;S&quot;.</source>
+        <translation>La dirección de la latitud debe ser «N» o «S».</translation>
+    </message>
+    <message>
+        <source>Latitude degrees must be one or two digits.</source>
+        <translation>Los grados de latitud deben tener una o dos cifras.</translation>
+    </message>
+    <message>
+        <source>Latitude minutes must be one or two digits.</source>
+        <translation>Los minutos de latitud deben tener una o dos cifras.</translation>
+    </message>
+    <message>
+        <source>Longitude direction must be &quot;E&quot; or &quot;W&quot;.</source>
+        <translation>La dirección de la longitud debe ser «E» o «W».</translation>
+    </message>
+    <message>
+        <source>Longitude degrees must be one to three digits.</source>
+        <translation>Los grados de longitud deben tener de una a tres cifras.</translation>
+    </message>
+    <message>
+        <source>Longitude minutes must be one or two digits.</source>
+        <translation>Los minutos de longitud deben tener una o dos cifras.</translation>
+    </message>
+    <message>
+        <source>Time zone code must not hold a TAB or a line break.</source>
+        <translation>El código de zona horaria no puede contener un tabulador ni un salto de línea.</translation>
+    </message>
+    <message>
+        <source>Time zone holds %1, which a city file cannot store.</source>
+        <translation>La zona horaria contiene %1, que un archivo de ciudades no puede guardar.</translation>
+    </message>
+    <message>
+        <source>Time zone holds byte %1 (not valid UTF-8), which a city file cannot store.</source>
+        <translation>La zona horaria contiene el byte %1 (UTF-8 no válido), que un archivo de ciudades no puede guardar.</translation>
+    </message>
+    <message>
+        <source>Time zone code must be three characters.</source>
+        <translation>El código de zona horaria debe tener tres caracteres.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot be written to a city file.</source>
+        <extracomment>A place refused for a reason without its own sentence; %1 the field to correct.</extracomment>
+        <translation>El campo %1 no se puede escribir en un archivo de ciudades.</translation>
+    </message>
+    <message>
+        <source>city name</source>
+        <extracomment>The box to correct, as &quot;Correct the %1 and try again&quot; names it.</extracomment>
+        <translation>«nombre de la ciudad»</translation>
+    </message>
+    <message>
+        <source>state or country</source>
+        <translation>«estado o país»</translation>
+    </message>
+    <message>
+        <source>time zone id</source>
+        <translation>«identificador de zona horaria»</translation>
+    </message>
+    <message>
+        <source>latitude direction</source>
+        <translation>«dirección de la latitud»</translation>
+    </message>
+    <message>
+        <source>latitude degrees</source>
+        <translation>«grados de latitud»</translation>
+    </message>
+    <message>
+        <source>latitude minutes</source>
+        <translation>«minutos de latitud»</translation>
+    </message>
+    <message>
+        <source>longitude direction</source>
+        <translation>«dirección de la longitud»</translation>
+    </message>
+    <message>
+        <source>longitude degrees</source>
+        <translation>«grados de longitud»</translation>
+    </message>
+    <message>
+        <source>longitude minutes</source>
+        <translation>«minutos de longitud»</translation>
+    </message>
+    <message>
+        <source>time zone</source>
+        <translation>«zona horaria»</translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::ClockText</name>
+    <message>
+        <source>none</source>
+        <extracomment>What the window shows for the time of an event the day does not have.</extracomment>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>%1 Standard Time (UTC%2)</source>
+        <extracomment>%1 a zone&apos;s name without &quot;Time&quot; (&quot;Eastern&quot;), %2 its offset (&quot;-05:00&quot;).</extracomment>
+        <translation>hora estándar %1 (UTC%2)</translation>
+    </message>
+    <message>
+        <source>%1 Daylight Time (UTC%2)</source>
+        <extracomment>%1 a zone&apos;s name without &quot;Time&quot; (&quot;Eastern&quot;), %2 its summer offset (&quot;-04:00&quot;).</extracomment>
+        <translation>hora de verano %1 (UTC%2)</translation>
+    </message>
+    <message>
+        <source>%1 (UTC%2), daylight saving as in the United States</source>
+        <extracomment>%1 a zone&apos;s name (&quot;Eastern Time&quot;), %2 its standard offset (&quot;-05:00&quot;).</extracomment>
+        <translation>%1 (UTC%2), horario de verano como en los Estados Unidos</translation>
+    </message>
+    <message>
+        <source>%1 (UTC%2), daylight saving as in %3</source>
+        <extracomment>%1 a zone&apos;s name (&quot;Eastern Time&quot;), %2 its standard offset (&quot;-05:00&quot;), %3 the time-zone database id whose rule it follows (&quot;Europe/Amsterdam&quot;).</extracomment>
+        <translation>%1 (UTC%2), horario de verano como en %3</translation>
+    </message>
 </context>
 <context>
     <name>crepusk::Crepusk</name>
@@ -1241,6 +1480,16 @@ La ciudad predeterminada no se ha cambiado.</translation>
         <source>W</source>
         <translation>O</translation>
     </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The date in the day pictures&apos; titles, as a QDate format (&quot;d MMMM yyyy&quot;: 21 December 2026); the month&apos;s name is the language&apos;s.</extracomment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The day pictures&apos; title: %1 the place, %2 the date.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>crepusk::DayChartView</name>
@@ -1269,6 +1518,116 @@ La ciudad predeterminada no se ha cambiado.</translation>
         <source>Golden hours %1 to %2, %3 to %4</source>
         <extracomment>The morning&apos;s golden hour from %1 to %2, the evening&apos;s from %3 to %4.</extracomment>
         <translation>Horas doradas de %1 a %2 y de %3 a %4</translation>
+    </message>
+    <message>
+        <source>new moon</source>
+        <translation>luna nueva</translation>
+    </message>
+    <message>
+        <source>waxing crescent</source>
+        <translation>luna creciente</translation>
+    </message>
+    <message>
+        <source>first quarter</source>
+        <translation>cuarto creciente</translation>
+    </message>
+    <message>
+        <source>waxing gibbous</source>
+        <translation>gibosa creciente</translation>
+    </message>
+    <message>
+        <source>full moon</source>
+        <translation>luna llena</translation>
+    </message>
+    <message>
+        <source>waning gibbous</source>
+        <translation>gibosa menguante</translation>
+    </message>
+    <message>
+        <source>last quarter</source>
+        <translation>cuarto menguante</translation>
+    </message>
+    <message>
+        <source>waning crescent</source>
+        <translation>luna menguante</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two times of the moon&apos;s rising (or setting) on one day.</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>up all day</source>
+        <extracomment>The moon&apos;s line of a day&apos;s tooltip: the moon stays above the horizon.</extracomment>
+        <translation>sobre el horizonte todo el día</translation>
+    </message>
+    <message>
+        <source>down all day</source>
+        <translation>bajo el horizonte todo el día</translation>
+    </message>
+    <message>
+        <source>rise %1</source>
+        <extracomment>%1 the moon&apos;s rising time (or two joined by &quot;and&quot;).</extracomment>
+        <translation>salida %1</translation>
+    </message>
+    <message>
+        <source>set %1</source>
+        <extracomment>%1 the moon&apos;s setting time (or two joined by &quot;and&quot;).</extracomment>
+        <translation>puesta %1</translation>
+    </message>
+    <message>
+        <source>no moonrise</source>
+        <translation>no sale</translation>
+    </message>
+    <message>
+        <source>no moonset</source>
+        <translation>no se pone</translation>
+    </message>
+    <message>
+        <source>%1% lit</source>
+        <extracomment>%1 the percentage of the moon&apos;s disk lit.</extracomment>
+        <translation>%1 % iluminada</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>%1 a principal phase of the moon (&quot;full moon&quot;), %2 its time.</extracomment>
+        <translation>%1 a las %2</translation>
+    </message>
+    <message>
+        <source>Moon %1</source>
+        <extracomment>The moon&apos;s line of a day&apos;s tooltip: %1 its parts, joined by &quot;, &quot;.</extracomment>
+        <translation>Luna: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The sun is up all day</source>
+        <translation>El sol está sobre el horizonte todo el día</translation>
+    </message>
+    <message>
+        <source>The sun is down all day</source>
+        <translation>El sol está bajo el horizonte todo el día</translation>
+    </message>
+    <message>
+        <source>No civil twilight</source>
+        <translation>Sin crepúsculo civil</translation>
+    </message>
+    <message>
+        <source>Day length %1</source>
+        <extracomment>%1 the day&apos;s length, hours:minutes.</extracomment>
+        <translation>Duración del día %1</translation>
+    </message>
+    <message>
+        <source>Sunrise %1, sunset %2</source>
+        <extracomment>%1 the time of sunrise, %2 of sunset.</extracomment>
+        <translation>Salida del sol %1, puesta del sol %2</translation>
+    </message>
+    <message>
+        <source>Civil dawn %1, civil dusk %2</source>
+        <extracomment>%1 the time of civil dawn, %2 of civil dusk.</extracomment>
+        <translation>Alba civil %1, anochecer civil %2</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2335,88 @@ No se ha tomado el lugar.</translation>
             <numerusform>%n encontrado; Intro elige el seleccionado.</numerusform>
             <numerusform>%n encontrados; Intro elige el seleccionado.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::ReminderFile</name>
+    <message>
+        <source>reminder %1 of the list: it is not an object</source>
+        <extracomment>A reminder of the file that is not a JSON object; %1 its place in the list.</extracomment>
+        <translation>recordatorio %1 de la lista: no es un objeto</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not an object</source>
+        <translation>recordatorio %1 de la lista: «%2» no es un objeto</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is missing</source>
+        <translation>recordatorio %1 de la lista: falta «%2»</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not a text</source>
+        <translation>recordatorio %1 de la lista: «%2» no es un texto</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not a whole number from 1 to 1000000</source>
+        <translation>recordatorio %1 de la lista: «%2» no es un número entero de 1 a 1000000</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; %3 is the number of an earlier reminder too</source>
+        <extracomment>%1 a reminder&apos;s place in the list, %2 the key (&quot;id&quot;), %3 its number.</extracomment>
+        <translation>recordatorio %1 de la lista: «%2» %3 es también el número de un recordatorio anterior</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; &quot;%3&quot; is no event</source>
+        <extracomment>%1 a reminder&apos;s place in the list, %2 the key (&quot;event&quot;), %3 the text given.</extracomment>
+        <translation>recordatorio %1 de la lista: «%2» «%3» no es ningún evento</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; &quot;%3&quot; is not [+-]H:MM up to 24:00</source>
+        <translation>recordatorio %1 de la lista: «%2» «%3» no es [+-]H:MM hasta 24:00</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not true or false</source>
+        <translation>recordatorio %1 de la lista: «%2» no es true ni false</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not [-]D.MM</source>
+        <translation>recordatorio %1 de la lista: «%2» no es [-]D.MM</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not a zone of the list</source>
+        <translation>recordatorio %1 de la lista: «%2» no es una zona de la lista</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; &quot;%3&quot; is not auto, on or off</source>
+        <translation>recordatorio %1 de la lista: «%2» «%3» no es auto, on ni off</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; &quot;%3&quot; is not almanac or precise</source>
+        <translation>recordatorio %1 de la lista: «%2» «%3» no es almanac ni precise</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <extracomment>Why the reminder file was not read; %1 a size in megabytes.</extracomment>
+        <translation>ocupa más de %1 MB</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>Why the reminder file was not read; %1 a line of it, %2 the JSON parser&apos;s reason.</extracomment>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>it holds no &quot;reminders&quot; list</source>
+        <translation>no contiene ninguna lista «reminders»</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole (%2); it is left as it is, so that no reminder is lost: mend or remove it</source>
+        <extracomment>%1 the reminder file, %2 what is wrong with it.</extracomment>
+        <translation>no se puede leer %1 entero (%2); se deja tal como está para que no se pierda ningún recordatorio: repárelo o elimínelo</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 the reminder file, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>

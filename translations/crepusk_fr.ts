@@ -952,6 +952,10 @@ Code de sortie&#xa0;: 0 fait, 1 échec, 2 erreur d&apos;utilisation.
         <translation>la recherche couvre au plus 100 ans</translation>
     </message>
     <message>
+        <source>--toward %1,%2 is the place itself or its antipode: no one direction leads there</source>
+        <translation>--toward %1,%2 est le lieu lui-même ou son antipode&#xa0;: aucune direction unique n&apos;y mène</translation>
+    </message>
+    <message>
         <source>Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [SKY|FIND|SCRIPTS] [--version]
 PLACE  --city &quot;NAME, STATE&quot;  a city of the city files (default: the window&apos;s)
   --place TEXT         a town by name (Utrecht); --list-places TEXT lists them
@@ -964,6 +968,7 @@ SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
 FIND  --find-azimuth DEG | --toward LAT,LON  --tolerance 1  --event rise|set|any
   --altitude DEG  --from DAY --to DAY (default: this year)  --phase-min 0.9
 OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all
+  --clock classic|locale|24  times in text: 6:28p, the locale&apos;s, 18:28 (default)
   --chart year|day|path --width 1000 --height 600   svg, png: a picture
   --moon               moonrise, moonset, phase too; --moon-phases: phases only
   --method almanac|precise  --elevation METRES  --angle DEG  --standard-time
@@ -973,60 +978,115 @@ SCRIPTS (EVENT: a time column: sunrise, civil_dusk, solar_noon, golden_...)
   --wait EVENT         sleep until then (--offset too), on the wall clock
   --is day|civil|nautical|astronomical|night   exit 0 if so; --state: which
   --now 2026-03-29T01:30   answer for this local time, not the clock&apos;s
-Example:
-  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Example: crepusk-table --place Utrecht --wait sunset --offset -0:30 &amp;&amp; lights-on
 Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
 </source>
         <extracomment>The usage of crepusk-table, one screen of at most 80 columns. Options, their values (text, csv, almanac...) and event names are not translated.</extracomment>
-        <translation>Usage&#xa0;: crepusk-table [LIEU] [PÉRIODE] [SORTIE] [CIEL|RECHERCHE|SCRIPTS]
-                      [--version]
-LIEU  --city &quot;NOM, ÉTAT&quot;   une ville des fichiers de villes
-                       (par défaut&#xa0;: celle de la fenêtre)
-  --place TEXTE        une ville par son nom (Utrecht)&#xa0;;
-                       --list-places TEXTE les énumère
-  --lat 40.45N --lon 74.00W --zone EST|+5:45   comme dans la boîte de
-                       dialogue du lieu
+        <translation>Usage&#xa0;: crepusk-table [LIEU] [DATES] [SORTIE] [CIEL|TROUVER|SCRIPTS] [--version]
+LIEU  --city &quot;NOM, ÉTAT&quot;  une ville des fichiers (défaut&#xa0;: celle de la fenêtre)
+  --place TEXTE        une localité (Utrecht)&#xa0;; --list-places TEXTE les énumère
+  --lat 40.45N --lon 74.00W --zone EST|+5:45   comme dans le dialogue du lieu
   --dst auto|on|off    heure d&apos;été selon la règle du lieu, toujours, jamais
   --tz IDZONE          auto suit les dates de ce fuseau (Europe/Amsterdam)
-PÉRIODE  --date 2025-03-01 | --month 2025-03 | --year 2025
-                       (par défaut&#xa0;: ce mois-ci)
-  --seasons  les équinoxes et solstices de l&apos;année
-  --extremes  ses jours records
-CIEL  --at 2026-06-21T15:00 | --track --step 10m  --body moon
-  --object-height 2
-RECHERCHE  --find-azimuth DEG | --toward LAT,LON  --tolerance 1
-  --event rise|set|any  --altitude DEG  --from JOUR --to JOUR
-                       (par défaut&#xa0;: cette année)  --phase-min 0.9
-SORTIE  --format text|csv|ics|json|svg|png  --output FICHIER
-  --columns LISTE|all
+DATES  --date 2025-03-01 | --month 2025-03 | --year 2025 (défaut&#xa0;: ce mois-ci)
+  --seasons  équinoxes et solstices de l&apos;année   --extremes  ses jours records
+CIEL  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
+TROUVER --find-azimuth DEG | --toward LAT,LON --tolerance 1 --event rise|set|any
+  --altitude DEG  --from JOUR --to JOUR (défaut&#xa0;: cette année)  --phase-min 0.9
+SORTIE  --format text|csv|ics|json|svg|png  --output FICHIER --columns LISTE|all
+  --clock classic|locale|24  heures (text)&#xa0;: 6:28p, de la locale, 18:28 (défaut)
   --chart year|day|path --width 1000 --height 600   svg, png&#xa0;: une image
-  --moon               aussi lever, coucher et phase de la lune&#xa0;;
-                       --moon-phases&#xa0;: les phases seules
+  --moon               lever, coucher, phase de la lune&#xa0;; --moon-phases&#xa0;: phases
   --method almanac|precise  --elevation MÈTRES  --angle DEG  --standard-time
-  --events LISTE --alarm -0:30  ics&#xa0;: ces événements (sunrise,sunset),
-                       une alarme
-SCRIPTS (ÉVÉNEMENT&#xa0;: une colonne horaire&#xa0;: sunrise, civil_dusk, solar_noon,
-         golden_...)
-  --next ÉVÉNEMENT     la prochaine heure d&apos;ÉVÉNEMENT plus --offset [+-]H:MM
-                       (ou json)
-  --wait ÉVÉNEMENT     attendre jusque-là (--offset aussi), selon l&apos;horloge
-  --is day|civil|nautical|astronomical|night   code 0 si oui&#xa0;;
-                       --state&#xa0;: lequel
-  --now 2026-03-29T01:30   répondre pour cette heure locale, pas celle de
-                       l&apos;horloge
-Exemple&#xa0;:
-  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+  --events LISTE --alarm -0:30  ics&#xa0;: ces événements (sunrise,sunset), alarme
+SCRIPTS (ÉVÉNEMENT&#xa0;: une colonne horaire&#xa0;: sunrise, civil_dusk, golden_...)
+  --next ÉVÉNEMENT     sa prochaine heure, plus --offset [+-]H:MM (ou json)
+  --wait ÉVÉNEMENT     attendre ce moment (avec --offset) à l&apos;horloge murale
+  --is day|civil|nautical|astronomical|night   code 0 si oui&#xa0;; --state&#xa0;: lequel
+  --now 2026-03-29T01:30   répondre pour cette heure locale, pas pour l&apos;horloge
+Ex.&#xa0;: crepusk-table --place Utrecht --wait sunset --offset -0:30 &amp;&amp; lights-on
 Code de sortie&#xa0;: 0 fait (ou oui), 1 échec (ou non), 2 erreur d&apos;utilisation.
 </translation>
     </message>
     <message>
-        <source>--toward %1,%2 is the place itself or its antipode: no one direction leads there</source>
-        <translation>--toward %1,%2 est le lieu lui-même ou son antipode&#xa0;: aucune direction unique n&apos;y mène</translation>
+        <source>--clock takes classic, locale or 24, not &quot;%1&quot;</source>
+        <translation>--clock attend classic, locale ou 24, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>no day from %1 to %2 on which %3 %4</source>
-        <extracomment>%1 and %2 days (YYYY-MM-DD); %3 what the body does (&quot;the sun sets&quot;), %4 where (&quot;within 1 degree of azimuth 299&quot;), both in English as the table heading writes them.</extracomment>
-        <translation>aucun jour du %1 au %2 où «&#xa0;%3 %4&#xa0;»</translation>
+        <source>--clock sets the times of text tables, not of a picture</source>
+        <translation>--clock règle les heures des tables text, pas celles d&apos;une image</translation>
+    </message>
+    <message>
+        <source>--clock sets the times of text tables; csv, json and ics keep their ISO times</source>
+        <translation>--clock règle les heures des tables text&#xa0;; csv, json et ics gardent leurs heures ISO</translation>
+    </message>
+    <message>
+        <source>--clock sets the times of text tables, not the answers of --at, --next, --wait, --is or --state</source>
+        <translation>--clock règle les heures des tables text, pas les réponses de --at, --next, --wait, --is ou --state</translation>
+    </message>
+    <message>
+        <source>cannot draw pictures: %1</source>
+        <translation>impossible de dessiner des images&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>at azimuth %1 ± %2</source>
+        <extracomment>Where a search looks: %1 an azimuth, %2 the tolerance either side (degrees).</extracomment>
+        <translation>à l&apos;azimut %1 ± %2</translation>
+    </message>
+    <message>
+        <source>toward %1 (bearing %2, %3 km) ± %4</source>
+        <extracomment>Where a search looks: %1 a point, %2 the bearing to it, %3 its distance in km, %4 the tolerance either side (degrees).</extracomment>
+        <translation>vers %1 (relèvement %2, %3 km) ± %4</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon rises %3</source>
+        <extracomment>%1 and %2 days (YYYY-MM-DD); %3 where (&quot;at azimuth 299.00° ± 1.00°&quot;).</extracomment>
+        <translation>aucun jour du %1 au %2 où la lune se lève %3</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun rises %3</source>
+        <translation>aucun jour du %1 au %2 où le soleil se lève %3</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon sets %3</source>
+        <translation>aucun jour du %1 au %2 où la lune se couche %3</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun sets %3</source>
+        <translation>aucun jour du %1 au %2 où le soleil se couche %3</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon rises or sets %3</source>
+        <translation>aucun jour du %1 au %2 où la lune se lève ou se couche %3</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun rises or sets %3</source>
+        <translation>aucun jour du %1 au %2 où le soleil se lève ou se couche %3</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon climbs through %3 %4</source>
+        <extracomment>%1 and %2 days (YYYY-MM-DD); %3 an altitude (&quot;10.00°&quot;); %4 where (&quot;at azimuth 99.00° ± 1.00°&quot;).</extracomment>
+        <translation>aucun jour du %1 au %2 où la lune franchit %3 en montant %4</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun climbs through %3 %4</source>
+        <translation>aucun jour du %1 au %2 où le soleil franchit %3 en montant %4</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon sinks through %3 %4</source>
+        <translation>aucun jour du %1 au %2 où la lune franchit %3 en descendant %4</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun sinks through %3 %4</source>
+        <translation>aucun jour du %1 au %2 où le soleil franchit %3 en descendant %4</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon crosses through %3 %4</source>
+        <translation>aucun jour du %1 au %2 où la lune franchit %3 %4</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun crosses through %3 %4</source>
+        <translation>aucun jour du %1 au %2 où le soleil franchit %3 %4</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1241,175 @@ La ville par défaut n&apos;a pas été modifiée.</translation>
         <extracomment>%1 is a sentence saying the city file could not be written.</extracomment>
         <translation>%1 La partie de ligne déjà écrite n&apos;a pas pu être supprimée.</translation>
     </message>
+    <message>
+        <source>City name is empty.</source>
+        <translation>Le nom de la ville est vide.</translation>
+    </message>
+    <message>
+        <source>City name must not begin with &quot;*&quot;.</source>
+        <translation>Le nom de la ville ne doit pas commencer par «&#xa0;*&#xa0;».</translation>
+    </message>
+    <message>
+        <source>City name must not hold a TAB or a line break.</source>
+        <translation>Le nom de la ville ne doit contenir ni tabulation ni saut de ligne.</translation>
+    </message>
+    <message>
+        <source>City name must not hold a control character.</source>
+        <translation>Le nom de la ville ne doit pas contenir de caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>City name must not hold a comma.</source>
+        <translation>Le nom de la ville ne doit pas contenir de virgule.</translation>
+    </message>
+    <message>
+        <source>City name holds %1, which a city file cannot store.</source>
+        <extracomment>%1 a character and its code point: &quot;ā&quot; (U+0101).</extracomment>
+        <translation>Le nom de la ville contient %1, qu&apos;un fichier de villes ne peut pas enregistrer.</translation>
+    </message>
+    <message>
+        <source>City name holds byte %1 (not valid UTF-8), which a city file cannot store.</source>
+        <extracomment>%1 a byte&apos;s value: 0xFF.</extracomment>
+        <translation>Le nom de la ville contient l&apos;octet %1 (UTF-8 non valide), qu&apos;un fichier de villes ne peut pas enregistrer.</translation>
+    </message>
+    <message>
+        <source>State or country must not hold a TAB or a line break.</source>
+        <translation>L&apos;État ou le pays ne doit contenir ni tabulation ni saut de ligne.</translation>
+    </message>
+    <message>
+        <source>State or country must not hold a control character.</source>
+        <translation>L&apos;État ou le pays ne doit pas contenir de caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>State or country holds %1, which a city file cannot store.</source>
+        <translation>L&apos;État ou le pays contient %1, qu&apos;un fichier de villes ne peut pas enregistrer.</translation>
+    </message>
+    <message>
+        <source>State or country holds byte %1 (not valid UTF-8), which a city file cannot store.</source>
+        <translation>L&apos;État ou le pays contient l&apos;octet %1 (UTF-8 non valide), qu&apos;un fichier de villes ne peut pas enregistrer.</translation>
+    </message>
+    <message>
+        <source>State or country is longer than %1 characters.</source>
+        <extracomment>%1 the most characters a state or country may have.</extracomment>
+        <translation>L&apos;État ou le pays dépasse %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Time zone id must be ASCII letters, digits and &quot;/_+-.&quot; only.</source>
+        <translation>L&apos;identifiant du fuseau horaire ne doit comporter que des lettres ASCII, des chiffres et «&#xa0;/_+-.&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Latitude direction must be &quot;N&quot; or &quot;S&quot;.</source>
+        <translation>La direction de la latitude doit être «&#xa0;N&#xa0;» ou «&#xa0;S&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Latitude degrees must be one or two digits.</source>
+        <translation>Les degrés de latitude doivent compter un ou deux chiffres.</translation>
+    </message>
+    <message>
+        <source>Latitude minutes must be one or two digits.</source>
+        <translation>Les minutes de latitude doivent compter un ou deux chiffres.</translation>
+    </message>
+    <message>
+        <source>Longitude direction must be &quot;E&quot; or &quot;W&quot;.</source>
+        <translation>La direction de la longitude doit être «&#xa0;E&#xa0;» ou «&#xa0;W&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Longitude degrees must be one to three digits.</source>
+        <translation>Les degrés de longitude doivent compter un à trois chiffres.</translation>
+    </message>
+    <message>
+        <source>Longitude minutes must be one or two digits.</source>
+        <translation>Les minutes de longitude doivent compter un ou deux chiffres.</translation>
+    </message>
+    <message>
+        <source>Time zone code must not hold a TAB or a line break.</source>
+        <translation>Le code du fuseau horaire ne doit contenir ni tabulation ni saut de ligne.</translation>
+    </message>
+    <message>
+        <source>Time zone holds %1, which a city file cannot store.</source>
+        <translation>Le fuseau horaire contient %1, qu&apos;un fichier de villes ne peut pas enregistrer.</translation>
+    </message>
+    <message>
+        <source>Time zone holds byte %1 (not valid UTF-8), which a city file cannot store.</source>
+        <translation>Le fuseau horaire contient l&apos;octet %1 (UTF-8 non valide), qu&apos;un fichier de villes ne peut pas enregistrer.</translation>
+    </message>
+    <message>
+        <source>Time zone code must be three characters.</source>
+        <translation>Le code du fuseau horaire doit compter trois caractères.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot be written to a city file.</source>
+        <extracomment>A place refused for a reason without its own sentence; %1 the field to correct.</extracomment>
+        <translation>Le champ «&#xa0;%1&#xa0;» ne peut pas être écrit dans un fichier de villes.</translation>
+    </message>
+    <message>
+        <source>city name</source>
+        <extracomment>The box to correct, as &quot;Correct the %1 and try again&quot; names it.</extracomment>
+        <translation>nom de la ville</translation>
+    </message>
+    <message>
+        <source>state or country</source>
+        <translation>État ou pays</translation>
+    </message>
+    <message>
+        <source>time zone id</source>
+        <translation>identifiant du fuseau horaire</translation>
+    </message>
+    <message>
+        <source>latitude direction</source>
+        <translation>direction de la latitude</translation>
+    </message>
+    <message>
+        <source>latitude degrees</source>
+        <translation>degrés de latitude</translation>
+    </message>
+    <message>
+        <source>latitude minutes</source>
+        <translation>minutes de latitude</translation>
+    </message>
+    <message>
+        <source>longitude direction</source>
+        <translation>direction de la longitude</translation>
+    </message>
+    <message>
+        <source>longitude degrees</source>
+        <translation>degrés de longitude</translation>
+    </message>
+    <message>
+        <source>longitude minutes</source>
+        <translation>minutes de longitude</translation>
+    </message>
+    <message>
+        <source>time zone</source>
+        <translation>fuseau horaire</translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::ClockText</name>
+    <message>
+        <source>none</source>
+        <extracomment>What the window shows for the time of an event the day does not have.</extracomment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>%1 Standard Time (UTC%2)</source>
+        <extracomment>%1 a zone&apos;s name without &quot;Time&quot; (&quot;Eastern&quot;), %2 its offset (&quot;-05:00&quot;).</extracomment>
+        <translation>%1, heure normale (UTC%2)</translation>
+    </message>
+    <message>
+        <source>%1 Daylight Time (UTC%2)</source>
+        <extracomment>%1 a zone&apos;s name without &quot;Time&quot; (&quot;Eastern&quot;), %2 its summer offset (&quot;-04:00&quot;).</extracomment>
+        <translation>%1, heure d&apos;été (UTC%2)</translation>
+    </message>
+    <message>
+        <source>%1 (UTC%2), daylight saving as in the United States</source>
+        <extracomment>%1 a zone&apos;s name (&quot;Eastern Time&quot;), %2 its standard offset (&quot;-05:00&quot;).</extracomment>
+        <translation>%1 (UTC%2), heure d&apos;été selon la règle des États-Unis</translation>
+    </message>
+    <message>
+        <source>%1 (UTC%2), daylight saving as in %3</source>
+        <extracomment>%1 a zone&apos;s name (&quot;Eastern Time&quot;), %2 its standard offset (&quot;-05:00&quot;), %3 the time-zone database id whose rule it follows (&quot;Europe/Amsterdam&quot;).</extracomment>
+        <translation>%1 (UTC%2), heure d&apos;été selon la règle de %3</translation>
+    </message>
 </context>
 <context>
     <name>crepusk::Crepusk</name>
@@ -1253,6 +1482,16 @@ La ville par défaut n&apos;a pas été modifiée.</translation>
         <source>W</source>
         <translation>O</translation>
     </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The date in the day pictures&apos; titles, as a QDate format (&quot;d MMMM yyyy&quot;: 21 December 2026); the month&apos;s name is the language&apos;s.</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The day pictures&apos; title: %1 the place, %2 the date.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>crepusk::DayChartView</name>
@@ -1281,6 +1520,116 @@ La ville par défaut n&apos;a pas été modifiée.</translation>
         <source>Golden hours %1 to %2, %3 to %4</source>
         <extracomment>The morning&apos;s golden hour from %1 to %2, the evening&apos;s from %3 to %4.</extracomment>
         <translation>Heures dorées de %1 à %2 et de %3 à %4</translation>
+    </message>
+    <message>
+        <source>new moon</source>
+        <translation>nouvelle lune</translation>
+    </message>
+    <message>
+        <source>waxing crescent</source>
+        <translation>premier croissant</translation>
+    </message>
+    <message>
+        <source>first quarter</source>
+        <translation>premier quartier</translation>
+    </message>
+    <message>
+        <source>waxing gibbous</source>
+        <translation>gibbeuse croissante</translation>
+    </message>
+    <message>
+        <source>full moon</source>
+        <translation>pleine lune</translation>
+    </message>
+    <message>
+        <source>waning gibbous</source>
+        <translation>gibbeuse décroissante</translation>
+    </message>
+    <message>
+        <source>last quarter</source>
+        <translation>dernier quartier</translation>
+    </message>
+    <message>
+        <source>waning crescent</source>
+        <translation>dernier croissant</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two times of the moon&apos;s rising (or setting) on one day.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>up all day</source>
+        <extracomment>The moon&apos;s line of a day&apos;s tooltip: the moon stays above the horizon.</extracomment>
+        <translation>levée toute la journée</translation>
+    </message>
+    <message>
+        <source>down all day</source>
+        <translation>couchée toute la journée</translation>
+    </message>
+    <message>
+        <source>rise %1</source>
+        <extracomment>%1 the moon&apos;s rising time (or two joined by &quot;and&quot;).</extracomment>
+        <translation>lever %1</translation>
+    </message>
+    <message>
+        <source>set %1</source>
+        <extracomment>%1 the moon&apos;s setting time (or two joined by &quot;and&quot;).</extracomment>
+        <translation>coucher %1</translation>
+    </message>
+    <message>
+        <source>no moonrise</source>
+        <translation>pas de lever</translation>
+    </message>
+    <message>
+        <source>no moonset</source>
+        <translation>pas de coucher</translation>
+    </message>
+    <message>
+        <source>%1% lit</source>
+        <extracomment>%1 the percentage of the moon&apos;s disk lit.</extracomment>
+        <translation>éclairée à %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>%1 a principal phase of the moon (&quot;full moon&quot;), %2 its time.</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Moon %1</source>
+        <extracomment>The moon&apos;s line of a day&apos;s tooltip: %1 its parts, joined by &quot;, &quot;.</extracomment>
+        <translation>Lune&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The sun is up all day</source>
+        <translation>Le soleil reste levé toute la journée</translation>
+    </message>
+    <message>
+        <source>The sun is down all day</source>
+        <translation>Le soleil reste couché toute la journée</translation>
+    </message>
+    <message>
+        <source>No civil twilight</source>
+        <translation>Pas de crépuscule civil</translation>
+    </message>
+    <message>
+        <source>Day length %1</source>
+        <extracomment>%1 the day&apos;s length, hours:minutes.</extracomment>
+        <translation>Durée du jour&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Sunrise %1, sunset %2</source>
+        <extracomment>%1 the time of sunrise, %2 of sunset.</extracomment>
+        <translation>Lever du soleil&#xa0;: %1, coucher&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Civil dawn %1, civil dusk %2</source>
+        <extracomment>%1 the time of civil dawn, %2 of civil dusk.</extracomment>
+        <translation>Aube civile&#xa0;: %1, crépuscule civil&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +2337,88 @@ Le lieu n&apos;a pas été retenu.</translation>
             <numerusform>%n lieu trouvé&#xa0;; Entrée prend celui qui est sélectionné.</numerusform>
             <numerusform>%n lieux trouvés&#xa0;; Entrée prend celui qui est sélectionné.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::ReminderFile</name>
+    <message>
+        <source>reminder %1 of the list: it is not an object</source>
+        <extracomment>A reminder of the file that is not a JSON object; %1 its place in the list.</extracomment>
+        <translation>rappel %1 de la liste&#xa0;: ce n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not an object</source>
+        <translation>rappel %1 de la liste&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is missing</source>
+        <translation>rappel %1 de la liste&#xa0;: «&#xa0;%2&#xa0;» manque</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not a text</source>
+        <translation>rappel %1 de la liste&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un texte</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not a whole number from 1 to 1000000</source>
+        <translation>rappel %1 de la liste&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre entier de 1 à 1000000</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; %3 is the number of an earlier reminder too</source>
+        <extracomment>%1 a reminder&apos;s place in the list, %2 the key (&quot;id&quot;), %3 its number.</extracomment>
+        <translation>rappel %1 de la liste&#xa0;: «&#xa0;%2&#xa0;» %3 est aussi le numéro d&apos;un rappel précédent</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; &quot;%3&quot; is no event</source>
+        <extracomment>%1 a reminder&apos;s place in the list, %2 the key (&quot;event&quot;), %3 the text given.</extracomment>
+        <translation>rappel %1 de la liste&#xa0;: «&#xa0;%2&#xa0;» «&#xa0;%3&#xa0;» n&apos;est pas un événement</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; &quot;%3&quot; is not [+-]H:MM up to 24:00</source>
+        <translation>rappel %1 de la liste&#xa0;: «&#xa0;%2&#xa0;» «&#xa0;%3&#xa0;» n&apos;est pas de la forme [+-]H:MM jusqu&apos;à 24:00</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not true or false</source>
+        <translation>rappel %1 de la liste&#xa0;: «&#xa0;%2&#xa0;» n&apos;est ni true ni false</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not [-]D.MM</source>
+        <translation>rappel %1 de la liste&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas de la forme [-]D.MM</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not a zone of the list</source>
+        <translation>rappel %1 de la liste&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas une zone de la liste</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; &quot;%3&quot; is not auto, on or off</source>
+        <translation>rappel %1 de la liste&#xa0;: «&#xa0;%2&#xa0;» «&#xa0;%3&#xa0;» n&apos;est ni auto, ni on, ni off</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; &quot;%3&quot; is not almanac or precise</source>
+        <translation>rappel %1 de la liste&#xa0;: «&#xa0;%2&#xa0;» «&#xa0;%3&#xa0;» n&apos;est ni almanac ni precise</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <extracomment>Why the reminder file was not read; %1 a size in megabytes.</extracomment>
+        <translation>il dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>Why the reminder file was not read; %1 a line of it, %2 the JSON parser&apos;s reason.</extracomment>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it holds no &quot;reminders&quot; list</source>
+        <translation>il ne contient pas de liste «&#xa0;reminders&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole (%2); it is left as it is, so that no reminder is lost: mend or remove it</source>
+        <extracomment>%1 the reminder file, %2 what is wrong with it.</extracomment>
+        <translation>%1 ne peut pas être lu en entier (%2)&#xa0;; il est laissé tel quel pour qu&apos;aucun rappel ne soit perdu&#xa0;: réparez-le ou supprimez-le</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 the reminder file, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

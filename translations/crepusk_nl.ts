@@ -950,6 +950,10 @@ Afsluitstatus: 0 gelukt, 1 mislukt, 2 gebruiksfout.
         <translation>de zoekopdracht beslaat hoogstens 100 jaar</translation>
     </message>
     <message>
+        <source>--toward %1,%2 is the place itself or its antipode: no one direction leads there</source>
+        <translation>--toward %1,%2 is de plaats zelf of haar antipode: geen enkele richting leidt daarheen</translation>
+    </message>
+    <message>
         <source>Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [SKY|FIND|SCRIPTS] [--version]
 PLACE  --city &quot;NAME, STATE&quot;  a city of the city files (default: the window&apos;s)
   --place TEXT         a town by name (Utrecht); --list-places TEXT lists them
@@ -962,6 +966,7 @@ SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
 FIND  --find-azimuth DEG | --toward LAT,LON  --tolerance 1  --event rise|set|any
   --altitude DEG  --from DAY --to DAY (default: this year)  --phase-min 0.9
 OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all
+  --clock classic|locale|24  times in text: 6:28p, the locale&apos;s, 18:28 (default)
   --chart year|day|path --width 1000 --height 600   svg, png: a picture
   --moon               moonrise, moonset, phase too; --moon-phases: phases only
   --method almanac|precise  --elevation METRES  --angle DEG  --standard-time
@@ -971,28 +976,25 @@ SCRIPTS (EVENT: a time column: sunrise, civil_dusk, solar_noon, golden_...)
   --wait EVENT         sleep until then (--offset too), on the wall clock
   --is day|civil|nautical|astronomical|night   exit 0 if so; --state: which
   --now 2026-03-29T01:30   answer for this local time, not the clock&apos;s
-Example:
-  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Example: crepusk-table --place Utrecht --wait sunset --offset -0:30 &amp;&amp; lights-on
 Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
 </source>
         <extracomment>The usage of crepusk-table, one screen of at most 80 columns. Options, their values (text, csv, almanac...) and event names are not translated.</extracomment>
         <translation>Gebruik: crepusk-table [PLACE] [PERIOD] [OUTPUT] [SKY|FIND|SCRIPTS] [--version]
-PLACE  --city &quot;NAME, STATE&quot;  een stad uit de stedenbestanden (standaard: die
-                       van het venster)
+PLACE  --city &quot;NAME, STATE&quot;  stad uit stedenbestanden (standaard: het venster)
   --place TEXT         een plaats op naam (Utrecht); --list-places TEXT toont ze
   --lat 40.45N --lon 74.00W --zone EST|+5:45   zoals in het locatievenster
   --dst auto|on|off    zomertijd volgens de regel van de plaats, altijd, nooit
   --tz ZONEID          auto volgt de data van deze zone (Europe/Amsterdam)
-PERIOD  --date 2025-03-01 | --month 2025-03 | --year 2025
-        (standaard: deze maand)
+PERIOD --date 2025-03-01 | --month 2025-03 | --year 2025 (standaard: deze maand)
   --seasons  equinoxen en zonnewenden van het jaar   --extremes  de recorddagen
 SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
 FIND  --find-azimuth DEG | --toward LAT,LON  --tolerance 1  --event rise|set|any
   --altitude DEG  --from DAY --to DAY (standaard: dit jaar)  --phase-min 0.9
 OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all
+  --clock classic|locale|24  in tekst: 6:28p, landinstelling, 18:28 (standaard)
   --chart year|day|path --width 1000 --height 600   svg, png: een afbeelding
-  --moon               ook maanopkomst, maanondergang en fase;
-                       --moon-phases: alleen de fasen
+  --moon               ook maanop-/ondergang, fase; --moon-phases: alleen fasen
   --method almanac|precise  --elevation METRES  --angle DEG  --standard-time
   --events LIST --alarm -0:30  ics: deze gebeurtenissen (sunrise,sunset), alarm
 SCRIPTS (EVENT: een tijdkolom: sunrise, civil_dusk, solar_noon, golden_...)
@@ -1000,19 +1002,89 @@ SCRIPTS (EVENT: een tijdkolom: sunrise, civil_dusk, solar_noon, golden_...)
   --wait EVENT         slaap tot dan (ook --offset), volgens de wandklok
   --is day|civil|nautical|astronomical|night   status 0 zo ja; --state: welke
   --now 2026-03-29T01:30   antwoord voor deze lokale tijd, niet die van de klok
-Voorbeeld:
-  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Bijv.: crepusk-table --place Utrecht --wait sunset --offset -0:30 &amp;&amp; lights-on
 Afsluitstatus: 0 gelukt (of ja), 1 mislukt (of nee), 2 gebruiksfout.
 </translation>
     </message>
     <message>
-        <source>--toward %1,%2 is the place itself or its antipode: no one direction leads there</source>
-        <translation>--toward %1,%2 is de plaats zelf of haar antipode: geen enkele richting leidt daarheen</translation>
+        <source>--clock takes classic, locale or 24, not &quot;%1&quot;</source>
+        <translation>--clock verwacht classic, locale of 24, niet &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>no day from %1 to %2 on which %3 %4</source>
-        <extracomment>%1 and %2 days (YYYY-MM-DD); %3 what the body does (&quot;the sun sets&quot;), %4 where (&quot;within 1 degree of azimuth 299&quot;), both in English as the table heading writes them.</extracomment>
-        <translation>geen dag gevonden van %1 tot %2: %3 %4</translation>
+        <source>--clock sets the times of text tables, not of a picture</source>
+        <translation>--clock bepaalt de tijden van teksttabellen, niet die van een afbeelding</translation>
+    </message>
+    <message>
+        <source>--clock sets the times of text tables; csv, json and ics keep their ISO times</source>
+        <translation>--clock bepaalt de tijden van teksttabellen; csv, json en ics houden hun ISO-tijden</translation>
+    </message>
+    <message>
+        <source>--clock sets the times of text tables, not the answers of --at, --next, --wait, --is or --state</source>
+        <translation>--clock bepaalt de tijden van teksttabellen, niet de antwoorden van --at, --next, --wait, --is of --state</translation>
+    </message>
+    <message>
+        <source>cannot draw pictures: %1</source>
+        <translation>kan geen afbeeldingen tekenen: %1</translation>
+    </message>
+    <message>
+        <source>at azimuth %1 ± %2</source>
+        <extracomment>Where a search looks: %1 an azimuth, %2 the tolerance either side (degrees).</extracomment>
+        <translation>bij azimut %1 ± %2</translation>
+    </message>
+    <message>
+        <source>toward %1 (bearing %2, %3 km) ± %4</source>
+        <extracomment>Where a search looks: %1 a point, %2 the bearing to it, %3 its distance in km, %4 the tolerance either side (degrees).</extracomment>
+        <translation>in de richting van %1 (koers %2, %3 km) ± %4</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon rises %3</source>
+        <extracomment>%1 and %2 days (YYYY-MM-DD); %3 where (&quot;at azimuth 299.00° ± 1.00°&quot;).</extracomment>
+        <translation>geen dag van %1 tot %2 waarop de maan %3 opkomt</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun rises %3</source>
+        <translation>geen dag van %1 tot %2 waarop de zon %3 opkomt</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon sets %3</source>
+        <translation>geen dag van %1 tot %2 waarop de maan %3 ondergaat</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun sets %3</source>
+        <translation>geen dag van %1 tot %2 waarop de zon %3 ondergaat</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon rises or sets %3</source>
+        <translation>geen dag van %1 tot %2 waarop de maan %3 opkomt of ondergaat</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun rises or sets %3</source>
+        <translation>geen dag van %1 tot %2 waarop de zon %3 opkomt of ondergaat</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon climbs through %3 %4</source>
+        <extracomment>%1 and %2 days (YYYY-MM-DD); %3 an altitude (&quot;10.00°&quot;); %4 where (&quot;at azimuth 99.00° ± 1.00°&quot;).</extracomment>
+        <translation>geen dag van %1 tot %2 waarop de maan %4 stijgend de hoogte %3 passeert</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun climbs through %3 %4</source>
+        <translation>geen dag van %1 tot %2 waarop de zon %4 stijgend de hoogte %3 passeert</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon sinks through %3 %4</source>
+        <translation>geen dag van %1 tot %2 waarop de maan %4 dalend de hoogte %3 passeert</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun sinks through %3 %4</source>
+        <translation>geen dag van %1 tot %2 waarop de zon %4 dalend de hoogte %3 passeert</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon crosses through %3 %4</source>
+        <translation>geen dag van %1 tot %2 waarop de maan %4 de hoogte %3 passeert</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun crosses through %3 %4</source>
+        <translation>geen dag van %1 tot %2 waarop de zon %4 de hoogte %3 passeert</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1239,175 @@ De standaardstad is niet gewijzigd.</translation>
         <extracomment>%1 is a sentence saying the city file could not be written.</extracomment>
         <translation>%1 Het geschreven deel van de regel kon niet worden verwijderd.</translation>
     </message>
+    <message>
+        <source>City name is empty.</source>
+        <translation>De stadsnaam is leeg.</translation>
+    </message>
+    <message>
+        <source>City name must not begin with &quot;*&quot;.</source>
+        <translation>De stadsnaam mag niet met &quot;*&quot; beginnen.</translation>
+    </message>
+    <message>
+        <source>City name must not hold a TAB or a line break.</source>
+        <translation>De stadsnaam mag geen TAB of regeleinde bevatten.</translation>
+    </message>
+    <message>
+        <source>City name must not hold a control character.</source>
+        <translation>De stadsnaam mag geen stuurteken bevatten.</translation>
+    </message>
+    <message>
+        <source>City name must not hold a comma.</source>
+        <translation>De stadsnaam mag geen komma bevatten.</translation>
+    </message>
+    <message>
+        <source>City name holds %1, which a city file cannot store.</source>
+        <extracomment>%1 a character and its code point: &quot;ā&quot; (U+0101).</extracomment>
+        <translation>De stadsnaam bevat %1, wat een stedenbestand niet kan opslaan.</translation>
+    </message>
+    <message>
+        <source>City name holds byte %1 (not valid UTF-8), which a city file cannot store.</source>
+        <extracomment>%1 a byte&apos;s value: 0xFF.</extracomment>
+        <translation>De stadsnaam bevat byte %1 (geen geldige UTF-8), die een stedenbestand niet kan opslaan.</translation>
+    </message>
+    <message>
+        <source>State or country must not hold a TAB or a line break.</source>
+        <translation>Staat of land mag geen TAB of regeleinde bevatten.</translation>
+    </message>
+    <message>
+        <source>State or country must not hold a control character.</source>
+        <translation>Staat of land mag geen stuurteken bevatten.</translation>
+    </message>
+    <message>
+        <source>State or country holds %1, which a city file cannot store.</source>
+        <translation>Staat of land bevat %1, wat een stedenbestand niet kan opslaan.</translation>
+    </message>
+    <message>
+        <source>State or country holds byte %1 (not valid UTF-8), which a city file cannot store.</source>
+        <translation>Staat of land bevat byte %1 (geen geldige UTF-8), die een stedenbestand niet kan opslaan.</translation>
+    </message>
+    <message>
+        <source>State or country is longer than %1 characters.</source>
+        <extracomment>%1 the most characters a state or country may have.</extracomment>
+        <translation>Staat of land is langer dan %1 tekens.</translation>
+    </message>
+    <message>
+        <source>Time zone id must be ASCII letters, digits and &quot;/_+-.&quot; only.</source>
+        <translation>De tijdzone-id mag alleen ASCII-letters, cijfers en &quot;/_+-.&quot; bevatten.</translation>
+    </message>
+    <message>
+        <source>Latitude direction must be &quot;N&quot; or &quot;S&quot;.</source>
+        <translation>De richting van de breedte moet &quot;N&quot; of &quot;S&quot; zijn.</translation>
+    </message>
+    <message>
+        <source>Latitude degrees must be one or two digits.</source>
+        <translation>De breedte in graden moet uit één of twee cijfers bestaan.</translation>
+    </message>
+    <message>
+        <source>Latitude minutes must be one or two digits.</source>
+        <translation>De breedte in minuten moet uit één of twee cijfers bestaan.</translation>
+    </message>
+    <message>
+        <source>Longitude direction must be &quot;E&quot; or &quot;W&quot;.</source>
+        <translation>De richting van de lengte moet &quot;E&quot; of &quot;W&quot; zijn.</translation>
+    </message>
+    <message>
+        <source>Longitude degrees must be one to three digits.</source>
+        <translation>De lengte in graden moet uit één tot drie cijfers bestaan.</translation>
+    </message>
+    <message>
+        <source>Longitude minutes must be one or two digits.</source>
+        <translation>De lengte in minuten moet uit één of twee cijfers bestaan.</translation>
+    </message>
+    <message>
+        <source>Time zone code must not hold a TAB or a line break.</source>
+        <translation>De tijdzonecode mag geen TAB of regeleinde bevatten.</translation>
+    </message>
+    <message>
+        <source>Time zone holds %1, which a city file cannot store.</source>
+        <translation>De tijdzone bevat %1, wat een stedenbestand niet kan opslaan.</translation>
+    </message>
+    <message>
+        <source>Time zone holds byte %1 (not valid UTF-8), which a city file cannot store.</source>
+        <translation>De tijdzone bevat byte %1 (geen geldige UTF-8), die een stedenbestand niet kan opslaan.</translation>
+    </message>
+    <message>
+        <source>Time zone code must be three characters.</source>
+        <translation>De tijdzonecode moet uit drie tekens bestaan.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot be written to a city file.</source>
+        <extracomment>A place refused for a reason without its own sentence; %1 the field to correct.</extracomment>
+        <translation>Het veld %1 kan niet in een stedenbestand worden geschreven.</translation>
+    </message>
+    <message>
+        <source>city name</source>
+        <extracomment>The box to correct, as &quot;Correct the %1 and try again&quot; names it.</extracomment>
+        <translation>stadsnaam</translation>
+    </message>
+    <message>
+        <source>state or country</source>
+        <translation>staat of land</translation>
+    </message>
+    <message>
+        <source>time zone id</source>
+        <translation>tijdzone-id</translation>
+    </message>
+    <message>
+        <source>latitude direction</source>
+        <translation>richting van de breedte</translation>
+    </message>
+    <message>
+        <source>latitude degrees</source>
+        <translation>breedte in graden</translation>
+    </message>
+    <message>
+        <source>latitude minutes</source>
+        <translation>breedte in minuten</translation>
+    </message>
+    <message>
+        <source>longitude direction</source>
+        <translation>richting van de lengte</translation>
+    </message>
+    <message>
+        <source>longitude degrees</source>
+        <translation>lengte in graden</translation>
+    </message>
+    <message>
+        <source>longitude minutes</source>
+        <translation>lengte in minuten</translation>
+    </message>
+    <message>
+        <source>time zone</source>
+        <translation>tijdzone</translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::ClockText</name>
+    <message>
+        <source>none</source>
+        <extracomment>What the window shows for the time of an event the day does not have.</extracomment>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>%1 Standard Time (UTC%2)</source>
+        <extracomment>%1 a zone&apos;s name without &quot;Time&quot; (&quot;Eastern&quot;), %2 its offset (&quot;-05:00&quot;).</extracomment>
+        <translation>%1-standaardtijd (UTC%2)</translation>
+    </message>
+    <message>
+        <source>%1 Daylight Time (UTC%2)</source>
+        <extracomment>%1 a zone&apos;s name without &quot;Time&quot; (&quot;Eastern&quot;), %2 its summer offset (&quot;-04:00&quot;).</extracomment>
+        <translation>%1-zomertijd (UTC%2)</translation>
+    </message>
+    <message>
+        <source>%1 (UTC%2), daylight saving as in the United States</source>
+        <extracomment>%1 a zone&apos;s name (&quot;Eastern Time&quot;), %2 its standard offset (&quot;-05:00&quot;).</extracomment>
+        <translation>%1 (UTC%2), zomertijd zoals in de Verenigde Staten</translation>
+    </message>
+    <message>
+        <source>%1 (UTC%2), daylight saving as in %3</source>
+        <extracomment>%1 a zone&apos;s name (&quot;Eastern Time&quot;), %2 its standard offset (&quot;-05:00&quot;), %3 the time-zone database id whose rule it follows (&quot;Europe/Amsterdam&quot;).</extracomment>
+        <translation>%1 (UTC%2), zomertijd zoals in %3</translation>
+    </message>
 </context>
 <context>
     <name>crepusk::Crepusk</name>
@@ -1239,6 +1480,16 @@ De standaardstad is niet gewijzigd.</translation>
         <source>W</source>
         <translation>W</translation>
     </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The date in the day pictures&apos; titles, as a QDate format (&quot;d MMMM yyyy&quot;: 21 December 2026); the month&apos;s name is the language&apos;s.</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The day pictures&apos; title: %1 the place, %2 the date.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>crepusk::DayChartView</name>
@@ -1267,6 +1518,116 @@ De standaardstad is niet gewijzigd.</translation>
         <source>Golden hours %1 to %2, %3 to %4</source>
         <extracomment>The morning&apos;s golden hour from %1 to %2, the evening&apos;s from %3 to %4.</extracomment>
         <translation>Gouden uren %1 tot %2, %3 tot %4</translation>
+    </message>
+    <message>
+        <source>new moon</source>
+        <translation>nieuwe maan</translation>
+    </message>
+    <message>
+        <source>waxing crescent</source>
+        <translation>wassende sikkel</translation>
+    </message>
+    <message>
+        <source>first quarter</source>
+        <translation>eerste kwartier</translation>
+    </message>
+    <message>
+        <source>waxing gibbous</source>
+        <translation>wassende maan</translation>
+    </message>
+    <message>
+        <source>full moon</source>
+        <translation>volle maan</translation>
+    </message>
+    <message>
+        <source>waning gibbous</source>
+        <translation>afnemende maan</translation>
+    </message>
+    <message>
+        <source>last quarter</source>
+        <translation>laatste kwartier</translation>
+    </message>
+    <message>
+        <source>waning crescent</source>
+        <translation>afnemende sikkel</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two times of the moon&apos;s rising (or setting) on one day.</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>up all day</source>
+        <extracomment>The moon&apos;s line of a day&apos;s tooltip: the moon stays above the horizon.</extracomment>
+        <translation>de hele dag op</translation>
+    </message>
+    <message>
+        <source>down all day</source>
+        <translation>de hele dag onder</translation>
+    </message>
+    <message>
+        <source>rise %1</source>
+        <extracomment>%1 the moon&apos;s rising time (or two joined by &quot;and&quot;).</extracomment>
+        <translation>opkomst %1</translation>
+    </message>
+    <message>
+        <source>set %1</source>
+        <extracomment>%1 the moon&apos;s setting time (or two joined by &quot;and&quot;).</extracomment>
+        <translation>ondergang %1</translation>
+    </message>
+    <message>
+        <source>no moonrise</source>
+        <translation>geen maanopkomst</translation>
+    </message>
+    <message>
+        <source>no moonset</source>
+        <translation>geen maanondergang</translation>
+    </message>
+    <message>
+        <source>%1% lit</source>
+        <extracomment>%1 the percentage of the moon&apos;s disk lit.</extracomment>
+        <translation>%1% verlicht</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>%1 a principal phase of the moon (&quot;full moon&quot;), %2 its time.</extracomment>
+        <translation>%1 om %2</translation>
+    </message>
+    <message>
+        <source>Moon %1</source>
+        <extracomment>The moon&apos;s line of a day&apos;s tooltip: %1 its parts, joined by &quot;, &quot;.</extracomment>
+        <translation>Maan: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The sun is up all day</source>
+        <translation>De zon is de hele dag op</translation>
+    </message>
+    <message>
+        <source>The sun is down all day</source>
+        <translation>De zon is de hele dag onder</translation>
+    </message>
+    <message>
+        <source>No civil twilight</source>
+        <translation>Geen burgerlijke schemering</translation>
+    </message>
+    <message>
+        <source>Day length %1</source>
+        <extracomment>%1 the day&apos;s length, hours:minutes.</extracomment>
+        <translation>Daglengte %1</translation>
+    </message>
+    <message>
+        <source>Sunrise %1, sunset %2</source>
+        <extracomment>%1 the time of sunrise, %2 of sunset.</extracomment>
+        <translation>Zonsopkomst %1, zonsondergang %2</translation>
+    </message>
+    <message>
+        <source>Civil dawn %1, civil dusk %2</source>
+        <extracomment>%1 the time of civil dawn, %2 of civil dusk.</extracomment>
+        <translation>Begin burgerlijke schemering %1, einde burgerlijke schemering %2</translation>
     </message>
 </context>
 <context>
@@ -1974,6 +2335,88 @@ De plaats is niet overgenomen.</translation>
             <numerusform>%n gevonden; Enter kiest de geselecteerde.</numerusform>
             <numerusform>%n gevonden; Enter kiest de geselecteerde.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::ReminderFile</name>
+    <message>
+        <source>reminder %1 of the list: it is not an object</source>
+        <extracomment>A reminder of the file that is not a JSON object; %1 its place in the list.</extracomment>
+        <translation>herinnering %1 van de lijst: dit is geen object</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not an object</source>
+        <translation>herinnering %1 van de lijst: &quot;%2&quot; is geen object</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is missing</source>
+        <translation>herinnering %1 van de lijst: &quot;%2&quot; ontbreekt</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not a text</source>
+        <translation>herinnering %1 van de lijst: &quot;%2&quot; is geen tekst</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not a whole number from 1 to 1000000</source>
+        <translation>herinnering %1 van de lijst: &quot;%2&quot; is geen geheel getal van 1 tot en met 1000000</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; %3 is the number of an earlier reminder too</source>
+        <extracomment>%1 a reminder&apos;s place in the list, %2 the key (&quot;id&quot;), %3 its number.</extracomment>
+        <translation>herinnering %1 van de lijst: &quot;%2&quot; %3 is ook het nummer van een eerdere herinnering</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; &quot;%3&quot; is no event</source>
+        <extracomment>%1 a reminder&apos;s place in the list, %2 the key (&quot;event&quot;), %3 the text given.</extracomment>
+        <translation>herinnering %1 van de lijst: &quot;%2&quot; &quot;%3&quot; is geen gebeurtenis</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; &quot;%3&quot; is not [+-]H:MM up to 24:00</source>
+        <translation>herinnering %1 van de lijst: &quot;%2&quot; &quot;%3&quot; is geen [+-]H:MM tot 24:00</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not true or false</source>
+        <translation>herinnering %1 van de lijst: &quot;%2&quot; is niet true of false</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not [-]D.MM</source>
+        <translation>herinnering %1 van de lijst: &quot;%2&quot; is geen [-]D.MM</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not a zone of the list</source>
+        <translation>herinnering %1 van de lijst: &quot;%2&quot; is geen zone uit de zonelijst</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; &quot;%3&quot; is not auto, on or off</source>
+        <translation>herinnering %1 van de lijst: &quot;%2&quot; &quot;%3&quot; is niet auto, on of off</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; &quot;%3&quot; is not almanac or precise</source>
+        <translation>herinnering %1 van de lijst: &quot;%2&quot; &quot;%3&quot; is niet almanac of precise</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <extracomment>Why the reminder file was not read; %1 a size in megabytes.</extracomment>
+        <translation>het is groter dan %1 MB</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>Why the reminder file was not read; %1 a line of it, %2 the JSON parser&apos;s reason.</extracomment>
+        <translation>regel %1: %2</translation>
+    </message>
+    <message>
+        <source>it holds no &quot;reminders&quot; list</source>
+        <translation>het bevat geen lijst &quot;reminders&quot;</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole (%2); it is left as it is, so that no reminder is lost: mend or remove it</source>
+        <extracomment>%1 the reminder file, %2 what is wrong with it.</extracomment>
+        <translation>%1 kan niet volledig worden gelezen (%2); het blijft zoals het is, zodat er geen herinnering verloren gaat: herstel of verwijder het</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 the reminder file, %2 the system&apos;s reason.</extracomment>
+        <translation>kan %1 niet schrijven: %2</translation>
     </message>
 </context>
 <context>

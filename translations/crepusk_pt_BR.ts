@@ -951,6 +951,10 @@ Status de saída: 0 feito, 1 falhou, 2 erro de uso.
         <translation>a busca abrange no máximo 100 anos</translation>
     </message>
     <message>
+        <source>--toward %1,%2 is the place itself or its antipode: no one direction leads there</source>
+        <translation>--toward %1,%2 é o próprio local ou o seu antípoda: nenhuma direção única leva até lá</translation>
+    </message>
+    <message>
         <source>Usage: crepusk-table [PLACE] [PERIOD] [OUTPUT] [SKY|FIND|SCRIPTS] [--version]
 PLACE  --city &quot;NAME, STATE&quot;  a city of the city files (default: the window&apos;s)
   --place TEXT         a town by name (Utrecht); --list-places TEXT lists them
@@ -963,6 +967,7 @@ SKY  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
 FIND  --find-azimuth DEG | --toward LAT,LON  --tolerance 1  --event rise|set|any
   --altitude DEG  --from DAY --to DAY (default: this year)  --phase-min 0.9
 OUTPUT  --format text|csv|ics|json|svg|png  --output FILE  --columns LIST|all
+  --clock classic|locale|24  times in text: 6:28p, the locale&apos;s, 18:28 (default)
   --chart year|day|path --width 1000 --height 600   svg, png: a picture
   --moon               moonrise, moonset, phase too; --moon-phases: phases only
   --method almanac|precise  --elevation METRES  --angle DEG  --standard-time
@@ -972,13 +977,12 @@ SCRIPTS (EVENT: a time column: sunrise, civil_dusk, solar_noon, golden_...)
   --wait EVENT         sleep until then (--offset too), on the wall clock
   --is day|civil|nautical|astronomical|night   exit 0 if so; --state: which
   --now 2026-03-29T01:30   answer for this local time, not the clock&apos;s
-Example:
-  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Example: crepusk-table --place Utrecht --wait sunset --offset -0:30 &amp;&amp; lights-on
 Exit status: 0 done (or yes), 1 failed (or no), 2 usage error.
 </source>
         <extracomment>The usage of crepusk-table, one screen of at most 80 columns. Options, their values (text, csv, almanac...) and event names are not translated.</extracomment>
         <translation>Uso: crepusk-table [LOCAL] [PERÍODO] [SAÍDA] [CÉU|BUSCA|SCRIPTS] [--version]
-LOCAL  --city &quot;NOME, ESTADO&quot;  uma cidade dos arquivos (padrão: a da janela)
+LOCAL  --city &quot;NOME, ESTADO&quot;  cidade da lista de cidades (padrão: a da janela)
   --place TEXTO        cidade pelo nome (Utrecht); --list-places TEXTO as lista
   --lat 40.45N --lon 74.00W --zone EST|+5:45   como no diálogo de local
   --dst auto|on|off    horário de verão pela regra do local, sempre, nunca
@@ -986,32 +990,102 @@ LOCAL  --city &quot;NOME, ESTADO&quot;  uma cidade dos arquivos (padrão: a da j
 PERÍODO  --date 2025-03-01 | --month 2025-03 | --year 2025 (padrão: este mês)
   --seasons  equinócios e solstícios do ano   --extremes  seus dias recordes
 CÉU  --at 2026-06-21T15:00 | --track --step 10m  --body moon  --object-height 2
-BUSCA  --find-azimuth GRAUS | --toward LAT,LON  --tolerance 1
-  --event rise|set|any  --altitude GRAUS  --phase-min 0.9
-  --from DIA --to DIA  (padrão: este ano)
-SAÍDA  --format text|csv|ics|json|svg|png  --output ARQUIVO  --columns LISTA|all
+BUSCA --find-azimuth GRAUS | --toward LAT,LON --tolerance 1 --event rise|set|any
+  --altitude GRAUS  --from DIA --to DIA (padrão: este ano)  --phase-min 0.9
+SAÍDA  --format text|csv|ics|json|svg|png --output ARQUIVO  --columns LISTA|all
+  --clock classic|locale|24  horas em texto: 6:28p, do sistema, 18:28 (padrão)
   --chart year|day|path --width 1000 --height 600   svg, png: uma imagem
-  --moon               nascer e pôr da lua, fase; --moon-phases: só as fases
+  --moon               também nascer, pôr e fase da lua; --moon-phases: só fases
   --method almanac|precise  --elevation METROS  --angle GRAUS  --standard-time
   --events LISTA --alarm -0:30  ics: estes eventos (sunrise,sunset), um alarme
 SCRIPTS (EVENTO: coluna de hora: sunrise, civil_dusk, solar_noon, golden_...)
-  --next EVENTO        a próxima hora de EVENTO mais --offset [+-]H:MM (ou json)
-  --wait EVENTO        dorme até lá (também --offset), pelo relógio de parede
+  --next EVENTO        próxima hora de EVENTO mais --offset [+-]H:MM (ou json)
+  --wait EVENTO        espera até lá (--offset também), pelo relógio real
   --is day|civil|nautical|astronomical|night   sai com 0 se sim; --state: qual
   --now 2026-03-29T01:30   responde para esta hora local, não a do relógio
-Exemplo:
-  crepusk-table --city &quot;Denver, CO&quot; --wait sunset --offset -0:30 &amp;&amp; lights-on
+Ex.: crepusk-table --place Utrecht --wait sunset --offset -0:30 &amp;&amp; lights-on
 Status de saída: 0 feito (ou sim), 1 falhou (ou não), 2 erro de uso.
 </translation>
     </message>
     <message>
-        <source>--toward %1,%2 is the place itself or its antipode: no one direction leads there</source>
-        <translation>--toward %1,%2 é o próprio local ou o seu antípoda: nenhuma direção única leva até lá</translation>
+        <source>--clock takes classic, locale or 24, not &quot;%1&quot;</source>
+        <translation>--clock recebe classic, locale ou 24, não &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>no day from %1 to %2 on which %3 %4</source>
-        <extracomment>%1 and %2 days (YYYY-MM-DD); %3 what the body does (&quot;the sun sets&quot;), %4 where (&quot;within 1 degree of azimuth 299&quot;), both in English as the table heading writes them.</extracomment>
-        <translation>nenhum dia de %1 a %2 em que %3 %4</translation>
+        <source>--clock sets the times of text tables, not of a picture</source>
+        <translation>--clock define as horas das tabelas em texto, não as de uma imagem</translation>
+    </message>
+    <message>
+        <source>--clock sets the times of text tables; csv, json and ics keep their ISO times</source>
+        <translation>--clock define as horas das tabelas em texto; csv, json e ics mantêm as suas horas ISO</translation>
+    </message>
+    <message>
+        <source>--clock sets the times of text tables, not the answers of --at, --next, --wait, --is or --state</source>
+        <translation>--clock define as horas das tabelas em texto, não as respostas de --at, --next, --wait, --is ou --state</translation>
+    </message>
+    <message>
+        <source>cannot draw pictures: %1</source>
+        <translation>não foi possível desenhar imagens: %1</translation>
+    </message>
+    <message>
+        <source>at azimuth %1 ± %2</source>
+        <extracomment>Where a search looks: %1 an azimuth, %2 the tolerance either side (degrees).</extracomment>
+        <translation>no azimute %1 ± %2</translation>
+    </message>
+    <message>
+        <source>toward %1 (bearing %2, %3 km) ± %4</source>
+        <extracomment>Where a search looks: %1 a point, %2 the bearing to it, %3 its distance in km, %4 the tolerance either side (degrees).</extracomment>
+        <translation>em direção a %1 (rumo %2, %3 km) ± %4</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon rises %3</source>
+        <extracomment>%1 and %2 days (YYYY-MM-DD); %3 where (&quot;at azimuth 299.00° ± 1.00°&quot;).</extracomment>
+        <translation>nenhum dia de %1 a %2 em que a lua nasça %3</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun rises %3</source>
+        <translation>nenhum dia de %1 a %2 em que o sol nasça %3</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon sets %3</source>
+        <translation>nenhum dia de %1 a %2 em que a lua se ponha %3</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun sets %3</source>
+        <translation>nenhum dia de %1 a %2 em que o sol se ponha %3</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon rises or sets %3</source>
+        <translation>nenhum dia de %1 a %2 em que a lua nasça ou se ponha %3</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun rises or sets %3</source>
+        <translation>nenhum dia de %1 a %2 em que o sol nasça ou se ponha %3</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon climbs through %3 %4</source>
+        <extracomment>%1 and %2 days (YYYY-MM-DD); %3 an altitude (&quot;10.00°&quot;); %4 where (&quot;at azimuth 99.00° ± 1.00°&quot;).</extracomment>
+        <translation>nenhum dia de %1 a %2 em que a lua suba passando pela altura de %3 %4</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun climbs through %3 %4</source>
+        <translation>nenhum dia de %1 a %2 em que o sol suba passando pela altura de %3 %4</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon sinks through %3 %4</source>
+        <translation>nenhum dia de %1 a %2 em que a lua desça passando pela altura de %3 %4</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun sinks through %3 %4</source>
+        <translation>nenhum dia de %1 a %2 em que o sol desça passando pela altura de %3 %4</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the moon crosses through %3 %4</source>
+        <translation>nenhum dia de %1 a %2 em que a lua passe pela altura de %3 %4</translation>
+    </message>
+    <message>
+        <source>no day from %1 to %2 on which the sun crosses through %3 %4</source>
+        <translation>nenhum dia de %1 a %2 em que o sol passe pela altura de %3 %4</translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1240,175 @@ A cidade padrão não foi alterada.</translation>
         <extracomment>%1 is a sentence saying the city file could not be written.</extracomment>
         <translation>%1 A parte da linha já gravada não pôde ser removida.</translation>
     </message>
+    <message>
+        <source>City name is empty.</source>
+        <translation>O nome da cidade está vazio.</translation>
+    </message>
+    <message>
+        <source>City name must not begin with &quot;*&quot;.</source>
+        <translation>O nome da cidade não pode começar com &quot;*&quot;.</translation>
+    </message>
+    <message>
+        <source>City name must not hold a TAB or a line break.</source>
+        <translation>O nome da cidade não pode conter TAB nem quebra de linha.</translation>
+    </message>
+    <message>
+        <source>City name must not hold a control character.</source>
+        <translation>O nome da cidade não pode conter caracteres de controle.</translation>
+    </message>
+    <message>
+        <source>City name must not hold a comma.</source>
+        <translation>O nome da cidade não pode conter vírgula.</translation>
+    </message>
+    <message>
+        <source>City name holds %1, which a city file cannot store.</source>
+        <extracomment>%1 a character and its code point: &quot;ā&quot; (U+0101).</extracomment>
+        <translation>O nome da cidade contém %1, que um arquivo de cidades não consegue guardar.</translation>
+    </message>
+    <message>
+        <source>City name holds byte %1 (not valid UTF-8), which a city file cannot store.</source>
+        <extracomment>%1 a byte&apos;s value: 0xFF.</extracomment>
+        <translation>O nome da cidade contém o byte %1 (UTF-8 inválido), que um arquivo de cidades não consegue guardar.</translation>
+    </message>
+    <message>
+        <source>State or country must not hold a TAB or a line break.</source>
+        <translation>O estado ou país não pode conter TAB nem quebra de linha.</translation>
+    </message>
+    <message>
+        <source>State or country must not hold a control character.</source>
+        <translation>O estado ou país não pode conter caracteres de controle.</translation>
+    </message>
+    <message>
+        <source>State or country holds %1, which a city file cannot store.</source>
+        <translation>O estado ou país contém %1, que um arquivo de cidades não consegue guardar.</translation>
+    </message>
+    <message>
+        <source>State or country holds byte %1 (not valid UTF-8), which a city file cannot store.</source>
+        <translation>O estado ou país contém o byte %1 (UTF-8 inválido), que um arquivo de cidades não consegue guardar.</translation>
+    </message>
+    <message>
+        <source>State or country is longer than %1 characters.</source>
+        <extracomment>%1 the most characters a state or country may have.</extracomment>
+        <translation>O estado ou país tem mais de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Time zone id must be ASCII letters, digits and &quot;/_+-.&quot; only.</source>
+        <translation>O identificador do fuso horário só pode conter letras ASCII, dígitos e &quot;/_+-.&quot;.</translation>
+    </message>
+    <message>
+        <source>Latitude direction must be &quot;N&quot; or &quot;S&quot;.</source>
+        <translation>A direção da latitude deve ser &quot;N&quot; ou &quot;S&quot;.</translation>
+    </message>
+    <message>
+        <source>Latitude degrees must be one or two digits.</source>
+        <translation>Os graus de latitude devem ter um ou dois dígitos.</translation>
+    </message>
+    <message>
+        <source>Latitude minutes must be one or two digits.</source>
+        <translation>Os minutos de latitude devem ter um ou dois dígitos.</translation>
+    </message>
+    <message>
+        <source>Longitude direction must be &quot;E&quot; or &quot;W&quot;.</source>
+        <translation>A direção da longitude deve ser &quot;E&quot; ou &quot;W&quot;.</translation>
+    </message>
+    <message>
+        <source>Longitude degrees must be one to three digits.</source>
+        <translation>Os graus de longitude devem ter de um a três dígitos.</translation>
+    </message>
+    <message>
+        <source>Longitude minutes must be one or two digits.</source>
+        <translation>Os minutos de longitude devem ter um ou dois dígitos.</translation>
+    </message>
+    <message>
+        <source>Time zone code must not hold a TAB or a line break.</source>
+        <translation>O código do fuso horário não pode conter TAB nem quebra de linha.</translation>
+    </message>
+    <message>
+        <source>Time zone holds %1, which a city file cannot store.</source>
+        <translation>O fuso horário contém %1, que um arquivo de cidades não consegue guardar.</translation>
+    </message>
+    <message>
+        <source>Time zone holds byte %1 (not valid UTF-8), which a city file cannot store.</source>
+        <translation>O fuso horário contém o byte %1 (UTF-8 inválido), que um arquivo de cidades não consegue guardar.</translation>
+    </message>
+    <message>
+        <source>Time zone code must be three characters.</source>
+        <translation>O código do fuso horário deve ter três caracteres.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot be written to a city file.</source>
+        <extracomment>A place refused for a reason without its own sentence; %1 the field to correct.</extracomment>
+        <translation>O campo %1 não pode ser gravado em um arquivo de cidades.</translation>
+    </message>
+    <message>
+        <source>city name</source>
+        <extracomment>The box to correct, as &quot;Correct the %1 and try again&quot; names it.</extracomment>
+        <translation>nome da cidade</translation>
+    </message>
+    <message>
+        <source>state or country</source>
+        <translation>estado ou país</translation>
+    </message>
+    <message>
+        <source>time zone id</source>
+        <translation>identificador do fuso horário</translation>
+    </message>
+    <message>
+        <source>latitude direction</source>
+        <translation>direção da latitude</translation>
+    </message>
+    <message>
+        <source>latitude degrees</source>
+        <translation>graus de latitude</translation>
+    </message>
+    <message>
+        <source>latitude minutes</source>
+        <translation>minutos de latitude</translation>
+    </message>
+    <message>
+        <source>longitude direction</source>
+        <translation>direção da longitude</translation>
+    </message>
+    <message>
+        <source>longitude degrees</source>
+        <translation>graus de longitude</translation>
+    </message>
+    <message>
+        <source>longitude minutes</source>
+        <translation>minutos de longitude</translation>
+    </message>
+    <message>
+        <source>time zone</source>
+        <translation>fuso horário</translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::ClockText</name>
+    <message>
+        <source>none</source>
+        <extracomment>What the window shows for the time of an event the day does not have.</extracomment>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>%1 Standard Time (UTC%2)</source>
+        <extracomment>%1 a zone&apos;s name without &quot;Time&quot; (&quot;Eastern&quot;), %2 its offset (&quot;-05:00&quot;).</extracomment>
+        <translation>%1, hora padrão (UTC%2)</translation>
+    </message>
+    <message>
+        <source>%1 Daylight Time (UTC%2)</source>
+        <extracomment>%1 a zone&apos;s name without &quot;Time&quot; (&quot;Eastern&quot;), %2 its summer offset (&quot;-04:00&quot;).</extracomment>
+        <translation>%1, horário de verão (UTC%2)</translation>
+    </message>
+    <message>
+        <source>%1 (UTC%2), daylight saving as in the United States</source>
+        <extracomment>%1 a zone&apos;s name (&quot;Eastern Time&quot;), %2 its standard offset (&quot;-05:00&quot;).</extracomment>
+        <translation>%1 (UTC%2), horário de verão como nos Estados Unidos</translation>
+    </message>
+    <message>
+        <source>%1 (UTC%2), daylight saving as in %3</source>
+        <extracomment>%1 a zone&apos;s name (&quot;Eastern Time&quot;), %2 its standard offset (&quot;-05:00&quot;), %3 the time-zone database id whose rule it follows (&quot;Europe/Amsterdam&quot;).</extracomment>
+        <translation>%1 (UTC%2), horário de verão como em %3</translation>
+    </message>
 </context>
 <context>
     <name>crepusk::Crepusk</name>
@@ -1238,6 +1481,16 @@ A cidade padrão não foi alterada.</translation>
         <source>W</source>
         <translation>O</translation>
     </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The date in the day pictures&apos; titles, as a QDate format (&quot;d MMMM yyyy&quot;: 21 December 2026); the month&apos;s name is the language&apos;s.</extracomment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The day pictures&apos; title: %1 the place, %2 the date.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>crepusk::DayChartView</name>
@@ -1266,6 +1519,116 @@ A cidade padrão não foi alterada.</translation>
         <source>Golden hours %1 to %2, %3 to %4</source>
         <extracomment>The morning&apos;s golden hour from %1 to %2, the evening&apos;s from %3 to %4.</extracomment>
         <translation>Horas douradas das %1 às %2 e das %3 às %4</translation>
+    </message>
+    <message>
+        <source>new moon</source>
+        <translation>lua nova</translation>
+    </message>
+    <message>
+        <source>waxing crescent</source>
+        <translation>lua crescente</translation>
+    </message>
+    <message>
+        <source>first quarter</source>
+        <translation>quarto crescente</translation>
+    </message>
+    <message>
+        <source>waxing gibbous</source>
+        <translation>crescente gibosa</translation>
+    </message>
+    <message>
+        <source>full moon</source>
+        <translation>lua cheia</translation>
+    </message>
+    <message>
+        <source>waning gibbous</source>
+        <translation>minguante gibosa</translation>
+    </message>
+    <message>
+        <source>last quarter</source>
+        <translation>quarto minguante</translation>
+    </message>
+    <message>
+        <source>waning crescent</source>
+        <translation>lua minguante</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two times of the moon&apos;s rising (or setting) on one day.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>up all day</source>
+        <extracomment>The moon&apos;s line of a day&apos;s tooltip: the moon stays above the horizon.</extracomment>
+        <translation>acima do horizonte o dia todo</translation>
+    </message>
+    <message>
+        <source>down all day</source>
+        <translation>abaixo do horizonte o dia todo</translation>
+    </message>
+    <message>
+        <source>rise %1</source>
+        <extracomment>%1 the moon&apos;s rising time (or two joined by &quot;and&quot;).</extracomment>
+        <translation>nasce às %1</translation>
+    </message>
+    <message>
+        <source>set %1</source>
+        <extracomment>%1 the moon&apos;s setting time (or two joined by &quot;and&quot;).</extracomment>
+        <translation>põe-se às %1</translation>
+    </message>
+    <message>
+        <source>no moonrise</source>
+        <translation>sem nascer da lua</translation>
+    </message>
+    <message>
+        <source>no moonset</source>
+        <translation>sem pôr da lua</translation>
+    </message>
+    <message>
+        <source>%1% lit</source>
+        <extracomment>%1 the percentage of the moon&apos;s disk lit.</extracomment>
+        <translation>%1% iluminada</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>%1 a principal phase of the moon (&quot;full moon&quot;), %2 its time.</extracomment>
+        <translation>%1 às %2</translation>
+    </message>
+    <message>
+        <source>Moon %1</source>
+        <extracomment>The moon&apos;s line of a day&apos;s tooltip: %1 its parts, joined by &quot;, &quot;.</extracomment>
+        <translation>Lua: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The sun is up all day</source>
+        <translation>O sol fica acima do horizonte o dia todo</translation>
+    </message>
+    <message>
+        <source>The sun is down all day</source>
+        <translation>O sol fica abaixo do horizonte o dia todo</translation>
+    </message>
+    <message>
+        <source>No civil twilight</source>
+        <translation>Sem crepúsculo civil</translation>
+    </message>
+    <message>
+        <source>Day length %1</source>
+        <extracomment>%1 the day&apos;s length, hours:minutes.</extracomment>
+        <translation>Duração do dia %1</translation>
+    </message>
+    <message>
+        <source>Sunrise %1, sunset %2</source>
+        <extracomment>%1 the time of sunrise, %2 of sunset.</extracomment>
+        <translation>Nascer do sol %1, pôr do sol %2</translation>
+    </message>
+    <message>
+        <source>Civil dawn %1, civil dusk %2</source>
+        <extracomment>%1 the time of civil dawn, %2 of civil dusk.</extracomment>
+        <translation>Alvorada civil %1, anoitecer civil %2</translation>
     </message>
 </context>
 <context>
@@ -1973,6 +2336,88 @@ O local não foi aceito.</translation>
             <numerusform>%n encontrado; Enter escolhe o selecionado.</numerusform>
             <numerusform>%n encontrados; Enter escolhe o selecionado.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>crepusk::ReminderFile</name>
+    <message>
+        <source>reminder %1 of the list: it is not an object</source>
+        <extracomment>A reminder of the file that is not a JSON object; %1 its place in the list.</extracomment>
+        <translation>lembrete %1 da lista: não é um objeto</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not an object</source>
+        <translation>lembrete %1 da lista: &quot;%2&quot; não é um objeto</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is missing</source>
+        <translation>lembrete %1 da lista: falta &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not a text</source>
+        <translation>lembrete %1 da lista: &quot;%2&quot; não é um texto</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not a whole number from 1 to 1000000</source>
+        <translation>lembrete %1 da lista: &quot;%2&quot; não é um número inteiro de 1 a 1000000</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; %3 is the number of an earlier reminder too</source>
+        <extracomment>%1 a reminder&apos;s place in the list, %2 the key (&quot;id&quot;), %3 its number.</extracomment>
+        <translation>lembrete %1 da lista: &quot;%2&quot; %3 também é o número de um lembrete anterior</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; &quot;%3&quot; is no event</source>
+        <extracomment>%1 a reminder&apos;s place in the list, %2 the key (&quot;event&quot;), %3 the text given.</extracomment>
+        <translation>lembrete %1 da lista: &quot;%2&quot; &quot;%3&quot; não é um evento</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; &quot;%3&quot; is not [+-]H:MM up to 24:00</source>
+        <translation>lembrete %1 da lista: &quot;%2&quot; &quot;%3&quot; não é [+-]H:MM até 24:00</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not true or false</source>
+        <translation>lembrete %1 da lista: &quot;%2&quot; não é true nem false</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not [-]D.MM</source>
+        <translation>lembrete %1 da lista: &quot;%2&quot; não é [-]D.MM</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; is not a zone of the list</source>
+        <translation>lembrete %1 da lista: &quot;%2&quot; não é um fuso da lista</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; &quot;%3&quot; is not auto, on or off</source>
+        <translation>lembrete %1 da lista: &quot;%2&quot; &quot;%3&quot; não é auto, on nem off</translation>
+    </message>
+    <message>
+        <source>reminder %1 of the list: &quot;%2&quot; &quot;%3&quot; is not almanac or precise</source>
+        <translation>lembrete %1 da lista: &quot;%2&quot; &quot;%3&quot; não é almanac nem precise</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <extracomment>Why the reminder file was not read; %1 a size in megabytes.</extracomment>
+        <translation>ele tem mais de %1 MB</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>Why the reminder file was not read; %1 a line of it, %2 the JSON parser&apos;s reason.</extracomment>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>it holds no &quot;reminders&quot; list</source>
+        <translation>ele não contém a lista &quot;reminders&quot;</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole (%2); it is left as it is, so that no reminder is lost: mend or remove it</source>
+        <extracomment>%1 the reminder file, %2 what is wrong with it.</extracomment>
+        <translation>não foi possível ler %1 por inteiro (%2); ele foi deixado como está, para que nenhum lembrete se perca: corrija-o ou remova-o</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 the reminder file, %2 the system&apos;s reason.</extracomment>
+        <translation>não foi possível gravar %1: %2</translation>
     </message>
 </context>
 <context>
