@@ -58,16 +58,18 @@ echo "== Tests"
 # (the sanitizer build below keeps line tables, for its reports).
 configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
     -DCREPUSK_TESTS=ON -DCREPUSK_WERROR=ON
-cmake --build build -j"$jobs"
-
 # The second compiler's build: its warnings are errors too. -O1 as the
 # sanitizers' makers advise: reports stay exact, the tests run fast. Line
 # tables are all the reports need of the debug information, at a fraction of
-# its compile time.
+# its compile time. It starts at once, at low priority: it takes what the
+# first build leaves (its links, its generated sources), then what the first
+# build's tests leave.
 configure build-sanitize -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCREPUSK_TESTS=ON \
     -DCREPUSK_SANITIZE=ON -DCREPUSK_WERROR=ON
+mkdir -p build
 build_beside build/sanitize-build.log cmake --build build-sanitize -j"$jobs"
+cmake --build build -j"$jobs"
 
 ctest --test-dir build --output-on-failure -j"$test_jobs" --timeout 120
 echo "== Permission tests as an unprivileged user"
