@@ -35,11 +35,15 @@ find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
 background=()
 trap 'for pid in "${background[@]}"; do kill -- "-$pid" 2>/dev/null || true; done' EXIT
 # Starts a build in the background, in a process group of its own (stopped
-# whole if the script ends first), its output kept in a log.
+# whole if the script ends first), its output kept in a log. A session of its
+# own is also a scheduling group of its own (the kernel's autogroups), which
+# gets as much processor time as ours whatever its processes' nice value: the
+# group itself is made nice, from inside, before the build starts.
 build_beside() {
     local log=$1
     shift
-    setsid nice -n 15 "$@" >"$log" 2>&1 &
+    setsid bash -c '{ echo 19 >/proc/self/autogroup; } 2>/dev/null; exec nice -n 15 "$@"' \
+        build_beside "$@" >"$log" 2>&1 &
     background+=($!)
 }
 # Waits for the build started last; shows its log if it failed.
