@@ -30,20 +30,18 @@ find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run -Werror
 
 # Each build's tests mostly wait (on a clock, a bus, a child process), so
-# the next build compiles beside them in the background at low priority: the
-# tests keep the processors they ask for, the compiler takes what is left.
+# the next build compiles beside them in the background. In a session of its
+# own it is also a scheduling group of its own (the kernel's autogroups): it
+# gets half the processors while the tests want them all, and all they leave.
+# (Made nicer still, it finished so late that the run took a minute longer.)
 background=()
 trap 'for pid in "${background[@]}"; do kill -- "-$pid" 2>/dev/null || true; done' EXIT
 # Starts a build in the background, in a process group of its own (stopped
-# whole if the script ends first), its output kept in a log. A session of its
-# own is also a scheduling group of its own (the kernel's autogroups), which
-# gets as much processor time as ours whatever its processes' nice value: the
-# group itself is made nice, from inside, before the build starts.
+# whole if the script ends first), its output kept in a log.
 build_beside() {
     local log=$1
     shift
-    setsid bash -c '{ echo 19 >/proc/self/autogroup; } 2>/dev/null; exec nice -n 15 "$@"' \
-        build_beside "$@" >"$log" 2>&1 &
+    setsid nice -n 15 "$@" >"$log" 2>&1 &
     background+=($!)
 }
 # Waits for the build started last; shows its log if it failed.
@@ -62,18 +60,16 @@ echo "== Tests"
 # (the sanitizer build below keeps line tables, for its reports).
 configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
     -DCREPUSK_TESTS=ON -DCREPUSK_WERROR=ON
+cmake --build build -j"$jobs"
+
 # The second compiler's build: its warnings are errors too. -O1 as the
 # sanitizers' makers advise: reports stay exact, the tests run fast. Line
 # tables are all the reports need of the debug information, at a fraction of
-# its compile time. It starts at once, at low priority: it takes what the
-# first build leaves (its links, its generated sources), then what the first
-# build's tests leave.
+# its compile time.
 configure build-sanitize -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCREPUSK_TESTS=ON \
     -DCREPUSK_SANITIZE=ON -DCREPUSK_WERROR=ON
-mkdir -p build
 build_beside build/sanitize-build.log cmake --build build-sanitize -j"$jobs"
-cmake --build build -j"$jobs"
 
 ctest --test-dir build --output-on-failure -j"$test_jobs" --timeout 120
 echo "== Permission tests as an unprivileged user"
