@@ -123,13 +123,9 @@ QString tipLineText(const DayRow& row, const TipLine& line, ClockStyle clock) {
             break;
     }
     // A line the window has no wording for reads as the tables write it.
-    const std::vector<std::string> english =
-        dayTipLines(row, [clock](int minute) { return clockText(minute, clock).toStdString(); });
-    const std::vector<TipLine> all = dayTipContent(row);
-    for (std::size_t i = 0; i < all.size() && i < english.size(); ++i) {
-        if (all[i].columns.data() == line.columns.data()) return QString::fromStdString(english[i]);
-    }
-    return {};
+    const std::optional<std::string> english = dayTipLineText(
+        row, line, [clock](int minute) { return clockText(minute, clock).toStdString(); });
+    return english ? QString::fromStdString(*english) : QString();
 }
 
 }  // namespace

@@ -36,9 +36,10 @@ std::string tipEventText(const RowEvent& event, const ClockWriter& clock) {
     return tipClockText(event.minuteOfDay, clock);
 }
 
-// The English text of a tooltip line.
-std::optional<std::string> tipLineText(const DayRow& row, const TipLine& line,
-                                       const ClockWriter& clock) {
+}  // namespace
+
+std::optional<std::string> dayTipLineText(const DayRow& row, const TipLine& line,
+                                          const ClockWriter& clock) {
     const DayColumn& head = line.columns.front();
     switch (line.shape) {
         case TipShape::Value: {
@@ -63,6 +64,8 @@ std::optional<std::string> tipLineText(const DayRow& row, const TipLine& line,
     }
     return text;
 }
+
+namespace {
 
 // The shape of the tooltip line of columns that share one line.
 TipShape tipShape(const DayRow& row, std::span<const DayColumn> line) {
@@ -410,7 +413,7 @@ std::vector<TipLine> dayTipContent(const DayRow& row) {
 std::vector<std::string> dayTipLines(const DayRow& row, const ClockWriter& clock) {
     std::vector<std::string> lines;
     for (const TipLine& line : dayTipContent(row)) {
-        if (auto text = tipLineText(row, line, clock)) lines.push_back(std::move(*text));
+        if (auto text = dayTipLineText(row, line, clock)) lines.push_back(std::move(*text));
     }
     return lines;
 }

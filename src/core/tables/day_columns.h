@@ -135,6 +135,11 @@ struct TipLine {
 // table order; a value line without a value is left out.
 std::vector<TipLine> dayTipContent(const DayRow& row);
 
+// One of those lines in English, its times written by clock; nothing for a
+// line that has no text.
+std::optional<std::string> dayTipLineText(const DayRow& row, const TipLine& line,
+                                          const ClockWriter& clock = {});
+
 // The same lines in English, each time written by clock.
 std::vector<std::string> dayTipLines(const DayRow& row, const ClockWriter& clock = {});
 
