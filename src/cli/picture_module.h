@@ -10,6 +10,7 @@
 #include <string>
 
 #include "civil/civil_date.h"
+#include "cli/chart_output.h"
 #include "cli/table_options.h"
 #include "tables/day_table.h"
 
@@ -32,9 +33,9 @@ public:
     std::string bytes(const TableOptions& options, const TablePlace& place, CivilDate today) const;
 
 private:
-    QCoreApplication* (*application_)(int*, char**) = nullptr;
-    void (*bytes_)(const TableOptions*, const TablePlace*, const CivilDate*,
-                   std::string*) = nullptr;
+    // The module's two functions, typed by their declarations.
+    decltype(&crepusk_picture_application) application_ = nullptr;
+    decltype(&crepusk_picture_bytes) bytes_ = nullptr;
     std::string error_;
 };
 
